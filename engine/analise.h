@@ -1,0 +1,97 @@
+// The analysis engine: ranks and regression, maximum likelihood, the life-period split,
+// the analysis run with its result table, survival rows with confidence limits, default scales.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graficos.h"
+#include "interacao.h"
+
+namespace orv {
+
+// Texts of the main window's boxes that the engine fills: the 4 x 3 result table (index 1..3)
+// and the two survival rows.
+struct CaixasResultado {
+    std::array<std::string, 4> B, VC, cp, Tmp;
+    std::string TxtProb, TxtLI, TxtLS;     // warranty row: nominal, upper, lower
+    std::string TxtProb2, TxtLI2, TxtLS2;  // specified-life row
+    void LimpaTabela();        // a single blank in each of the 12 result boxes
+    void LimpaProbabilidades(); // the six survival boxes emptied
+};
+
+// Messages of the run beyond the design's own, for data that cannot be fitted.
+inline constexpr const char* MsgFalhasInsuficientesPt = "Numero de falhas insuficiente";
+inline constexpr const char* MsgFalhasInsuficientesEn = "( Insuficient Fails Number )";
+inline constexpr const char* MsgTemposIguaisPt = "Todas as falhas no mesmo tempo: ajuste impossível";
+inline constexpr const char* MsgTemposIguaisEn = "( All failures at the same time: no fit possible )";
+inline constexpr const char* MsgVerossimilhancaPt =
+    "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30";
+inline constexpr const char* MsgVerossimilhancaEn =
+    "( Maximum likelihood estimate outside the range 0.001 to 30 )";
+
+// Johnson's adjusted order numbers and Benard's median ranks; compacts the failures to the front.
+void Calcula_Postos(Graficos& g);
+
+// Median-rank least-squares fit of failures first..last into BetaAtual/EtaAtual/PearsonAtual.
+// Returns false, leaving the latest fit at 0, when the times of the range are all equal.
+bool Regressao_Weibull(Graficos& g, int first, int last);
+
+// One data point of the sorted copy the likelihood step works on.
+struct PontoDado {
+    float tempo;
+    bool suspensao;
+};
+
+// Maximum-likelihood shape and scale (right-censored, bisection on the likelihood equation).
+// Returns false when the root does not lie inside (0.001, 30); the latest fit is then unchanged.
+bool Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados);
+
+// Life-period split under a Pearson threshold in percent: "SIM" or "NAO".
+std::string Testa_Periodos(Graficos& g, int limite);
+
+// Period of a shape parameter: 1 below 0.9, 2 below 1.1, 3 otherwise.
+int Classifica_Periodo(float beta);
+
+// Writes the result table from the period slots.
+void Atualiza_Resultados(const Graficos& g, CaixasResultado& caixas);
+
+// One complete analysis of the loaded data set: "Sim" or "Nao".
+std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao& ui);
+
+// Default chart scales from the analysed failures.
+void escalas_padrao(Graficos& g);
+
+// The rank table for one sample size.
+struct TabelaPostos {
+    std::array<float, MaxPostosTabela + 1> PostoInferior{};
+    std::array<float, MaxPostosTabela + 1> PostoSuperior{};
+    std::array<float, MaxPostosTabela + 1> PostoNominal{};
+};
+
+// Path of the rank table: ICLI.PDR in the program's folder (overridable for tests and tools).
+std::string CaminhoTabelaPostos();
+void DefineCaminhoTabelaPostos(std::string caminho);
+
+// Fills the table for n (1..50) from the rank-table file; false when the file is missing,
+// short or n is out of range, and the table is then not to be used.
+bool Carrega_Tabela_Postos(int n, TabelaPostos& tabela, const std::string& caminho = CaminhoTabelaPostos());
+
+// One survival row as numbers: the survival probability and, when known, the two limits.
+struct LinhaConfiabilidade {
+    double sobrevivencia = 0.0;
+    bool limitesEscritos = false;         // false with more than 50 failures: boxes keep their text
+    std::optional<double> limiteSuperior; // shown under Upper Limit (1 - L)
+    std::optional<double> limiteInferior; // shown under Lower Limit (1 - U)
+};
+
+// Survival probability at time t with its limits; writes the row "Garantia" or any other
+// ("Vida") of the boxes. An empty box means the limits could not be computed.
+LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::string& linha,
+                                        CaixasResultado& caixas,
+                                        const std::string& caminhoTabela = CaminhoTabelaPostos());
+
+}  // namespace orv

@@ -1,0 +1,145 @@
+// Survival probability at a time, with confidence limits carried from the rank bounds of the
+// failures along the fitted lines and interpolated on Weibull paper (straight lines in ln t).
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
+
+#include "analise.h"
+#include "numeros.h"
+
+namespace orv {
+namespace {
+
+std::string& CaminhoDefinido() {
+    static std::string caminho;
+    return caminho;
+}
+
+std::string PastaPrograma() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string p(buf, static_cast<std::size_t>(n));
+    const auto barra = p.rfind('/');
+    return barra == std::string::npos ? "." : p.substr(0, barra);
+}
+
+double P(double F) { return std::log(std::log(1.0 / (1.0 - F))); }
+
+}  // namespace
+
+std::string CaminhoTabelaPostos() {
+    if (!CaminhoDefinido().empty()) return CaminhoDefinido();
+    std::string pasta = PastaPrograma();
+    if (pasta.empty() || pasta.back() != '/') pasta += '/';
+    return pasta + "ICLI.PDR";
+}
+
+void DefineCaminhoTabelaPostos(std::string caminho) { CaminhoDefinido() = std::move(caminho); }
+
+bool Carrega_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
+    if (n < 1 || n > MaxPostosTabela) return false;
+    std::ifstream f(caminho, std::ios::binary);
+    if (!f) return false;
+    constexpr std::streamoff TamanhoRegistro = 128;
+    for (int i = 1; i <= n; ++i) {
+        const std::streamoff registro = static_cast<std::streamoff>(n) * (n - 1) / 2 + i;
+        f.seekg((registro - 1) * TamanhoRegistro);
+        unsigned char b[4];
+        if (!f.read(reinterpret_cast<char*>(b), 4)) return false;
+        const std::uint32_t bits = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                                   static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!(v > 0.0f && v < 100.0f)) return false;  // a damaged table is no table
+        t.PostoInferior[i] = v;
+        t.PostoNominal[i] = static_cast<float>((i - 0.3) / (n + 0.4));
+        t.PostoSuperior[n + 1 - i] = 100.0f - v;
+    }
+    return true;
+}
+
+LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::string& linha,
+                                        CaixasResultado& c, const std::string& caminhoTabela) {
+    const bool garantia = linha == "Garantia";
+    std::string& caixaProb = garantia ? c.TxtProb : c.TxtProb2;
+    std::string& caixaSup = garantia ? c.TxtLI : c.TxtLI2;
+    std::string& caixaInf = garantia ? c.TxtLS : c.TxtLS2;
+    LinhaConfiabilidade res;
+
+    const float gama = g.VidaMinima;
+    const double x = static_cast<double>(t - gama);
+    double R = 0.0;
+    for (int k = 3; k >= 1; --k) {
+        if (g.Eta[k] <= 0 || g.Beta[k] <= 0) continue;
+        if (g.FimPeriodo[k] != 0 && static_cast<double>(g.FimPeriodo[k]) <= x) continue;
+        R = t < gama ? 1.0 : std::exp(-std::pow(x / g.Eta[k], static_cast<double>(g.Beta[k])));
+    }
+    res.sobrevivencia = R;
+    caixaProb = Percentual(R);
+
+    const int n = g.NumFalhas;
+    if (n > MaxPostosTabela) return res;
+    res.limitesEscritos = true;
+    TabelaPostos tab;
+    if (n < 2 || !Carrega_Tabela_Postos(n, tab, caminhoTabela)) {
+        caixaSup.clear();
+        caixaInf.clear();
+        return res;
+    }
+
+    double L = 0.0, U = 0.0;
+    bool valido = false;
+    for (int i = 1; i <= n - 1; ++i) {
+        double tA = 0, tB = 0, yA = 0, zA = 0, yB = 0, zB = 0;
+        for (int k = 1; k <= 3; ++k) {
+            if (!(g.Beta[k] > 0 && g.Eta[k] > 0)) continue;
+            const double beta = g.Beta[k], eta = g.Eta[k];
+            const double s = g.FimPeriodo[k - 1] > 0 ? g.FimPeriodo[k - 1] : 0.0;
+            const double e = g.FimPeriodo[k] != 0 ? static_cast<double>(g.FimPeriodo[k]) : eta * std::exp(2.4435 / beta);
+            const double ti = eta * std::pow(std::log(1.0 / (1.0 - tab.PostoNominal[i])), 1.0 / beta);
+            if (s <= ti && ti <= e) {
+                tA = ti;
+                yA = P(tab.PostoInferior[i] / 100.0);
+                zA = P(tab.PostoSuperior[i] / 100.0);
+            }
+            const double ti1 = eta * std::pow(std::log(1.0 / (1.0 - tab.PostoNominal[i + 1])), 1.0 / beta);
+            if (s <= ti1 && ti1 <= e) {
+                tB = ti1;
+                yB = P(tab.PostoInferior[i + 1] / 100.0);
+                zB = P(tab.PostoSuperior[i + 1] / 100.0);
+            }
+        }
+        if (t <= gama) {
+            L = 0.0;
+            U = 0.0;
+            valido = true;
+            continue;
+        }
+        const bool aplica = (tA <= x && x <= tB) || (i == 1 && x < tA) || (i == n - 1 && x > tB);
+        if (!aplica) continue;
+        // An interval that got no point from any period, or a zero-length one, gives no limits.
+        if (tA <= 0 || tB <= 0 || tA == tB) {
+            valido = false;
+            continue;
+        }
+        const double d = std::log(tA) - std::log(tB);
+        L = 1.0 - std::exp(-std::exp(yA + (std::log(x) - std::log(tA)) * (yA - yB) / d));
+        if (L < 0) L = 0;
+        U = 1.0 - std::exp(-std::exp(zA + (std::log(x) - std::log(tA)) * (zA - zB) / d));
+        valido = true;
+    }
+    if (valido) {
+        res.limiteSuperior = 1.0 - L;
+        res.limiteInferior = 1.0 - U;
+        caixaSup = Percentual(1.0 - L);
+        caixaInf = Percentual(1.0 - U);
+    } else {
+        caixaSup.clear();
+        caixaInf.clear();
+    }
+    return res;
+}
+
+}  // namespace orv

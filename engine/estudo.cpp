@@ -1,0 +1,352 @@
+// Reading and writing study files.
+#include "estudo.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "numeros.h"
+
+namespace orv {
+namespace {
+
+// Files are UTF-8; a line that is not valid UTF-8 comes from an 8-bit character set and is
+// read as Latin-1, so older studies keep their accents.
+bool UTF8Valido(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) return false;
+        for (int k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) >> 6) != 0x2) return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+std::string Latin1ParaUTF8(const std::string& s) {
+    std::string r;
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            r += ch;
+        } else {
+            r += static_cast<char>(0xC0 | (c >> 6));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return r;
+}
+
+// Byte offsets of the characters of a UTF-8 text.
+std::vector<std::size_t> Inicios(const std::string& s) {
+    std::vector<std::size_t> v;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) >> 6) != 0x2) v.push_back(i);
+    return v;
+}
+
+// Characters [primeiro, primeiro + quantos) of a UTF-8 text, counted from 0.
+std::string Trecho(const std::string& s, std::size_t primeiro, std::size_t quantos) {
+    const auto ini = Inicios(s);
+    if (primeiro >= ini.size()) return {};
+    const std::size_t a = ini[primeiro];
+    const std::size_t fim = primeiro + quantos;
+    const std::size_t b = fim >= ini.size() ? s.size() : ini[fim];
+    return s.substr(a, b - a);
+}
+
+std::size_t Comprimento(const std::string& s) { return Inicios(s).size(); }
+
+std::string SemBrancosADireita(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::string SemBrancosAEsquerda(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    return s.substr(i);
+}
+
+std::string PrimeiroCaractere(const std::string& s) { return Trecho(s, 0, 1); }
+
+// One item a line: line breaks inside a box's text would shift every later line.
+std::string UmaLinha(std::string s) {
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    return s;
+}
+
+class Linhas {
+public:
+    explicit Linhas(const std::string& conteudo) : s_(conteudo) {}
+    // The next line without its line ending; false at the end of the file.
+    bool proxima(std::string& linha) {
+        if (pos_ >= s_.size()) return false;
+        std::size_t fim = pos_;
+        while (fim < s_.size() && s_[fim] != '\n' && s_[fim] != '\r') ++fim;
+        linha = s_.substr(pos_, fim - pos_);
+        pos_ = fim;
+        if (pos_ < s_.size() && s_[pos_] == '\r') ++pos_;
+        if (pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
+        if (!UTF8Valido(linha)) linha = Latin1ParaUTF8(linha);
+        ++numero_;
+        return true;
+    }
+    int numero() const { return numero_; }
+
+private:
+    const std::string& s_;
+    std::size_t pos_ = 0;
+    int numero_ = 0;
+};
+
+}  // namespace
+
+void CopiaOpcoesDoEstado(const Graficos& g, Estudo& e) {
+    e.CorFundo = g.CorFundo;
+    e.CorEixos = g.CorEixos;
+    e.CorCurva = g.CorCurva;
+    e.CorBarras = g.CorBarras;
+    e.Calculado = g.Calculado.str();
+    e.Metodo = g.Metodo.str();
+    e.LimitePearson = g.LimitePearson;
+    e.EscalasUsuario = g.EscalasUsuario.str();
+    e.WeibullIni = g.WeibullIni;
+    e.WeibullFim = g.WeibullFim;
+    e.MostraIC = g.MostraIC.str();
+    e.HistMin = g.HistMin;
+    e.HistMax = g.HistMax;
+    e.HistClasses = g.HistClasses;
+    e.EscalaFim = g.EscalaFim;
+}
+
+void AplicaOpcoesAoEstado(const Estudo& e, Graficos& g) {
+    g.CorFundo = e.CorFundo;
+    g.CorEixos = e.CorEixos;
+    g.CorCurva = e.CorCurva;
+    g.CorBarras = e.CorBarras;
+    g.Calculado = e.Calculado;
+    g.Metodo = e.Metodo;
+    g.LimitePearson = e.LimitePearson;
+    if (e.Calculado == "Y") {
+        g.EscalasUsuario = e.EscalasUsuario;
+        if (e.EscalasUsuario == "Y") {
+            g.WeibullIni = e.WeibullIni;
+            g.WeibullFim = e.WeibullFim;
+            g.MostraIC = e.MostraIC;
+            g.HistMin = e.HistMin;
+            g.HistMax = e.HistMax;
+            g.HistClasses = e.HistClasses;
+            g.EscalaFim = e.EscalaFim;
+        }
+    }
+}
+
+LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
+    LeituraEstudo r;
+    Estudo& e = r.estudo;
+    Linhas linhas(conteudo);
+    std::string l;
+    auto falha = [&](const std::string& motivo) {
+        r.erro = motivo;
+        return r;
+    };
+    auto le = [&](std::string& destino) {
+        if (!linhas.proxima(destino)) return false;
+        return true;
+    };
+    auto fimPrematuro = [&]() { return "the file ends early, after line " + std::to_string(linhas.numero()); };
+
+    std::string* caixas[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
+    for (std::string* caixa : caixas)
+        if (!le(*caixa)) return falha(fimPrematuro());
+    if (!le(l)) return falha(fimPrematuro());
+    const auto n = ArredondaInteiro(Val(l));
+    if (!n) return falha("the sample size on line 6 is out of range");
+    r.TamAmostra = *n;
+    e.TxtAmostra = l;
+    r.caixasLidas = true;
+
+    e.grade.clear();
+    for (int i = 1; i <= r.TamAmostra; ++i) {
+        if (!le(l)) return falha(fimPrematuro());
+        LinhaGrade linha{SemBrancosADireita(Trecho(l, 0, 10)), Trecho(l, 10, 50)};
+        if (i > LinhasGrade) {
+            // Rows past the grid can only be blank padding of a large sample size.
+            if (!linha.tempo.empty() || !SemBrancosADireita(linha.rotulo).empty())
+                return falha("data row " + std::to_string(i) + " falls beyond the last row of the grid");
+            continue;
+        }
+        e.grade.push_back(std::move(linha));
+    }
+
+    double* cores[] = {&e.CorFundo, &e.CorEixos, &e.CorCurva, &e.CorBarras};
+    for (double* cor : cores) {
+        if (!le(l)) return falha(fimPrematuro());
+        *cor = Val(l);
+    }
+    r.coresLidas = true;
+
+    if (!le(l)) return falha(fimPrematuro());
+    e.Calculado = PrimeiroCaractere(l);
+    if (e.Calculado != "Y") {
+        e.Calculado = "N";
+        e.Metodo = "E";
+        e.LimitePearson = -1;
+        r.opcoesLidas = true;
+        return r;
+    }
+    if (!le(l)) return falha(fimPrematuro());
+    e.Metodo = PrimeiroCaractere(SemBrancosAEsquerda(l));
+    if (!le(l)) return falha(fimPrematuro());
+    const auto limite = ArredondaInteiro(Val(l));
+    if (!limite) return falha("the Pearson threshold on line " + std::to_string(linhas.numero()) + " is out of range");
+    e.LimitePearson = *limite;
+    if (!le(l)) return falha(fimPrematuro());
+    e.EscalasUsuario = PrimeiroCaractere(SemBrancosAEsquerda(l));
+    if (e.EscalasUsuario == "Y") {
+        std::string v[7];
+        for (auto& s : v)
+            if (!le(s)) return falha(fimPrematuro());
+        e.WeibullIni = Converte_Numero(v[0]);
+        e.WeibullFim = Converte_Numero(v[1]);
+        e.MostraIC = PrimeiroCaractere(SemBrancosAEsquerda(v[2]));
+        e.HistMin = Converte_Numero(v[3]);
+        e.HistMax = Converte_Numero(v[4]);
+        const auto classes = ArredondaInteiro(Converte_Numero(v[5]));
+        if (!classes) return falha("the number of classes is out of range");
+        e.HistClasses = *classes;
+        e.EscalaFim = Converte_Numero(v[6]);
+    }
+    r.opcoesLidas = true;
+    return r;
+}
+
+LeituraEstudo Le_Estudo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    if (!f) {
+        LeituraEstudo r;
+        r.erro = "cannot open " + caminho + ": " + std::strerror(errno);
+        return r;
+    }
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    if (f.bad()) {
+        LeituraEstudo r;
+        r.erro = "cannot read " + caminho;
+        return r;
+    }
+    return Le_Estudo_Texto(ss.str());
+}
+
+TextoEstudo Texto_Estudo(const Estudo& e, char sep) {
+    TextoEstudo t;
+    const auto n = ArredondaInteiro(Val(e.TxtAmostra));
+    if (!n) {
+        t.erro = "the sample size cannot be written";
+        return t;
+    }
+    t.TamAmostra = *n;
+    std::string& s = t.conteudo;
+    auto linha = [&s](const std::string& x) { s += x + "\r\n"; };
+    linha(UmaLinha(e.TxtTitul));
+    linha(NumeroImpresso(Converte_Numero(e.VidaMin), sep));
+    linha(UmaLinha(e.TxtUnidade));
+    linha(NumeroImpresso(Converte_Numero(e.TxtGarantia), sep));
+    linha(NumeroImpresso(Converte_Numero(e.TxtVida), sep));
+    linha(NumeroImpresso(*n));
+    for (int i = 1; i <= *n; ++i) {
+        LinhaGrade g;
+        if (static_cast<std::size_t>(i) <= e.grade.size()) g = e.grade[static_cast<std::size_t>(i - 1)];
+        std::string tempo = Trecho(UmaLinha(g.tempo), 0, 10);
+        tempo.append(10 - Comprimento(tempo), ' ');
+        linha(tempo + UmaLinha(g.rotulo));
+    }
+    for (double c : {e.CorFundo, e.CorEixos, e.CorCurva, e.CorBarras}) linha(NumeroImpresso(c, sep));
+    if (e.Calculado != "Y") {
+        linha("N");
+        linha("N");
+        linha("E");
+        linha(NumeroImpresso(std::int16_t{-1}));
+        return t;
+    }
+    linha("Y");
+    linha(e.Metodo);
+    linha(NumeroImpresso(e.LimitePearson));
+    linha(e.EscalasUsuario);
+    if (e.EscalasUsuario == "Y") {
+        linha(NumeroImpresso(e.WeibullIni, sep));
+        linha(NumeroImpresso(e.WeibullFim, sep));
+        linha(e.MostraIC);
+        linha(NumeroImpresso(e.HistMin, sep));
+        linha(NumeroImpresso(e.HistMax, sep));
+        linha(NumeroImpresso(e.HistClasses));
+        linha(NumeroImpresso(e.EscalaFim, sep));
+    }
+    return t;
+}
+
+std::optional<std::string> Grava_Estudo(const std::string& caminho, const Estudo& e,
+                                        std::int16_t* tamAmostraGravado) {
+    const TextoEstudo t = Texto_Estudo(e);
+    if (t.erro) return t.erro;
+
+    struct stat atual {};
+    const bool existe = ::stat(caminho.c_str(), &atual) == 0;
+    if (existe && ::access(caminho.c_str(), W_OK) != 0)
+        return caminho + " is read-only: " + std::strerror(errno);
+
+    const auto barra = caminho.rfind('/');
+    const std::string pasta = barra == std::string::npos ? "." : caminho.substr(0, barra);
+    const std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+    std::string modelo = pasta + "/." + nome + ".XXXXXX";
+    const int fd = ::mkstemp(modelo.data());
+    if (fd < 0) return "cannot write in " + pasta + ": " + std::strerror(errno);
+
+    auto desiste = [&](const char* onde) {
+        const std::string motivo = std::string(onde) + " " + caminho + ": " + std::strerror(errno);
+        ::close(fd);
+        ::unlink(modelo.c_str());
+        return motivo;
+    };
+    std::size_t escrito = 0;
+    while (escrito < t.conteudo.size()) {
+        const ssize_t k = ::write(fd, t.conteudo.data() + escrito, t.conteudo.size() - escrito);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return desiste("cannot write");
+        }
+        escrito += static_cast<std::size_t>(k);
+    }
+    mode_t modo = 0666;
+    if (existe) {
+        modo = atual.st_mode & 07777;
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        modo &= ~mascara;
+    }
+    if (::fchmod(fd, modo) != 0 || ::fsync(fd) != 0) return desiste("cannot write");
+    if (::close(fd) != 0) {
+        const std::string motivo = "cannot write " + caminho + ": " + std::strerror(errno);
+        ::unlink(modelo.c_str());
+        return motivo;
+    }
+    if (::rename(modelo.c_str(), caminho.c_str()) != 0) {
+        const std::string motivo = "cannot replace " + caminho + ": " + std::strerror(errno);
+        ::unlink(modelo.c_str());
+        return motivo;
+    }
+    if (tamAmostraGravado) *tamAmostraGravado = t.TamAmostra;
+    return std::nullopt;
+}
+
+}  // namespace orv

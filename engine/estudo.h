@@ -1,0 +1,84 @@
+// The study file: a line-oriented text file holding the study's boxes, the grid rows as typed,
+// the chart colours and, for a calculated study, the run options and the user's chart scales.
+// No widgets here: the window and the command-line tool share this codec.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graficos.h"
+#include "numeros.h"
+
+namespace orv {
+
+inline constexpr int LinhasGrade = 199;  // data rows of the grid
+
+struct LinhaGrade {
+    std::string tempo;   // the time cell's text as typed
+    std::string rotulo;  // the label cell's text as typed
+};
+
+struct Estudo {
+    // Box texts, as typed (reading keeps the blanks of the printed number form).
+    std::string TxtTitul;
+    std::string VidaMin = "0";
+    std::string TxtUnidade = "Hs";
+    std::string TxtGarantia;
+    std::string TxtVida;
+    std::string TxtAmostra = "0";
+    std::vector<LinhaGrade> grade;  // grid rows 1.. in order; missing rows are empty
+
+    double CorFundo = CorSistemaFundoJanela;
+    double CorEixos = 0.0;
+    double CorCurva = 255.0;
+    double CorBarras = 65535.0;
+
+    std::string Calculado = "N";
+    std::string Metodo = "E";
+    std::int16_t LimitePearson = -1;
+    std::string EscalasUsuario = "N";
+    double WeibullIni = 0.0;
+    double WeibullFim = 0.0;
+    std::string MostraIC = "S";
+    double HistMin = 0.0;
+    double HistMax = 0.0;
+    std::int16_t HistClasses = 0;
+    double EscalaFim = 0.0;
+};
+
+// Run options and chart settings between a study and the analysis state.
+void CopiaOpcoesDoEstado(const Graficos& g, Estudo& e);
+void AplicaOpcoesAoEstado(const Estudo& e, Graficos& g);
+
+// How far a read got: a failed read leaves what came before the failure in place.
+struct LeituraEstudo {
+    Estudo estudo;
+    std::int16_t TamAmostra = 0;
+    bool caixasLidas = false;    // lines 1 to 6
+    bool coresLidas = false;     // the four colour lines
+    bool opcoesLidas = false;    // the run options (and scales)
+    std::optional<std::string> erro;  // why the read failed; callers show "Erro ao ler o arquivo"
+    bool ok() const { return !erro; }
+};
+
+inline constexpr const char* MsgErroLeitura = "Erro ao ler o arquivo";
+
+LeituraEstudo Le_Estudo(const std::string& caminho);
+LeituraEstudo Le_Estudo_Texto(const std::string& conteudo);
+
+// The file's content for a study; std::nullopt with a reason when the sample size cannot be written.
+struct TextoEstudo {
+    std::string conteudo;
+    std::int16_t TamAmostra = 0;
+    std::optional<std::string> erro;
+};
+TextoEstudo Texto_Estudo(const Estudo& e, char separador = SeparadorDecimal());
+
+// Writes the study safely: a temporary file beside the target, then renamed over it, so a good
+// file is never destroyed. Returns the reason on failure (nothing written to the target then).
+std::optional<std::string> Grava_Estudo(const std::string& caminho, const Estudo& e,
+                                        std::int16_t* tamAmostraGravado = nullptr);
+
+}  // namespace orv

@@ -1,0 +1,190 @@
+// Number texts: the reading of typed numbers and every written form the program uses.
+#include "numeros.h"
+
+#include <cctype>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace orv {
+namespace {
+
+bool eBranco(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Integer after &H or &O: up to 4 digits read as a 16-bit value, up to 8 (hex) or 11 (octal)
+// as a 32-bit one, so "&H80000005" is the system colour -2147483643.
+double ValBase(std::string_view resto, int base) {
+    std::uint64_t v = 0;
+    int digitos = 0;
+    for (char c : resto) {
+        if (eBranco(c)) continue;
+        int d = -1;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (d < 0 || d >= base) break;
+        v = v * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+        if (++digitos > 22 || v > 0xFFFFFFFFull) return 0.0;
+    }
+    if (v <= 0xFFFF && digitos <= (base == 16 ? 4 : 6))
+        return static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
+    return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+}
+
+std::string Geral(double valor, int digitos) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, digitos);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+// "0.5" -> ".5", "-0.5" -> "-.5"
+std::string SemZeroInicial(std::string s) {
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    return s;
+}
+
+std::string ComSeparador(std::string s, char separador) {
+    for (char& c : s)
+        if (c == '.') c = separador;
+    return s;
+}
+
+std::string Impresso(double valor, int digitos, char separador) {
+    std::string corpo = ComSeparador(SemZeroInicial(Geral(valor, digitos)), separador);
+    if (!corpo.empty() && corpo[0] == '-') return corpo + " ";
+    return " " + corpo + " ";
+}
+
+}  // namespace
+
+double Val(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size() && eBranco(texto[i])) ++i;
+    if (i + 1 < texto.size() && texto[i] == '&') {
+        char b = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[i + 1])));
+        if (b == 'H') return ValBase(texto.substr(i + 2), 16);
+        if (b == 'O') return ValBase(texto.substr(i + 2), 8);
+    }
+    // Gather the number's characters without blanks, then convert in the C locale.
+    std::string limpo;
+    bool ponto = false, digitoMantissa = false;
+    std::size_t j = i;
+    auto proximo = [&]() -> char {
+        while (j < texto.size() && eBranco(texto[j])) ++j;
+        return j < texto.size() ? texto[j] : '\0';
+    };
+    char c = proximo();
+    if (c == '+' || c == '-') {
+        if (c == '-') limpo += '-';
+        ++j;
+    }
+    for (c = proximo(); c != '\0'; c = proximo()) {
+        if (c >= '0' && c <= '9') {
+            limpo += c;
+            digitoMantissa = true;
+        } else if (c == '.' && !ponto) {
+            limpo += c;
+            ponto = true;
+        } else {
+            break;
+        }
+        ++j;
+    }
+    if (!digitoMantissa) return 0.0;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+        std::string exp = "e";
+        ++j;
+        char s = proximo();
+        if (s == '+' || s == '-') {
+            exp += s;
+            ++j;
+        }
+        bool temDigito = false;
+        for (char d = proximo(); d >= '0' && d <= '9'; d = proximo()) {
+            exp += d;
+            temDigito = true;
+            ++j;
+        }
+        if (temDigito) limpo += exp;
+    }
+    double v = 0.0;
+    const char* ini = limpo.data();
+    if (limpo[0] == '-') ++ini;  // from_chars takes no sign other than a leading minus
+    std::string_view sv(ini, static_cast<std::size_t>(limpo.data() + limpo.size() - ini));
+    if (sv.empty() || sv == ".") return 0.0;
+    auto r = std::from_chars(sv.data(), sv.data() + sv.size(), v, std::chars_format::general);
+    if (r.ec != std::errc()) return 0.0;
+    return limpo[0] == '-' ? -v : v;
+}
+
+float Converte_Numero(std::string_view texto) {
+    std::string t(texto);
+    if (auto p = t.find(','); p != std::string::npos) t[p] = '.';
+    double v = Val(t);
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return 0.0f;
+    return static_cast<float>(v);
+}
+
+std::optional<std::int16_t> ArredondaInteiro(double valor) {
+    if (!std::isfinite(valor)) return std::nullopt;
+    double r = std::nearbyint(valor);  // default rounding mode: halves to even
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+
+char SeparadorDecimal() {
+    const std::lconv* lc = std::localeconv();
+    if (lc && lc->decimal_point && lc->decimal_point[0] != '\0') return lc->decimal_point[0];
+    return '.';
+}
+
+std::string TextoSingle(float valor, char separador) {
+    return ComSeparador(Geral(static_cast<double>(valor), 7), separador);
+}
+
+std::string NumeroImpresso(float valor, char separador) {
+    return Impresso(static_cast<double>(valor), 7, separador);
+}
+
+std::string NumeroImpresso(double valor, char separador) { return Impresso(valor, 15, separador); }
+
+std::string NumeroImpresso(std::int16_t valor) {
+    std::string s = std::to_string(valor);
+    return valor < 0 ? s + " " : " " + s + " ";
+}
+
+std::string Percentual(double fracao, char separador) {
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, fracao * 100.0, std::chars_format::fixed, 2);
+    if (r.ec != std::errc()) return "";
+    std::string s(buf, r.ptr);
+    if (s == "-0.00") s = "0.00";
+    return ComSeparador(s, separador) + "%";
+}
+
+std::string RotuloGrafico(double valor) { return SemZeroInicial(Geral(valor, 15)); }
+
+std::string TextoDecimalSimples(float valor) {
+    return SemZeroInicial(Geral(static_cast<double>(valor), 7));
+}
+
+std::string TextoInteiro(float valor) {
+    double r = std::round(static_cast<double>(valor));
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 0);
+    std::string s(buf, res.ptr);
+    return s == "-0" ? "0" : s;
+}
+
+std::string TextoExato(double valor) {
+    if (!std::isfinite(valor)) return "null";
+    return Geral(valor, 9);
+}
+
+}  // namespace orv

@@ -1,0 +1,69 @@
+// Median ranks with suspensions (Johnson's adjusted order numbers, Benard's approximation)
+// and the least-squares fit of Y = ln ln 1/(1-F) on X = ln(t - minimum life).
+#include <cmath>
+
+#include "analise.h"
+
+namespace orv {
+
+void Calcula_Postos(Graficos& g) {
+    const int N = g.TamAmostra;
+    const int r = g.NumFalhas;
+    std::array<float, MaxDados + 1> OrdemAjustada{};
+    double inc = 1.0;
+    double prev = 0.0;
+    int K = 0;
+    int d = 0;
+    int i = 1;
+    while (i <= r) {
+        if (g.eSuspensao(i)) {
+            if (d == 0) prev = i - 1;
+            ++d;
+            ++K;
+            inc = ((N + 1) - prev) / (1.0 + (N + 1 - K - i));
+            // Remove entry i; the entry past the new end is left as it was.
+            for (int j = i; j <= g.NumDados - d; ++j) {
+                g.Tempos[j] = g.Tempos[j + 1];
+                g.Rotulos[j] = g.Rotulos[j + 1];
+            }
+            if (i > g.NumDados - d) break;  // nothing left to move into place i
+        } else {
+            OrdemAjustada[i] = static_cast<float>(prev + inc);
+            prev = OrdemAjustada[i];
+            ++i;
+        }
+    }
+    for (int k = 1; k <= r; ++k)
+        g.PostoMediano[k] = static_cast<float>((OrdemAjustada[k] - 0.3) / (N + 0.4));
+}
+
+bool Regressao_Weibull(Graficos& g, int first, int last) {
+    bool todosIguais = true;
+    for (int i = first + 1; i <= last; ++i)
+        if (g.Tempos[i] != g.Tempos[first]) todosIguais = false;
+    if (todosIguais || last <= first) {
+        g.BetaAtual = 0.0f;
+        g.EtaAtual = 0.0f;
+        g.PearsonAtual = 0.0f;
+        return false;
+    }
+    double n = 0, Sx = 0, Sy = 0, Sxy = 0, Sxx = 0, Syy = 0;
+    for (int i = first; i <= last; ++i) {
+        const double X = std::log(static_cast<double>(g.Tempos[i] - g.VidaMinima));
+        const double Y = std::log(std::log(1.0 / (1.0 - static_cast<double>(g.PostoMediano[i]))));
+        n += 1;
+        Sx += X;
+        Sy += Y;
+        Sxy += X * Y;
+        Sxx += X * X;
+        Syy += Y * Y;
+    }
+    const double rho = (n * Sxy - Sx * Sy) / std::sqrt((n * Sxx - Sx * Sx) * (n * Syy - Sy * Sy));
+    g.PearsonAtual = static_cast<float>(rho) * 100.0f;
+    g.BetaAtual = static_cast<float>((n * Sxy - Sx * Sy) / (n * Sxx - Sx * Sx));
+    const double a = (Sy - static_cast<double>(g.BetaAtual) * Sx) / n;
+    g.EtaAtual = static_cast<float>(std::exp(-a / static_cast<double>(g.BetaAtual)));
+    return true;
+}
+
+}  // namespace orv
