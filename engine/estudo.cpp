@@ -301,8 +301,9 @@ std::optional<std::string> Grava_Estudo(const std::string& caminho, const Estudo
 
     struct stat atual {};
     const bool existe = ::stat(caminho.c_str(), &atual) == 0;
-    if (existe && ::access(caminho.c_str(), W_OK) != 0)
-        return caminho + " is read-only: " + std::strerror(errno);
+    // A file marked read-only stays untouched, even for a user whom the system would let write.
+    if (existe && (::access(caminho.c_str(), W_OK) != 0 || (atual.st_mode & 0222) == 0))
+        return caminho + " is read-only";
 
     const auto barra = caminho.rfind('/');
     const std::string pasta = barra == std::string::npos ? "." : caminho.substr(0, barra);

@@ -1,1 +1,220 @@
+// The analysis run and the calculation workflow: questions asked, messages, classification,
+// result table, default scales.
 #include <gtest/gtest.h>
+
+#include "apoio.h"
+#include "fluxo.h"
+
+namespace orv {
+namespace {
+
+using teste::InteracaoRoteirizada;
+
+EntradaCalculo Entrada(std::vector<LinhaGrade> linhas, const char* amostra, const char* vidaMin = "0") {
+    return {std::move(linhas), amostra, vidaMin};
+}
+
+TEST(Calcula_Estatistica, FewerThanTwoFailuresIsRefused) {
+    Graficos g = teste::Estado({{100, ""}, {200, "SUSP"}, {300, "SUSP"}}, 3);
+    CaixasResultado c;
+    c.LimpaTabela();
+    InteracaoRoteirizada ui;
+    EXPECT_EQ(Calcula_Estatistica(g, c, ui), "Nao");
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_EQ(ui.mensagens[0], "Numero de falhas insuficiente\n\r( Insuficient Fails Number )");
+    EXPECT_EQ(c.B[1], " ");
+    EXPECT_FLOAT_EQ(g.Tempos[1], 100);  // nothing else changes: not even the sort
+}
+
+TEST(Calcula_Estatistica, AllFailuresAtOneTimeAreRefusedWithAMessage) {
+    Graficos g = teste::Estado({{500, ""}, {500, ""}, {500, ""}}, 3);
+    CaixasResultado c;
+    InteracaoRoteirizada ui;
+    EXPECT_EQ(Calcula_Estatistica(g, c, ui), "Nao");
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_EQ(ui.mensagens[0], Mensagem_Dupla(MsgTemposIguaisPt, MsgTemposIguaisEn));
+}
+
+TEST(Calcula_Estatistica, AsksTheMethodAndStoresIt) {
+    struct {
+        std::int16_t resposta;
+        const char* metodo;
+        float beta;
+    } casos[] = {{0, "G", 1.3887f}, {1, "E", 2.0125f}};
+    for (const auto& caso : casos) {
+        Graficos g = teste::Estado({{400, ""}, {100, ""}, {200, ""}}, 3);
+        CaixasResultado c;
+        InteracaoRoteirizada ui;
+        ui.metodo = caso.resposta;
+        ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+        EXPECT_EQ(ui.perguntasLimite, 0);  // fewer than five failures: no threshold question
+        EXPECT_EQ(ui.perguntasMetodo, 1);
+        EXPECT_EQ(g.Metodo, caso.metodo);
+        EXPECT_NEAR(g.Beta[3], caso.beta, 1e-4);
+        EXPECT_EQ(c.B[3], TextoSingle(g.Beta[3]));
+        EXPECT_EQ(c.VC[3], TextoSingle(g.Eta[3]));
+        EXPECT_EQ(c.cp[3], TextoSingle(g.Pearson[3]));
+        EXPECT_EQ(c.Tmp[3], "0 / ...");
+        EXPECT_FLOAT_EQ(g.Tempos[1], 100);  // sorted
+    }
+}
+
+TEST(Calcula_Estatistica, ThresholdQuestionOnlyForAPoorFitOfFiveOrMore) {
+    // Five failures on a broken line: Pearson below 98, so the threshold is asked.
+    Graficos g = teste::Estado({{2, ""}, {5, ""}, {300, ""}, {320, ""}, {340, ""}}, 5);
+    CaixasResultado c;
+    InteracaoRoteirizada ui;
+    ui.limite = -1;  // declined
+    g.LimitePearson = 77;
+    ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+    EXPECT_EQ(ui.perguntasLimite, 1);
+    EXPECT_EQ(ui.perguntasMetodo, 1);
+    EXPECT_EQ(g.LimitePearson, 77);  // a declined test keeps the earlier threshold
+
+    Graficos h = teste::Estado({{100, ""}, {200, ""}, {300, ""}, {400, ""}, {500, ""}}, 5);
+    InteracaoRoteirizada ui2;
+    ASSERT_EQ(Calcula_Estatistica(h, c, ui2), "Sim");
+    EXPECT_EQ(ui2.perguntasLimite, 0);
+}
+
+TEST(Calcula_Estatistica, RecalculationRepeatsStoredChoicesSilently) {
+    Graficos g = teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3);
+    g.Calculado = "Y";
+    g.Metodo = "G";
+    CaixasResultado c;
+    InteracaoRoteirizada ui;
+    ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+    EXPECT_EQ(ui.perguntasMetodo + ui.perguntasLimite, 0);
+    EXPECT_NEAR(g.Beta[3], 1.3887f, 1e-4);
+}
+
+TEST(Classifica_Periodo, Boundaries) {
+    EXPECT_EQ(Classifica_Periodo(0.5f), 1);
+    EXPECT_EQ(Classifica_Periodo(0.9f), 2);
+    EXPECT_EQ(Classifica_Periodo(1.0f), 2);
+    EXPECT_EQ(Classifica_Periodo(1.1f), 3);
+    EXPECT_EQ(Classifica_Periodo(2.5f), 3);
+}
+
+TEST(Atualiza_Resultados, PeriodTextsAndCharacteristicLifeAboveMinimum) {
+    Graficos g;
+    g.VidaMinima = 50;
+    g.Beta[1] = 0.5f;
+    g.Eta[1] = 100;
+    g.Beta[3] = 3;
+    g.Eta[3] = 1000;
+    g.FimPeriodo[1] = 0.25f;
+    CaixasResultado c;
+    c.LimpaTabela();
+    Atualiza_Resultados(g, c);
+    EXPECT_EQ(c.VC[1], "150");
+    EXPECT_EQ(c.Tmp[1], "0 /0");
+    EXPECT_EQ(c.Tmp[3], ".25 / ...");
+    EXPECT_EQ(c.B[2], " ");
+    g.FimPeriodo[1] = 1234.5678f;
+    Atualiza_Resultados(g, c);
+    EXPECT_EQ(c.Tmp[3], "1234.56 / ...");  // cut to seven characters
+}
+
+TEST(Calcular, InputChecks) {
+    struct {
+        const char* nome;
+        std::vector<LinhaGrade> linhas;
+        const char* amostra;
+        const char* vidaMin;
+        const char* mensagem;
+    } casos[] = {
+        {"empty grid", {}, "1", "0", "Vida mínima >= Primeira falha\n\r( Minimum Life >= First Fault )"},
+        {"sample below rows", {{"100", ""}, {"200", ""}}, "1", "0", "Tam. da amostra invalido\n\r( Invalid Sample size )"},
+        {"sample zero", {{"100", ""}}, "0", "0", "Tam. da amostra invalido\n\r( Invalid Sample size )"},
+        {"sample above 200", {{"100", ""}, {"200", ""}}, "201", "0", "Tam. da amostra invalido\n\r( Invalid Sample size )"},
+        {"sample beyond 16 bits", {{"100", ""}, {"200", ""}}, "40000", "0", "Tam. da amostra invalido\n\r( Invalid Sample size )"},
+        {"minimum life at a suspension", {{"100", "susp"}, {"150", ""}, {"200", ""}}, "3", "100",
+         "Vida mínima >= Primeira falha\n\r( Minimum Life >= First Fault )"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Graficos g;
+        g.Beta[2] = 5;
+        CaixasResultado c;
+        c.B[2] = "old";
+        InteracaoRoteirizada ui;
+        EXPECT_FALSE(Calcular(g, Entrada(caso.linhas, caso.amostra, caso.vidaMin), false, c, ui));
+        ASSERT_EQ(ui.mensagens.size(), 1u);
+        EXPECT_EQ(ui.mensagens[0], caso.mensagem);
+        EXPECT_EQ(g.Beta[2], 0.0f);
+        EXPECT_EQ(c.B[2], " ");
+    }
+}
+
+TEST(Calcular, MoreThan200RowsAreRefused) {
+    std::vector<LinhaGrade> linhas;
+    for (int i = 1; i <= 201; ++i) linhas.push_back({std::to_string(i), ""});
+    Graficos g;
+    CaixasResultado c;
+    InteracaoRoteirizada ui;
+    EXPECT_FALSE(Calcular(g, Entrada(linhas, "201"), false, c, ui));
+    ASSERT_EQ(ui.mensagens.size(), 1u);
+    EXPECT_EQ(ui.mensagens[0], Mensagem_Dupla(MsgAmostraPt, MsgAmostraEn));
+}
+
+TEST(Calcular, ReadsRowsLabelsAndHalfEvenSampleSize) {
+    Graficos g;
+    CaixasResultado c;
+    InteracaoRoteirizada ui;
+    const std::vector<LinhaGrade> linhas{{"100", ""}, {"abc", "x"}, {"-5", ""}, {"0", ""},
+                                         {"200", "  susp-12"}, {"", ""}, {"400", "Sus"}};
+    ASSERT_TRUE(Calcular(g, Entrada(linhas, "3,5"), false, c, ui));
+    EXPECT_EQ(g.NumDados, 3);
+    EXPECT_EQ(g.TamAmostra, 4);
+    EXPECT_EQ(g.NumFalhas, 2);
+    // 2,5 rounds to 2, below the three rows.
+    EXPECT_FALSE(Calcular(g, Entrada(linhas, "2,5"), false, c, ui));
+    EXPECT_EQ(RotuloArmazenado("  susp-12"), "SUSP");
+    EXPECT_EQ(RotuloArmazenado("Sus"), "SUS");
+}
+
+TEST(Calcular, SetsDefaultScalesUnlessKept) {
+    const std::vector<LinhaGrade> linhas{{"15", ""}, {"120", ""}, {"900", ""}};
+    Graficos g;
+    CaixasResultado c;
+    InteracaoRoteirizada ui;
+    ASSERT_TRUE(Calcular(g, Entrada(linhas, "3"), false, c, ui));
+    EXPECT_EQ(g.WeibullIni, 10);
+    EXPECT_EQ(g.WeibullFim, 1000);
+    EXPECT_EQ(g.EscalaFim, 1080);
+    EXPECT_EQ(g.HistMin, 14);
+    EXPECT_EQ(g.HistMax, 900);
+    EXPECT_EQ(g.HistClasses, 4);
+    EXPECT_EQ(g.MostraIC, "S");
+    g.EscalaFim = 5;
+    ASSERT_TRUE(Calcular(g, Entrada(linhas, "3"), true, c, ui));
+    EXPECT_EQ(g.EscalaFim, 5);
+}
+
+TEST(escalas_padrao, EdgeValues) {
+    struct {
+        float tmin, tmax, gama;
+        int r;
+        double ini, fim, escalaFim;
+        int classes;
+    } casos[] = {
+        {1, 100, 0, 20, 1, 100, 120, 5},
+        {0.5f, 25, 0, 50, 0.1, 100, 30, 8},
+        {2, 8, 0, 2, 1, 10, 0, 4},
+    };
+    for (const auto& k : casos) {
+        Graficos g;
+        g.NumFalhas = static_cast<std::int16_t>(k.r);
+        for (int i = 1; i <= k.r; ++i) g.Tempos[i] = k.tmin + (k.tmax - k.tmin) * static_cast<float>(i - 1) / static_cast<float>(k.r - 1);
+        g.VidaMinima = k.gama;
+        escalas_padrao(g);
+        EXPECT_DOUBLE_EQ(g.WeibullIni, k.ini);
+        EXPECT_DOUBLE_EQ(g.WeibullFim, k.fim);
+        EXPECT_EQ(g.EscalaFim, k.escalaFim);
+        EXPECT_EQ(g.HistClasses, k.classes);
+    }
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,1 +1,157 @@
+// The rank table and the survival rows with their confidence limits.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "apoio.h"
+#include "fluxo.h"
+
+namespace orv {
+namespace {
+
+TEST(TabelaPostos, KnownFivePercentRanks) {
+    // 5 % ranks: 100 x the 0.05 quantile of Beta(i, n - i + 1), from published rank tables.
+    TabelaPostos t;
+    ASSERT_TRUE(Carrega_Tabela_Postos(10, t));
+    EXPECT_NEAR(t.PostoInferior[1], 0.5116, 1e-4);
+    ASSERT_TRUE(Carrega_Tabela_Postos(5, t));
+    EXPECT_NEAR(t.PostoInferior[3], 18.926, 1e-3);
+    EXPECT_NEAR(t.PostoSuperior[3], 100 - 18.926, 1e-3);  // symmetry
+    EXPECT_FLOAT_EQ(t.PostoNominal[1], static_cast<float>(0.7 / 5.4));
+}
+
+TEST(TabelaPostos, BoundsBracketTheMedianRankAndRiseForEveryN) {
+    for (int n = 1; n <= 50; ++n) {
+        TabelaPostos t;
+        ASSERT_TRUE(Carrega_Tabela_Postos(n, t)) << n;
+        for (int i = 1; i <= n; ++i) {
+            SCOPED_TRACE(testing::Message() << "n=" << n << " i=" << i);
+            EXPECT_GT(t.PostoInferior[i], 0.0f);
+            EXPECT_LT(t.PostoInferior[i], 100 * t.PostoNominal[i]);
+            EXPECT_LT(100 * t.PostoNominal[i], t.PostoSuperior[i]);
+            EXPECT_LT(t.PostoSuperior[i], 100.0f);
+            if (i > 1) {
+                EXPECT_GT(t.PostoInferior[i], t.PostoInferior[i - 1]);
+                EXPECT_GT(t.PostoSuperior[i], t.PostoSuperior[i - 1]);
+            }
+        }
+    }
+}
+
+TEST(TabelaPostos, MissingOrShortFileIsNoTable) {
+    TabelaPostos t;
+    EXPECT_FALSE(Carrega_Tabela_Postos(5, t, "/nonexistent/ICLI.PDR"));
+    const auto curto = std::filesystem::temp_directory_path() / "orvanta_curto.pdr";
+    {
+        std::ifstream in(CaminhoTabelaPostos(), std::ios::binary);
+        std::ofstream out(curto, std::ios::binary);
+        std::vector<char> b(128 * 1225);  // rows n = 1..49 only
+        in.read(b.data(), static_cast<std::streamsize>(b.size()));
+        out.write(b.data(), static_cast<std::streamsize>(b.size()));
+    }
+    EXPECT_TRUE(Carrega_Tabela_Postos(49, t, curto.string()));
+    EXPECT_FALSE(Carrega_Tabela_Postos(50, t, curto.string()));
+    EXPECT_FALSE(Carrega_Tabela_Postos(51, t));
+    std::filesystem::remove(curto);
+}
+
+Graficos UmPeriodo(float beta, float eta, float gama, int falhas) {
+    Graficos g;
+    g.Beta[3] = beta;
+    g.Eta[3] = eta;
+    g.VidaMinima = gama;
+    g.NumFalhas = static_cast<std::int16_t>(falhas);
+    return g;
+}
+
+TEST(Calc_Confiabilidade, SurvivalOfThePeriodTheTimeFallsIn) {
+    CaixasResultado c;
+    Graficos g = UmPeriodo(2, 1000, 0, 5);
+    g.Beta[2] = 0;
+    auto r = Calc_Confiabilidade(g, 500, "Garantia", c);
+    EXPECT_NEAR(r.sobrevivencia, std::exp(-0.25), 1e-7);
+    EXPECT_EQ(c.TxtProb, Percentual(std::exp(-0.25)));
+
+    Graficos h = UmPeriodo(2, 1000, 100, 5);
+    Calc_Confiabilidade(h, 600, "Vida", c);
+    EXPECT_EQ(c.TxtProb2, Percentual(std::exp(-0.25)));
+    EXPECT_EQ(c.TxtProb, Percentual(std::exp(-0.25)));
+
+    // Slots 1 and 3 with the end of period 1 at 300.
+    Graficos p;
+    p.Beta[1] = 0.5f;
+    p.Eta[1] = 2000;
+    p.Beta[3] = 3;
+    p.Eta[3] = 500;
+    p.FimPeriodo[1] = 300;
+    p.FimPeriodo[2] = 300;
+    p.NumFalhas = 10;
+    EXPECT_NEAR(Calc_Confiabilidade(p, 200, "Vida", c).sobrevivencia, std::exp(-std::sqrt(0.1)), 1e-6);
+    EXPECT_NEAR(Calc_Confiabilidade(p, 300, "Vida", c).sobrevivencia, std::exp(-std::pow(0.6, 3)), 1e-6);
+    EXPECT_NEAR(Calc_Confiabilidade(p, 400, "Vida", c).sobrevivencia, std::exp(-std::pow(0.8, 3)), 1e-6);
+}
+
+TEST(Calc_Confiabilidade, SurvivalShownWithThePointSeparator) {
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+    CaixasResultado c;
+    Graficos g = UmPeriodo(2, 1000, 0, 5);
+    Calc_Confiabilidade(g, 500, "Garantia", c);
+    EXPECT_EQ(c.TxtProb, "77.88%");
+}
+
+TEST(Calc_Confiabilidade, LimitsLieAroundTheNominalSurvival) {
+    // A full analysis of ten failures, then the rows inside, below and above the data.
+    std::vector<LinhaGrade> linhas;
+    for (int t : {120, 190, 240, 290, 330, 380, 430, 490, 560, 680}) linhas.push_back({std::to_string(t), ""});
+    Graficos g;
+    CaixasResultado c;
+    teste::InteracaoRoteirizada ui;
+    ASSERT_TRUE(Calcular(g, {linhas, "10", "0"}, false, c, ui));
+    for (float t : {50.0f, 300.0f, 900.0f}) {
+        SCOPED_TRACE(t);
+        const auto r = Calc_Confiabilidade(g, t, "Garantia", c);
+        ASSERT_TRUE(r.limiteSuperior && r.limiteInferior);
+        EXPECT_GT(*r.limiteSuperior, r.sobrevivencia);
+        EXPECT_LT(*r.limiteInferior, r.sobrevivencia);
+        EXPECT_EQ(c.TxtLI, Percentual(*r.limiteSuperior));
+        EXPECT_EQ(c.TxtLS, Percentual(*r.limiteInferior));
+    }
+    // Below the minimum life: everything survives.
+    g.VidaMinima = 10;
+    const auto abaixo = Calc_Confiabilidade(g, 5, "Garantia", c);
+    EXPECT_EQ(abaixo.sobrevivencia, 1.0);
+    EXPECT_EQ(abaixo.limiteSuperior, 1.0);
+    EXPECT_EQ(abaixo.limiteInferior, 1.0);
+}
+
+TEST(Calc_Confiabilidade, NoTableOrTooManyFailures) {
+    CaixasResultado c;
+    c.TxtLI2 = "kept";
+    c.TxtLS2 = "kept";
+    Graficos g = UmPeriodo(2, 1000, 0, 51);
+    auto r = Calc_Confiabilidade(g, 500, "Vida", c);
+    EXPECT_FALSE(r.limitesEscritos);
+    EXPECT_EQ(c.TxtLI2, "kept");
+    EXPECT_EQ(c.TxtLS2, "kept");
+
+    g.NumFalhas = 10;
+    r = Calc_Confiabilidade(g, 500, "Vida", c, "/nonexistent/ICLI.PDR");
+    EXPECT_FALSE(r.limiteSuperior);
+    EXPECT_EQ(c.TxtLI2, "");
+    EXPECT_EQ(c.TxtLS2, "");
+    EXPECT_EQ(c.TxtProb2, Percentual(std::exp(-0.25)));
+}
+
+TEST(Calc_Confiabilidade, NoPeriodGivesZeroSurvival) {
+    CaixasResultado c;
+    Graficos g;
+    g.NumFalhas = 3;
+    EXPECT_EQ(Calc_Confiabilidade(g, 500, "Garantia", c).sobrevivencia, 0.0);
+    EXPECT_EQ(c.TxtProb, Percentual(0.0));
+}
+
+}  // namespace
+}  // namespace orv

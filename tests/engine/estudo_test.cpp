@@ -1,1 +1,185 @@
+// Study files: the exact lines written, reading back, read failures and safe saving.
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "estudo.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EstudoTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::setlocale(LC_NUMERIC, "C");
+        pasta_ = fs::temp_directory_path() / ("orvanta_estudo_" + std::to_string(::getpid()));
+        fs::create_directories(pasta_);
+    }
+    void TearDown() override {
+        fs::permissions(pasta_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(pasta_);
+    }
+    static std::string Le(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    static void Escreve(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+    fs::path pasta_;
+};
+
+Estudo Bearings() {
+    Estudo e;
+    e.TxtTitul = "Bearings";
+    e.VidaMin = "0";
+    e.TxtUnidade = "Hs";
+    e.TxtGarantia = "";
+    e.TxtVida = "";
+    e.TxtAmostra = "3";
+    e.grade = {{"100", ""}, {"200", "SUSP"}, {"400", ""}};
+    e.Calculado = "Y";
+    e.Metodo = "G";
+    e.LimitePearson = -1;
+    e.EscalasUsuario = "N";
+    return e;
+}
+
+const char* const LinhasBearings =
+    "Bearings\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 3 \r\n100       \r\n200       SUSP\r\n400       \r\n"
+    "-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\n";
+
+TEST_F(EstudoTeste, BearingsCalculatedAndNot) {
+    EXPECT_EQ(Texto_Estudo(Bearings()).conteudo, std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n");
+    Estudo n = Bearings();
+    n.Calculado = "N";
+    EXPECT_EQ(Texto_Estudo(n).conteudo, std::string(LinhasBearings) + "N\r\nN\r\nE\r\n-1 \r\n");
+}
+
+TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
+    Estudo e = Bearings();
+    e.grade = {{"1,5", "susp"}, {"12345678901234", std::string(60, 'x')}, {"", ""}};
+    e.TxtAmostra = "4";
+    e.EscalasUsuario = "Y";
+    e.WeibullIni = 0.1;
+    e.WeibullFim = 10000;
+    e.MostraIC = "N";
+    e.HistMin = 0.5;
+    e.HistMax = 900;
+    e.HistClasses = 7;
+    e.EscalaFim = 1080;
+    const fs::path p = pasta_ / "a.orv";
+    std::int16_t n = 0;
+    ASSERT_FALSE(Grava_Estudo(p.string(), e, &n));
+    EXPECT_EQ(n, 4);
+    const LeituraEstudo r = Le_Estudo(p.string());
+    ASSERT_TRUE(r.ok()) << *r.erro;
+    EXPECT_EQ(r.TamAmostra, 4);
+    EXPECT_EQ(r.estudo.VidaMin, " 0 ");  // the blanks of the number form stay
+    ASSERT_EQ(r.estudo.grade.size(), 4u);
+    EXPECT_EQ(r.estudo.grade[0].tempo, "1,5");
+    EXPECT_EQ(r.estudo.grade[0].rotulo, "susp");
+    EXPECT_EQ(r.estudo.grade[1].tempo, "1234567890");  // cut to ten characters
+    EXPECT_EQ(r.estudo.grade[1].rotulo, std::string(50, 'x'));  // label cut to fifty on reading
+    EXPECT_EQ(r.estudo.grade[3].tempo, "");
+    EXPECT_EQ(r.estudo.Metodo, "G");
+    EXPECT_EQ(r.estudo.EscalasUsuario, "Y");
+    EXPECT_DOUBLE_EQ(r.estudo.WeibullIni, static_cast<float>(0.1));  // through float precision
+    EXPECT_EQ(r.estudo.MostraIC, "N");
+    EXPECT_EQ(r.estudo.HistClasses, 7);
+    EXPECT_EQ(r.estudo.EscalaFim, 1080);
+}
+
+TEST_F(EstudoTeste, SampleSizeDecidesTheRowsWritten) {
+    Estudo e = Bearings();
+    e.TxtAmostra = "2";
+    const std::string s = Texto_Estudo(e).conteudo;
+    EXPECT_EQ(s.find("400"), std::string::npos);
+    e.TxtAmostra = "5";
+    EXPECT_NE(Texto_Estudo(e).conteudo.find("400       \r\n          \r\n          \r\n"), std::string::npos);
+}
+
+TEST_F(EstudoTeste, ReadFailures) {
+    struct {
+        const char* nome;
+        std::string conteudo;
+    } casos[] = {
+        {"empty file", ""},
+        {"ends in the header", "T\r\n 0 \r\nHs\r\n"},
+        {"sample size beyond 16 bits", "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 40000 \r\n"},
+        {"rows run into the colours and the file ends", "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 6 \r\n100       \r\n"
+                                                         "-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\nN\r\n"},
+        {"calculated but options missing", std::string(LinhasBearings) + "Y\r\nG\r\n"},
+        {"user scales missing", std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nY\r\n 10 \r\n"},
+        {"data beyond the grid", [] {
+             std::string s = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 200 \r\n";
+             for (int i = 1; i <= 200; ++i) s += std::to_string(i) + "\r\n";
+             return s + "0\r\n0\r\n0\r\n0\r\nN\r\n";
+         }()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const LeituraEstudo r = Le_Estudo_Texto(c.conteudo);
+        EXPECT_FALSE(r.ok());
+    }
+    EXPECT_FALSE(Le_Estudo((pasta_ / "missing.orv").string()).ok());
+}
+
+TEST_F(EstudoTeste, LenientReadingRules) {
+    // Sample size 200 with 199 rows: the blank row past the grid is padding, not an error.
+    std::string s = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 200 \r\n";
+    for (int i = 1; i <= 199; ++i) s += std::to_string(i) + "\r\n";
+    s += "          \r\n-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\n Y\r\nN\r\nE\r\n-1 \r\n";
+    LeituraEstudo r = Le_Estudo_Texto(s);
+    ASSERT_TRUE(r.ok()) << *r.erro;
+    EXPECT_EQ(r.estudo.grade.size(), 199u);
+    EXPECT_EQ(r.estudo.Calculado, "N");  // a leading blank means not calculated
+    EXPECT_EQ(r.estudo.LimitePearson, -1);
+
+    // LF-only line ends and Latin-1 texts are read too; lines after the needed ones are ignored.
+    r = Le_Estudo_Texto("Rolamentos \xE9\n 0 \nHs\n 0 \n 0 \n 1 \n5\n0\n0\n0\n0\nY\n G\n 90 \n N\nextra\n");
+    ASSERT_TRUE(r.ok()) << *r.erro;
+    EXPECT_EQ(r.estudo.TxtTitul, "Rolamentos \xC3\xA9");
+    EXPECT_EQ(r.estudo.Metodo, "G");
+    EXPECT_EQ(r.estudo.LimitePearson, 90);
+}
+
+TEST_F(EstudoTeste, SavingNeverDestroysAGoodFile) {
+    const fs::path p = pasta_ / "b.orv";
+    Escreve(p, "good");
+    Estudo ruim = Bearings();
+    ruim.TxtAmostra = "99999";  // cannot be written as a sample size
+    EXPECT_TRUE(Grava_Estudo(p.string(), ruim));
+    EXPECT_EQ(Le(p), "good");
+
+    fs::permissions(p, fs::perms::owner_read, fs::perm_options::replace);
+    EXPECT_TRUE(Grava_Estudo(p.string(), Bearings()));
+    EXPECT_EQ(Le(p), "good");
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+
+    EXPECT_TRUE(Grava_Estudo((pasta_ / "no" / "such" / "c.orv").string(), Bearings()));
+    ASSERT_FALSE(Grava_Estudo(p.string(), Bearings()));
+    EXPECT_EQ(Le(p), std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n");
+    // No temporary files are left behind.
+    int arquivos = 0;
+    for ([[maybe_unused]] const auto& ent : fs::directory_iterator(pasta_)) ++arquivos;
+    EXPECT_EQ(arquivos, 1);
+}
+
+TEST_F(EstudoTeste, LineBreaksInsideABoxDoNotShiftTheLines) {
+    Estudo e = Bearings();
+    e.TxtTitul = "two\nlines";
+    const LeituraEstudo r = Le_Estudo_Texto(Texto_Estudo(e).conteudo);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.estudo.TxtTitul, "two lines");
+    EXPECT_EQ(r.estudo.grade.size(), 3u);
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,1 +1,76 @@
+// Maximum-likelihood estimates on censored data, and the bounded iteration.
 #include <gtest/gtest.h>
+
+#include "apoio.h"
+
+namespace orv {
+namespace {
+
+std::vector<PontoDado> Pontos(const Graficos& g) {
+    std::vector<PontoDado> v;
+    for (int i = 1; i <= g.NumDados; ++i) v.push_back({g.Tempos[i], g.eSuspensao(i)});
+    return v;
+}
+
+struct CasoMV {
+    const char* nome;
+    Graficos g;
+    float beta, eta;
+};
+
+TEST(Estima_Verossimilhanca, ReferenceEstimates) {
+    // References solved independently from the likelihood equation; 5 significant digits.
+    const CasoMV casos[] = {
+        {"complete sample", teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3), 2.0125f, 264.93f},
+        {"suspension and an unlisted unit", teste::Estado({{100, ""}, {200, "SUSP"}, {300, ""}, {400, ""}}, 5),
+         2.3090f, 385.64f},
+        {"two unlisted units", teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 5), 1.6917f, 431.12f},
+    };
+    for (auto c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(Estima_Verossimilhanca(c.g, Pontos(c.g)));
+        EXPECT_NEAR(c.g.BetaAtual, c.beta, 1e-4 * c.beta);
+        EXPECT_NEAR(c.g.EtaAtual, c.eta, 1e-4 * c.eta);
+    }
+}
+
+TEST(Estima_Verossimilhanca, KeepsThePearsonOfTheRegression) {
+    Graficos g = teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3);
+    g.PearsonAtual = 99.5f;
+    ASSERT_TRUE(Estima_Verossimilhanca(g, Pontos(g)));
+    EXPECT_EQ(g.PearsonAtual, 99.5f);
+}
+
+TEST(Estima_Verossimilhanca, TimeScaleDoesNotChangeTheShape) {
+    // The scale s only sizes the terms: times multiplied by 1000 give the same beta, eta x 1000.
+    Graficos a = teste::Estado({{0.1f, ""}, {0.2f, ""}, {0.4f, ""}}, 3);
+    Graficos b = teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3);
+    ASSERT_TRUE(Estima_Verossimilhanca(a, Pontos(a)));
+    ASSERT_TRUE(Estima_Verossimilhanca(b, Pontos(b)));
+    EXPECT_NEAR(a.BetaAtual, b.BetaAtual, 1e-5);
+    EXPECT_NEAR(a.EtaAtual * 1000, b.EtaAtual, 1e-3 * b.EtaAtual);
+}
+
+TEST(Estima_Verossimilhanca, RootOutsideTheBracketIsRefusedWithoutHanging) {
+    // Shape far above 30: the bracket closes on its upper end and the fit is refused.
+    Graficos g = teste::Estado({{1000, ""}, {1001, ""}, {1002, ""}}, 3);
+    g.BetaAtual = 7.0f;
+    g.EtaAtual = 9.0f;
+    EXPECT_FALSE(Estima_Verossimilhanca(g, Pontos(g)));
+    EXPECT_EQ(g.BetaAtual, 7.0f);
+    EXPECT_EQ(g.EtaAtual, 9.0f);
+    // All failures at one time: the likelihood keeps rising with beta.
+    Graficos h = teste::Estado({{500, ""}, {500, ""}}, 2);
+    EXPECT_FALSE(Estima_Verossimilhanca(h, Pontos(h)));
+}
+
+TEST(Estima_Verossimilhanca, SteepButInsideTheBracketStillConverges) {
+    // A shape near 20, where a float beta can no longer move by 1e-6: the search still ends.
+    Graficos g = teste::Estado({{900, ""}, {960, ""}, {1000, ""}, {1040, ""}, {1100, ""}}, 5);
+    ASSERT_TRUE(Estima_Verossimilhanca(g, Pontos(g)));
+    EXPECT_GT(g.BetaAtual, 10.0f);
+    EXPECT_LT(g.BetaAtual, 30.0f) << g.BetaAtual;
+}
+
+}  // namespace
+}  // namespace orv
