@@ -40,6 +40,17 @@ void Calcula_Postos(Graficos& g);
 // Returns false, leaving the latest fit at 0, when the times of the range are all equal.
 bool Regressao_Weibull(Graficos& g, int first, int last);
 
+// The sums of one fit, accumulated in double in index order, and the fit they give. The
+// life-period search grows ranges one point at a time with these, which gives the same bits
+// as a fresh Regressao_Weibull over the range.
+struct SomasRegressao {
+    double n = 0, Sx = 0, Sy = 0, Sxy = 0, Sxx = 0, Syy = 0;
+    void Soma(double X, double Y);
+};
+double CoordenadaX(const Graficos& g, int i);  // ln(t - minimum life)
+double CoordenadaY(const Graficos& g, int i);  // ln ln 1/(1 - median rank)
+void ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson);
+
 // One data point of the sorted copy the likelihood step works on.
 struct PontoDado {
     float tempo;

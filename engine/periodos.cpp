@@ -1,6 +1,8 @@
 // Life-period split: the best three- or two-segment split of the sorted failures whose fits
 // all reach the Pearson threshold and follow the order infant mortality, useful life, wear-out.
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "analise.h"
 
@@ -45,18 +47,58 @@ std::string Testa_Periodos(Graficos& g, int limite) {
     const int r = g.NumFalhas;
     bool achou = false;
 
+    // Coordinates once, sums grown point by point: the same arithmetic, in the same order, as
+    // a fresh fit of each candidate range, without recomputing logarithms for every candidate.
+    std::vector<double> X(static_cast<std::size_t>(r) + 1), Y(static_cast<std::size_t>(r) + 1);
+    for (int i = 1; i <= r; ++i) {
+        X[static_cast<std::size_t>(i)] = CoordenadaX(g, i);
+        Y[static_cast<std::size_t>(i)] = CoordenadaY(g, i);
+    }
+    struct Faixa {
+        int inicio;
+        SomasRegressao somas;
+        bool variada = false;  // some time differs from the first: the fit is defined
+        void Soma(const Graficos& gr, const std::vector<double>& x, const std::vector<double>& y, int k) {
+            somas.Soma(x[static_cast<std::size_t>(k)], y[static_cast<std::size_t>(k)]);
+            if (gr.Tempos[k] != gr.Tempos[inicio]) variada = true;
+        }
+        Ajuste Resultado() const {
+            if (!variada) return {false, 0.0f, 0.0f};
+            float beta = 0, eta = 0, pearson = 0;
+            ResolveRegressao(somas, beta, eta, pearson);
+            return {true, beta, pearson};
+        }
+    };
+    // Fits that run to the last failure depend only on where they start: each is made once.
+    std::vector<std::optional<Ajuste>> ateOFim(static_cast<std::size_t>(r) + 2);
+    auto ajusteAteOFim = [&](int a) {
+        auto& memo = ateOFim[static_cast<std::size_t>(a)];
+        if (!memo) {
+            Faixa f{a, {}};
+            for (int k = a; k <= r; ++k) f.Soma(g, X, Y, k);
+            memo = f.Resultado();
+        }
+        return *memo;
+    };
+
     // Three periods.
     float melhor = 0.0f;
     int bi = 0, bj = 0;
-    for (int i = 2; i <= r; ++i) {
-        const Ajuste p1 = Ajusta(g, 1, i);
+    Faixa primeira{1, {}};
+    for (int i = 1; i <= r; ++i) {
+        primeira.Soma(g, X, Y, i);
+        if (i < 2) continue;
+        const Ajuste p1 = primeira.Resultado();
         if (!(p1.ok && p1.beta < Limite09 && Passa(p1.pearson, limite) && i + 3 <= r)) continue;
+        Faixa segunda{i + 1, {}};
+        for (int k = i + 1; k < i + 3; ++k) segunda.Soma(g, X, Y, k);
         for (int j = i + 3; j <= r; ++j) {
-            const Ajuste p2 = Ajusta(g, i + 1, j);
+            segunda.Soma(g, X, Y, j);
+            const Ajuste p2 = segunda.Resultado();
             if (!(p2.ok && p2.beta >= Limite09 && p2.beta <= Limite11 && Passa(p2.pearson, limite) &&
                   j + 3 <= r))
                 continue;
-            const Ajuste p3 = Ajusta(g, j + 1, r);
+            const Ajuste p3 = ajusteAteOFim(j + 1);
             if (!(p3.ok && p3.beta > Limite11 && Passa(p3.pearson, limite))) continue;
             const float soma = p1.pearson + p2.pearson + p3.pearson;
             if (melhor < soma) {
@@ -75,13 +117,16 @@ std::string Testa_Periodos(Graficos& g, int limite) {
         Guarda(g, 3);
         achou = true;
     } else {
-        // Two periods. The last fit of this loop is always 1..r, which the run relies on.
+        // Two periods.
         melhor = 0.0f;
         bi = 0;
-        for (int i = 2; i <= r; ++i) {
-            const Ajuste p1 = Ajusta(g, 1, i);
+        Faixa inicio{1, {}};
+        for (int i = 1; i <= r; ++i) {
+            inicio.Soma(g, X, Y, i);
+            if (i < 2) continue;
+            const Ajuste p1 = inicio.Resultado();
             if (!(p1.ok && p1.beta < Limite11 && Passa(p1.pearson, limite) && i + 3 <= r)) continue;
-            const Ajuste p2 = Ajusta(g, i + 1, r);
+            const Ajuste p2 = ajusteAteOFim(i + 1);
             if (!(p2.ok && Passa(p2.pearson, limite) && p2.beta > p1.beta)) continue;
             if (p1.beta < Limite09 && p2.beta < Limite09) continue;
             if (p1.beta >= Limite09 && p2.beta < Limite11) continue;
@@ -98,7 +143,10 @@ std::string Testa_Periodos(Graficos& g, int limite) {
             achou = true;
         }
     }
-    if (!achou) return "NAO";
+    if (!achou) {
+        Ajusta(g, 1, r);  // the search ends on the fit of all failures, as the run expects
+        return "NAO";
+    }
 
     for (int k = 1; k <= 2; ++k)
         if (g.Beta[k] > 0 && g.Beta[k + 1] > 0 && g.Eta[k] > 0 && g.Eta[k + 1] > 0)

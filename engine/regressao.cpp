@@ -37,6 +37,32 @@ void Calcula_Postos(Graficos& g) {
         g.PostoMediano[k] = static_cast<float>((OrdemAjustada[k] - 0.3) / (N + 0.4));
 }
 
+void SomasRegressao::Soma(double X, double Y) {
+    n += 1;
+    Sx += X;
+    Sy += Y;
+    Sxy += X * Y;
+    Sxx += X * X;
+    Syy += Y * Y;
+}
+
+double CoordenadaX(const Graficos& g, int i) {
+    return std::log(static_cast<double>(g.Tempos[i] - g.VidaMinima));
+}
+
+double CoordenadaY(const Graficos& g, int i) {
+    return std::log(std::log(1.0 / (1.0 - static_cast<double>(g.PostoMediano[i]))));
+}
+
+void ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson) {
+    const double rho = (s.n * s.Sxy - s.Sx * s.Sy) /
+                       std::sqrt((s.n * s.Sxx - s.Sx * s.Sx) * (s.n * s.Syy - s.Sy * s.Sy));
+    pearson = static_cast<float>(rho) * 100.0f;
+    beta = static_cast<float>((s.n * s.Sxy - s.Sx * s.Sy) / (s.n * s.Sxx - s.Sx * s.Sx));
+    const double a = (s.Sy - static_cast<double>(beta) * s.Sx) / s.n;
+    eta = static_cast<float>(std::exp(-a / static_cast<double>(beta)));
+}
+
 bool Regressao_Weibull(Graficos& g, int first, int last) {
     bool todosIguais = true;
     for (int i = first + 1; i <= last; ++i)
@@ -47,22 +73,9 @@ bool Regressao_Weibull(Graficos& g, int first, int last) {
         g.PearsonAtual = 0.0f;
         return false;
     }
-    double n = 0, Sx = 0, Sy = 0, Sxy = 0, Sxx = 0, Syy = 0;
-    for (int i = first; i <= last; ++i) {
-        const double X = std::log(static_cast<double>(g.Tempos[i] - g.VidaMinima));
-        const double Y = std::log(std::log(1.0 / (1.0 - static_cast<double>(g.PostoMediano[i]))));
-        n += 1;
-        Sx += X;
-        Sy += Y;
-        Sxy += X * Y;
-        Sxx += X * X;
-        Syy += Y * Y;
-    }
-    const double rho = (n * Sxy - Sx * Sy) / std::sqrt((n * Sxx - Sx * Sx) * (n * Syy - Sy * Sy));
-    g.PearsonAtual = static_cast<float>(rho) * 100.0f;
-    g.BetaAtual = static_cast<float>((n * Sxy - Sx * Sy) / (n * Sxx - Sx * Sx));
-    const double a = (Sy - static_cast<double>(g.BetaAtual) * Sx) / n;
-    g.EtaAtual = static_cast<float>(std::exp(-a / static_cast<double>(g.BetaAtual)));
+    SomasRegressao s;
+    for (int i = first; i <= last; ++i) s.Soma(CoordenadaX(g, i), CoordenadaY(g, i));
+    ResolveRegressao(s, g.BetaAtual, g.EtaAtual, g.PearsonAtual);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // of each segment's own distribution, so every segment fits its shape exactly).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -101,6 +102,72 @@ TEST(Testa_Periodos, EqualTimesInACandidateAreSkipped) {
     Calcula_Postos(g);
     Testa_Periodos(g, 0);
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(std::isfinite(g.Beta[k]) && std::isfinite(g.FimPeriodo[k]));
+}
+
+// The search written plainly, one fresh fit per candidate: the fast search must match it bit
+// for bit, since thresholds and ties compare float sums exactly.
+std::string BuscaDireta(Graficos& g, int T) {
+    const int r = g.NumFalhas;
+    auto passa = [T](float p) { return std::nearbyint(p) >= static_cast<float>(T); };
+    float melhor = 0;
+    int bi = 0, bj = 0;
+    for (int i = 2; i <= r; ++i) {
+        if (!Regressao_Weibull(g, 1, i)) continue;
+        const float b1 = g.BetaAtual, p1 = g.PearsonAtual;
+        if (!(b1 < 0.9f && passa(p1) && i + 3 <= r)) continue;
+        for (int j = i + 3; j <= r; ++j) {
+            if (!Regressao_Weibull(g, i + 1, j)) continue;
+            const float b2 = g.BetaAtual, p2 = g.PearsonAtual;
+            if (!(b2 >= 0.9f && b2 <= 1.1f && passa(p2) && j + 3 <= r)) continue;
+            if (!Regressao_Weibull(g, j + 1, r)) continue;
+            if (!(g.BetaAtual > 1.1f && passa(g.PearsonAtual))) continue;
+            if (melhor < p1 + p2 + g.PearsonAtual) {
+                melhor = p1 + p2 + g.PearsonAtual;
+                bi = i;
+                bj = j;
+            }
+        }
+    }
+    if (bi > 0) return "3:" + std::to_string(bi) + ":" + std::to_string(bj) + ":" + std::to_string(melhor);
+    return "-";
+}
+
+TEST(Testa_Periodos, FastSearchMatchesFreshFits) {
+    const std::vector<std::vector<Segmento>> formas = {
+        {{10, 0.6, 2000}, {20, 1.0, 900}, {30, 3.5, 900}},
+        {{40, 0.5, 5000}, {100, 1.05, 3000}, {150, 4.0, 2500}},
+        {{25, 0.7, 100}, {60, 2.0, 80}},
+    };
+    for (const auto& forma : formas) {
+        const int N = forma.back().ate;
+        for (int limite : {0, 80, 95}) {
+            SCOPED_TRACE(testing::Message() << "N=" << N << " threshold=" << limite);
+            Graficos rapido = Dados(N, forma, limite);
+            rapido.NumFalhas = static_cast<std::int16_t>(N);
+            // Sort as the run does, so the reference sees the same order.
+            std::sort(rapido.Tempos.begin() + 1, rapido.Tempos.begin() + N + 1);
+            Calcula_Postos(rapido);
+            Graficos direto = rapido;
+            const std::string esperado = BuscaDireta(direto, limite);
+            const std::string resultado = Testa_Periodos(rapido, limite);
+            if (esperado != "-") {
+                ASSERT_EQ(resultado, "SIM");
+                const int bi = std::stoi(esperado.substr(2));
+                const int bj = std::stoi(esperado.substr(esperado.find(':', 2) + 1));
+                const std::pair<int, int> faixas[] = {{1, bi}, {bi + 1, bj}, {bj + 1, N}};
+                for (int k = 1; k <= 3; ++k) {
+                    Graficos ref = rapido;
+                    ASSERT_TRUE(Regressao_Weibull(ref, faixas[k - 1].first, faixas[k - 1].second));
+                    EXPECT_EQ(rapido.Beta[k], ref.BetaAtual) << "slot " << k;
+                    EXPECT_EQ(rapido.Pearson[k], ref.PearsonAtual) << "slot " << k;
+                }
+            } else if (resultado == "NAO") {
+                Graficos todos = rapido;
+                ASSERT_TRUE(Regressao_Weibull(todos, 1, N));
+                EXPECT_EQ(rapido.BetaAtual, todos.BetaAtual);
+            }
+        }
+    }
 }
 
 }  // namespace

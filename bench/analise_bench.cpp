@@ -1,0 +1,57 @@
+// Speed of one full analysis: 200 failures on a three-regime (bathtub) curve, so the
+// three-period search runs in full, and the same data by maximum likelihood.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "analise.h"
+
+namespace {
+
+class SemPerguntas : public orv::Interacao {
+public:
+    std::int16_t Pede_Pearson(const orv::Graficos&) override { return 0; }
+    std::int16_t Escolhe_Metodo(const orv::Graficos&) override { return 1; }
+    void Mensagem_Erro(std::string_view) override {}
+};
+
+orv::Graficos Banheira(int N, int limite, const char* metodo) {
+    orv::Graficos g;
+    for (int i = 1; i <= N; ++i) {
+        const double F = (i - 0.3) / (N + 0.4);
+        const double beta = i <= N / 3 ? 0.6 : i <= 2 * N / 3 ? 1.0 : 3.5;
+        const double eta = i <= N / 3 ? 2000 : 900;
+        g.Tempos[i] = static_cast<float>(eta * std::pow(-std::log(1 - F), 1 / beta));
+        g.Rotulos[i] = "";
+    }
+    g.NumDados = static_cast<std::int16_t>(N);
+    g.TamAmostra = static_cast<std::int16_t>(N);
+    g.Calculado = "Y";
+    g.Metodo = metodo;
+    g.LimitePearson = static_cast<std::int16_t>(limite);
+    return g;
+}
+
+void BM_TresPeriodos(benchmark::State& state) {
+    const orv::Graficos modelo = Banheira(200, 0, "G");
+    SemPerguntas ui;
+    orv::CaixasResultado caixas;
+    for (auto _ : state) {
+        orv::Graficos g = modelo;
+        benchmark::DoNotOptimize(orv::Calcula_Estatistica(g, caixas, ui));
+    }
+}
+BENCHMARK(BM_TresPeriodos)->Unit(benchmark::kMicrosecond);
+
+void BM_MaximaVerossimilhanca(benchmark::State& state) {
+    const orv::Graficos modelo = Banheira(200, -1, "E");
+    SemPerguntas ui;
+    orv::CaixasResultado caixas;
+    for (auto _ : state) {
+        orv::Graficos g = modelo;
+        benchmark::DoNotOptimize(orv::Calcula_Estatistica(g, caixas, ui));
+    }
+}
+BENCHMARK(BM_MaximaVerossimilhanca)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
