@@ -1,0 +1,21 @@
+# Installs what building and testing need on Debian 12, only when something is missing.
+# Sourced by run.sh and test.sh.
+pacotes=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
+         libboost-math-dev libboost-dev locales poppler-utils)
+faltam=()
+for p in "${pacotes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
+done
+if [ ${#faltam[@]} -gt 0 ]; then
+  echo "Installing: ${faltam[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null
+fi
+# A comma-decimal locale, so the number texts are tested under both separators.
+if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO localedef -i pt_BR -f UTF-8 pt_BR.UTF-8 >/dev/null 2>&1 || echo "note: pt_BR.UTF-8 locale unavailable"
+fi

@@ -1,0 +1,131 @@
+// orvanta-cli analyse, run as a user would: on the bundled example and on small studies.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Saida {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Saida Executa(const std::string& args) {
+    const fs::path erros = fs::temp_directory_path() / ("orvanta_cli_err_" + std::to_string(::getpid()));
+    const std::string comando = std::string("LC_ALL=C ") + ORVANTA_CLI + " " + args + " 2>" + erros.string();
+    Saida s{};
+    FILE* p = ::popen(comando.c_str(), "r");
+    std::array<char, 4096> buf{};
+    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) s.out.append(buf.data(), n);
+    const int st = ::pclose(p);
+    s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream e(erros);
+    s.err.assign(std::istreambuf_iterator<char>(e), {});
+    fs::remove(erros);
+    return s;
+}
+
+class CliTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta_ = fs::temp_directory_path() / ("orvanta_cli_" + std::to_string(::getpid()));
+        fs::create_directories(pasta_);
+    }
+    void TearDown() override { fs::remove_all(pasta_); }
+    std::string Estudo(const std::string& nome, const std::string& conteudo) {
+        const fs::path p = pasta_ / nome;
+        std::ofstream(p, std::ios::binary) << conteudo;
+        return p.string();
+    }
+    fs::path pasta_;
+};
+
+const std::string Bearings = std::string(ORVANTA_EXEMPLOS) + "/bearings.orv";
+
+TEST_F(CliTeste, BearingsTextShowsTheWindowsTable) {
+    const Saida s = Executa("analyse " + Bearings + " --warranty 150");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NE(s.out.find("  Shape parameter:"), std::string::npos);
+    EXPECT_NE(s.out.find("Wear-out"), std::string::npos);
+    EXPECT_NE(s.out.find("Guarantee:"), std::string::npos);
+    EXPECT_NE(s.out.find("0 / ..."), std::string::npos);
+    EXPECT_NE(s.out.find('%'), std::string::npos);
+}
+
+TEST_F(CliTeste, JsonCarriesTheStoredMethodAndOverrides) {
+    // Bearings is stored calculated by regression; with mle it is the likelihood fit instead.
+    Saida s = Executa("analyse " + Bearings + " --json");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NE(s.out.find("\"method\": \"G\""), std::string::npos);
+    EXPECT_NE(s.out.find("\"failures\": 2"), std::string::npos);
+    EXPECT_NE(s.out.find("\"warranty\": null"), std::string::npos);
+    EXPECT_NE(s.out.find("\"split\": false"), std::string::npos);
+    for (const char* chave : {"sample_size", "rows", "minimum_life", "threshold", "periods", "failure_times",
+                              "median_ranks", "scales", "specified_life", "table", "TxtLS2"})
+        EXPECT_NE(s.out.find(std::string("\"") + chave + "\""), std::string::npos) << chave;
+
+    s = Executa("analyse " + Bearings + " --json --method mle --warranty 150 --life 300");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NE(s.out.find("\"method\": \"E\""), std::string::npos);
+    EXPECT_NE(s.out.find("\"warranty\": {\"time\": 150, \"survival\": "), std::string::npos);
+}
+
+TEST_F(CliTeste, UncalculatedStudyUsesLikelihoodWithoutSplit) {
+    const std::string p = Estudo("u.orv",
+                                 "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 3 \r\n100\r\n200\r\n400\r\n"
+                                 "0\r\n0\r\n255\r\n65535\r\nN\r\nN\r\nE\r\n-1 \r\n");
+    const Saida s = Executa("analyse " + p + " --json");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NE(s.out.find("\"method\": \"E\""), std::string::npos);
+    EXPECT_NE(s.out.find("\"threshold\": -1"), std::string::npos);
+    EXPECT_NE(s.out.find("\"beta\": 2.01"), std::string::npos);  // the likelihood estimate
+}
+
+TEST_F(CliTeste, ExitStatusesAndMessages) {
+    const std::string umaFalha = Estudo("one.orv",
+                                        "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 2 \r\n100\r\n200       SUSP\r\n"
+                                        "0\r\n0\r\n255\r\n65535\r\nN\r\n");
+    Saida s = Executa("analyse " + umaFalha);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.err.find("Numero de falhas insuficiente\n( Insuficient Fails Number )"), std::string::npos);
+
+    s = Executa("analyse " + Estudo("short.orv", "T\r\n 0 \r\n"));
+    EXPECT_EQ(s.status, 2);
+    EXPECT_NE(s.err.find("Erro ao ler o arquivo"), std::string::npos);
+
+    s = Executa("analyse " + (pasta_ / "missing.orv").string());
+    EXPECT_EQ(s.status, 2);
+
+    for (const char* errado : {"", "analyse", "frobnicate x", "analyse x --threshold 101", "analyse x --method foo",
+                               "analyse x --warranty abc", "analyse x --json extra"}) {
+        s = Executa(errado);
+        EXPECT_EQ(s.status, 2) << errado;
+        EXPECT_NE(s.err.find("usage:"), std::string::npos) << errado;
+    }
+    s = Executa("--version");
+    EXPECT_EQ(s.status, 0);
+    EXPECT_NE(s.out.find("6.2.0"), std::string::npos);
+}
+
+TEST_F(CliTeste, ThresholdSplitsAPoorFit) {
+    // Early failures at a low slope, later ones steep: with threshold 90 the data split.
+    const std::string p = Estudo("split.orv",
+                                 "Split\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 7 \r\n3.800\r\n17.15\r\n38.19\r\n"
+                                 "708.9\r\n800\r\n900\r\n1100\r\n0\r\n0\r\n255\r\n65535\r\nY\r\nG\r\n 90 \r\nN\r\n");
+    Saida s = Executa("analyse " + p + " --json");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NE(s.out.find("\"split\": true"), std::string::npos) << s.out;
+    s = Executa("analyse " + p + " --json --threshold none");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NE(s.out.find("\"split\": false"), std::string::npos);
+}
+
+}  // namespace
