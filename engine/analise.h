@@ -83,7 +83,8 @@ struct TabelaPostos {
     std::array<float, MaxPostosTabela + 1> PostoNominal{};
 };
 
-// Path of the rank table: ICLI.PDR in the program's folder (overridable for tests and tools).
+// Path of the rank table: ICLI.PDR in the program's folder, or in ../share/orvanta for an
+// installed program (overridable for tests and tools).
 std::string CaminhoTabelaPostos();
 void DefineCaminhoTabelaPostos(std::string caminho);
 

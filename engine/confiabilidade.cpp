@@ -33,7 +33,11 @@ std::string CaminhoTabelaPostos() {
     if (!CaminhoDefinido().empty()) return CaminhoDefinido();
     std::string pasta = PastaPrograma();
     if (pasta.empty() || pasta.back() != '/') pasta += '/';
-    return pasta + "ICLI.PDR";
+    const std::string aoLado = pasta + "ICLI.PDR";
+    // An installed program keeps its data under share/, beside bin/.
+    const std::string instalado = pasta + "../share/orvanta/ICLI.PDR";
+    if (::access(aoLado.c_str(), R_OK) != 0 && ::access(instalado.c_str(), R_OK) == 0) return instalado;
+    return aoLado;
 }
 
 void DefineCaminhoTabelaPostos(std::string caminho) { CaminhoDefinido() = std::move(caminho); }
