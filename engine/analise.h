@@ -26,8 +26,8 @@ struct CaixasResultado {
 // Messages of the run beyond the design's own, for data that cannot be fitted.
 inline constexpr const char* MsgFalhasInsuficientesPt = "Numero de falhas insuficiente";
 inline constexpr const char* MsgFalhasInsuficientesEn = "( Insuficient Fails Number )";
-inline constexpr const char* MsgTemposIguaisPt = "Todas as falhas no mesmo tempo: ajuste impossível";
-inline constexpr const char* MsgTemposIguaisEn = "( All failures at the same time: no fit possible )";
+inline constexpr const char* MsgTemposIguaisPt = "Ajuste impossível: tempos das falhas iguais ou muito próximos";
+inline constexpr const char* MsgTemposIguaisEn = "( No fit possible: failure times equal or too close together )";
 inline constexpr const char* MsgVerossimilhancaPt =
     "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30";
 inline constexpr const char* MsgVerossimilhancaEn =
@@ -37,7 +37,8 @@ inline constexpr const char* MsgVerossimilhancaEn =
 void Calcula_Postos(Graficos& g);
 
 // Median-rank least-squares fit of failures first..last into BetaAtual/EtaAtual/PearsonAtual.
-// Returns false, leaving the latest fit at 0, when the times of the range are all equal.
+// Returns false, leaving the latest fit at 0, when the times of the range are all equal or so
+// close that no finite line results.
 bool Regressao_Weibull(Graficos& g, int first, int last);
 
 // The sums of one fit, accumulated in double in index order, and the fit they give. The
@@ -49,7 +50,8 @@ struct SomasRegressao {
 };
 double CoordenadaX(const Graficos& g, int i);  // ln(t - minimum life)
 double CoordenadaY(const Graficos& g, int i);  // ln ln 1/(1 - median rank)
-void ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson);
+// False when the sums give no usable line (times too close for double precision).
+bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson);
 
 // One data point of the sorted copy the likelihood step works on.
 struct PontoDado {

@@ -65,7 +65,7 @@ std::string Testa_Periodos(Graficos& g, int limite) {
         Ajuste Resultado() const {
             if (!variada) return {false, 0.0f, 0.0f};
             float beta = 0, eta = 0, pearson = 0;
-            ResolveRegressao(somas, beta, eta, pearson);
+            if (!ResolveRegressao(somas, beta, eta, pearson)) return {false, 0.0f, 0.0f};
             return {true, beta, pearson};
         }
     };

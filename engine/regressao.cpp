@@ -54,13 +54,15 @@ double CoordenadaY(const Graficos& g, int i) {
     return std::log(std::log(1.0 / (1.0 - static_cast<double>(g.PostoMediano[i]))));
 }
 
-void ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson) {
+bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson) {
     const double rho = (s.n * s.Sxy - s.Sx * s.Sy) /
                        std::sqrt((s.n * s.Sxx - s.Sx * s.Sx) * (s.n * s.Syy - s.Sy * s.Sy));
     pearson = static_cast<float>(rho) * 100.0f;
     beta = static_cast<float>((s.n * s.Sxy - s.Sx * s.Sy) / (s.n * s.Sxx - s.Sx * s.Sx));
     const double a = (s.Sy - static_cast<double>(beta) * s.Sx) / s.n;
     eta = static_cast<float>(std::exp(-a / static_cast<double>(beta)));
+    // Times that differ only in their last bits cancel out in the sums: no usable line.
+    return std::isfinite(beta) && std::isfinite(eta) && std::isfinite(pearson) && beta > 0 && eta > 0;
 }
 
 bool Regressao_Weibull(Graficos& g, int first, int last) {
@@ -75,8 +77,11 @@ bool Regressao_Weibull(Graficos& g, int first, int last) {
     }
     SomasRegressao s;
     for (int i = first; i <= last; ++i) s.Soma(CoordenadaX(g, i), CoordenadaY(g, i));
-    ResolveRegressao(s, g.BetaAtual, g.EtaAtual, g.PearsonAtual);
-    return true;
+    if (ResolveRegressao(s, g.BetaAtual, g.EtaAtual, g.PearsonAtual)) return true;
+    g.BetaAtual = 0.0f;
+    g.EtaAtual = 0.0f;
+    g.PearsonAtual = 0.0f;
+    return false;
 }
 
 }  // namespace orv
