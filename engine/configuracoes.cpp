@@ -1,0 +1,123 @@
+// Reading and writing the settings file.
+#include "configuracoes.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "numeros.h"
+
+namespace orv {
+namespace {
+
+// Comma- or line-separated fields; leading blanks skipped, trailing blanks of a plain field
+// dropped, a field opening with a double quote runs to the closing quote.
+std::vector<std::string> Campos(const std::string& s, std::size_t quantos) {
+    std::vector<std::string> campos;
+    std::size_t i = 0;
+    while (campos.size() < quantos && i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        std::string campo;
+        if (i < s.size() && s[i] == '"') {
+            const std::size_t fecha = s.find('"', i + 1);
+            campo = s.substr(i + 1, (fecha == std::string::npos ? s.size() : fecha) - i - 1);
+            i = fecha == std::string::npos ? s.size() : fecha + 1;
+            while (i < s.size() && s[i] != ',' && s[i] != '\r' && s[i] != '\n') ++i;
+        } else {
+            while (i < s.size() && s[i] != ',' && s[i] != '\r' && s[i] != '\n') campo += s[i++];
+            while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t')) campo.pop_back();
+        }
+        // One separator: a comma, or a line end (CR LF counts once).
+        if (i < s.size() && s[i] == ',') ++i;
+        else {
+            if (i < s.size() && s[i] == '\r') ++i;
+            if (i < s.size() && s[i] == '\n') ++i;
+        }
+        campos.push_back(campo);
+    }
+    return campos;
+}
+
+std::optional<int> Indice(const std::string& campo, int maximo) {
+    if (campo.empty()) return std::nullopt;
+    const auto v = ArredondaInteiro(Val(campo.substr(campo.size() - 1)));
+    if (!v || *v < 0 || *v > maximo) return std::nullopt;
+    return *v;
+}
+
+bool PastaGravavel(const std::string& pasta, const std::string& arquivo) {
+    if (::access(pasta.c_str(), W_OK) != 0) return false;
+    return ::access(arquivo.c_str(), F_OK) != 0 || ::access(arquivo.c_str(), W_OK) == 0;
+}
+
+std::string NumeroLinha(int v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+
+}  // namespace
+
+std::string PastaDoPrograma() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    std::string p = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string("./x");
+    return p.substr(0, p.rfind('/') + 1);
+}
+
+std::string CaminhoConfiguracoes() {
+    const std::string pasta = PastaDoPrograma();
+    const std::string aoLado = pasta + "Orv62.ini";
+    if (PastaGravavel(pasta, aoLado)) return aoLado;
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.config";
+    else return aoLado;
+    const std::string dir = base + "/orvanta";
+    ::mkdir(base.c_str(), 0700);
+    ::mkdir(dir.c_str(), 0700);
+    return dir + "/Orv62.ini";
+}
+
+std::optional<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo) {
+    const auto campos = Campos(conteudo, 3);
+    if (campos.size() < 3) return std::nullopt;
+    const auto idioma = Indice(campos[0], 1);
+    const auto grafico = Indice(campos[1], 3);
+    if (!idioma || !grafico) return std::nullopt;
+    return Configuracoes{*idioma, *grafico, campos[2]};
+}
+
+std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::ostringstream s;
+    s << f.rdbuf();
+    if (f.bad()) return std::nullopt;
+    return Le_Configuracoes_Texto(s.str());
+}
+
+std::string Texto_Configuracoes(const Configuracoes& c) {
+    return "Language =" + NumeroLinha(c.idioma) + "\r\nGraphics =" + NumeroLinha(c.grafico) + "\r\n" + c.DirDados +
+           "\r\n";
+}
+
+bool Grava_Configuracoes(const std::string& caminho, const Configuracoes& c) {
+    const std::string temporario = caminho + ".tmp";
+    {
+        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
+        if (!f) return false;
+        f << Texto_Configuracoes(c);
+        f.close();
+        if (!f) {
+            std::remove(temporario.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporario.c_str(), caminho.c_str()) != 0) {
+        std::remove(temporario.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orv

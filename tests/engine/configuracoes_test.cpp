@@ -1,0 +1,56 @@
+// The settings file: its three lines, the reading rule and what counts as a bad file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "configuracoes.h"
+
+namespace orv {
+namespace {
+
+TEST(Configuracoes, WritesThreeLines) {
+    EXPECT_EQ(Texto_Configuracoes({0, 1, "/home/ana/estudos/"}), "Language = 0\r\nGraphics = 1\r\n/home/ana/estudos/\r\n");
+}
+
+TEST(Configuracoes, ReadingRule) {
+    struct {
+        const char* nome;
+        const char* texto;
+        int idioma, grafico;
+        const char* pasta;
+    } validos[] = {
+        {"as written", "Language = 1\r\nGraphics = 3\r\n/dados/\r\n", 1, 3, "/dados/"},
+        {"line feeds only", "Language = 0\nGraphics = 2\n/x/\n", 0, 2, "/x/"},
+        {"folder cut at a comma", "Language = 0\r\nGraphics = 1\r\n/a,b/\r\n", 0, 1, "/a"},
+        {"quoted folder keeps its comma", "Language = 0\r\nGraphics = 1\r\n\"/a,b/\"\r\n", 0, 1, "/a,b/"},
+        {"only the last character counts", "Language = 10\r\nGraphics = 21\r\n/\r\n", 0, 1, "/"},
+    };
+    for (const auto& c : validos) {
+        SCOPED_TRACE(c.nome);
+        const auto r = Le_Configuracoes_Texto(c.texto);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->idioma, c.idioma);
+        EXPECT_EQ(r->grafico, c.grafico);
+        EXPECT_EQ(r->DirDados, c.pasta);
+    }
+    for (const char* ruim : {"", "Language = 7\r\nGraphics = 1\r\n/\r\n", "Language = 0\r\nGraphics = 4\r\n/\r\n",
+                             "Language = 0\r\nGraphics = 1\r\n"}) {
+        EXPECT_FALSE(Le_Configuracoes_Texto(ruim)) << ruim;
+    }
+}
+
+TEST(Configuracoes, RoundTripThroughAFile) {
+    const std::string p = ::testing::TempDir() + "Orv62.ini";
+    ASSERT_TRUE(Grava_Configuracoes(p, {1, 0, "/tmp/estudos/"}));
+    const auto r = Le_Configuracoes(p);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->idioma, 1);
+    EXPECT_EQ(r->grafico, 0);
+    EXPECT_EQ(r->DirDados, "/tmp/estudos/");
+    std::remove(p.c_str());
+    EXPECT_FALSE(Le_Configuracoes(p));
+    EXPECT_FALSE(Grava_Configuracoes("/nonexistent/dir/Orv62.ini", {}));
+}
+
+}  // namespace
+}  // namespace orv
