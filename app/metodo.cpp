@@ -1,0 +1,78 @@
+// The method dialog `metodo`.
+#include "metodo.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "graficos.h"
+#include "twips.h"
+
+namespace orv {
+
+namespace {
+
+QFont FonteArial(double pontos) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(pontos);
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+Metodo::Metodo(Graficos& g, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
+    setObjectName(QStringLiteral("metodo"));
+    setModal(true);
+    setFixedSize(Pixels(5970), Pixels(2085));
+    move(Pixels(3000), Pixels(3660));
+
+    Label1 = new QLabel(QString::fromUtf8("MÉTODO DE CALCULO A SER UTILIZADO ?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(FonteArial(9.75));
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    Label1->setPalette(p);
+    PosicionaTwips(*Label1, 360, 240, 4455, 255);
+
+    const char* textos[2] = {"Estimação através de técnicas gráficas (Posto mediano)",
+                             "Estimadores de máxima verossimilhança - E.M.V."};
+    for (int i = 0; i < 2; ++i) {
+        OpMetodo[i] = new QRadioButton(QString::fromUtf8(textos[i]), this);
+        OpMetodo[i]->setObjectName(QStringLiteral("OpMetodo(%1)").arg(i));
+        OpMetodo[i]->setFont(FonteArial(9));
+        PosicionaTwips(*OpMetodo[i], 360, i == 0 ? 720 : 1080, 5175, 255);
+    }
+    OpMetodo[1]->setChecked(true);
+
+    CmdOk = new QPushButton(QStringLiteral("OK"), this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    CmdOk->setFont(FonteArial(8.25));
+    CmdOk->setDefault(true);
+    PosicionaTwips(*CmdOk, 2400, 1560, 1215, 375);
+    connect(CmdOk, &QPushButton::clicked, this, &Metodo::CmdOk_Click);
+}
+
+void Metodo::Ativa() {
+    const bool ingles = g_.Idioma == "I";
+    Label1->setText(QString::fromUtf8(ingles ? "SELECT THE ESTIMATION METHOD" : "SELECIONE O MÉTODO DE CALCULO"));
+    OpMetodo[0]->setText(QString::fromUtf8(ingles ? "Graphics method estimation"
+                                                  : "Estimação através de técnicas gráficas (Posto mediano)"));
+    OpMetodo[1]->setText(QString::fromUtf8(ingles ? "Maximum verisimilitude method estimation"
+                                                  : "Estimadores de máxima verossimilhança - E.M.V."));
+}
+
+void Metodo::showEvent(QShowEvent* evento) {
+    Ativa();
+    QDialog::showEvent(evento);
+}
+
+void Metodo::CmdOk_Click() {
+    g_.RespostaDialogo = OpMetodo[0]->isChecked() ? 0 : 1;
+    hide();
+}
+
+}  // namespace orv

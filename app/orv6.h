@@ -1,0 +1,137 @@
+// The main window `Orv6`: input boxes, data grid, result table, survival block, chart area,
+// toolbar and menus; Calc and Refresh; the interface language. Controls carry the design's
+// names, as members and as object names.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "analise.h"
+#include "apresentador.h"
+#include "areagrafico.h"
+#include "grade.h"
+#include "graficos.h"
+#include "linha.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolBar;
+
+namespace orv {
+
+class Orv6 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Works on the given analysis state (the process-wide one in the program). Without a
+    // presenter, messages and questions use the real dialogs.
+    explicit Orv6(Graficos& g = GRAFICOS, std::unique_ptr<Apresentador> apresentador = nullptr,
+                  QWidget* parent = nullptr);
+    ~Orv6() override;
+
+    Graficos& Estado() { return g_; }
+    Apresentador& apresentador() { return *apresentador_; }
+    void DefineApresentador(std::unique_ptr<Apresentador> apresentador);
+
+    // Draws chart `indiceGrafico` (0 survivor curve, 1 Weibull paper, 2 histogram, 3 hazard
+    // function) into the surface's image, in the rectangle X0, Y0, X1, Y1 of the analysis state
+    // (twips). Refresh calls it after clearing the surface; nothing is drawn while it is unset.
+    using DesenhoGrafico = std::function<void(AreaGrafico& superficie, int indiceGrafico)>;
+    void DefineDesenhoGrafico(DesenhoGrafico desenho) { desenho_ = std::move(desenho); }
+
+    // A calculation is available exactly while Refresh is enabled.
+    bool CalculoDisponivel() const;
+
+    // Toolbar button (or separator) by position 1..14, and button by key.
+    QAction* BotaoPosicao(int posicao) const;
+    QAction* Botao(const QString& chave) const;
+    QAction* EntradaCopia(const QString& chave) const;  // "CopyGraf", "CopyTab"
+
+    // Controls.
+    QToolBar* BFerr;
+    QPushButton* cmdCalc;
+    QComboBox* cmbLanguage;
+    QComboBox* cmbGraphics;
+    QLabel *LblInfancia, *LblUtil, *LblVelhice;
+    QLabel *LblBeta, *LblVC, *LblPearson, *LblTempo;
+    std::array<QLineEdit*, 4> B{}, VC{}, cp{}, Tmp{};  // entries 1..3
+    QLabel *SymbB, *SymbVC, *SymbVM;
+    std::array<QLabel*, 3> Label1{};
+    QLabel *Lblamostra, *LblVidaMin, *LblUnidade, *LblTitulo;
+    QLineEdit *TxtAmostra, *VidaMin, *TxtUnidade, *TxtTitul;
+    GradeDados* Grade;
+    QPushButton* Graf;
+    QLabel *LblSobrev, *LblEsp, *LblLS, *LblLI;
+    QLabel *LblGarantia, *LblVida;
+    QLineEdit *TxtGarantia, *TxtProb, *TxtLI, *TxtLS;
+    QLineEdit *TxtVida, *TxtProb2, *TxtLI2, *TxtLS2;
+    Linha *Line2, *Line3, *Line4, *Line5, *Line6;
+    AreaGrafico* PicGraf;
+
+    // Menus.
+    QMenu *MnArquivo, *MnEdit, *MnView, *MnIdioma, *MnFormat, *MnHelp;
+    QAction *FuNew, *FuOpen, *FuSave, *FuSaveAs, *FuPrint, *FuExit;
+    QAction *FuDelRow, *FuCopyGraf, *FuCopyTable, *FuPaste;
+    std::array<QAction*, 4> FuTipo{};
+    std::array<QAction*, 2> FuIdioma{};
+    QAction* FuEscalas;
+    QAction* FuHelp;
+
+public slots:
+    // Start-up defaults of the window and the analysis state (no settings file yet).
+    void Carrega();
+
+    void cmdCalc_Click();
+    // Reads the grid and the boxes, checks, analyses; "Y" keeps the chart scales.
+    void Calcular(const QString& manterEscalas);
+    void Graf_Click() { Atualiza(); }
+    // Refresh: the selected chart and the two survival rows.
+    void Atualiza();
+
+    void cmbLanguage_Click();
+    void FuIdioma_Click(int indice);
+    // Selects a language entry; the language is applied even when the entry was selected already.
+    void SelecionaIdioma(int indice);
+    void cmbGraphics_Click();
+    void FuTipo_Click(int indice);
+    void SelecionaGrafico(int indice);
+
+    void BFerr_ButtonClick(const QString& chave);
+    void BFerr_ButtonMenuClick(const QString& chave);
+
+    // The busy pointer over the main window.
+    void Ocupado(bool ocupado);
+
+    // Commands whose issues come later: file, views, printing, chart options, About, Copy graphic.
+    void Novo() {}
+    void Abre() {}
+    void Salva() {}
+    void SalvaComo() {}
+    void Imprime() {}
+    void UmGrafico() {}
+    void QuatroGraficos() {}
+    void MostraOpcoes() {}
+    void CopiaGrafico() {}
+    void Sobre() {}
+
+private:
+    void CriaControles(QWidget* area);
+    void CriaBarraFerramentas(QWidget* area);
+    void CriaMenus();
+    void AplicaIdioma(bool ingles);
+    CaixasResultado CaixasAtuais() const;
+    void MostraCaixas(const CaixasResultado& caixas);
+
+    Graficos& g_;
+    std::unique_ptr<Apresentador> apresentador_;
+    DesenhoGrafico desenho_;
+    std::array<QAction*, 15> posicoes_{};
+    bool ocupado_ = false;
+};
+
+}  // namespace orv

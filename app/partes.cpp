@@ -1,0 +1,162 @@
+// The threshold dialog `partes`.
+#include "partes.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include "apresentador.h"
+#include "graficos.h"
+#include "linha.h"
+#include "numeros.h"
+#include "twips.h"
+
+namespace orv {
+
+namespace {
+
+QLabel* Rotulo(QWidget* pai, const char* nome, int x, int y, int w, int h, const char* texto) {
+    auto* l = new QLabel(QString::fromUtf8(texto), pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    PosicionaTwips(*l, x, y, w, h);
+    return l;
+}
+
+}  // namespace
+
+Partes::Partes(Graficos& g, Apresentador& apresentador, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g),
+      apresentador_(apresentador) {
+    setObjectName(QStringLiteral("partes"));
+    setModal(true);
+    setFixedSize(Pixels(5130), Pixels(3240));
+    QFont fonte;
+    fonte.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    fonte.setStyleHint(QFont::SansSerif);
+    fonte.setPointSizeF(8.25);
+    fonte.setBold(true);
+    setFont(fonte);
+
+    Label5 = Rotulo(this, "Label5", 240, 120, 2895, 255, "Coeficiente de Pearson atual:");
+    Label6 = Rotulo(this, "Label6", 3360, 120, 975, 255, "");
+    for (QLabel* l : {Label5, Label6}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
+        l->setPalette(p);
+    }
+    Line1 = new Linha(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->Define(0, 480, 5640, 480);
+
+    Check1 = new QCheckBox(QString::fromUtf8("Testar a existencia de mais de um período de vida."), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    PosicionaTwips(*Check1, 240, 720, 5175, 255);
+
+    Label1 = Rotulo(this, "Label1", 240, 1200, 4815, 495,
+                    "O valor recomendado do Coeficiente de Pearson  para a determinação dos períodos de vida e de > 98%");
+    Line2 = new Linha(this);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->Define(3600, 1560, 3720, 1560);
+    Label2 = Rotulo(this, "Label2", 240, 1680, 4815, 495,
+                    "Caso o programa não esteja conseguindo determinar os períodos de vida, você poderá diminuir "
+                    "este valor.");
+    for (QLabel* l : {Label1, Label2}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Label3 = Rotulo(this, "Label3", 240, 2280, 3615, 255, "Coeficiente de Pearson ( 0 a 100%) ?");
+
+    CoeficientePearson = new QLineEdit(QStringLiteral("98"), this);
+    CoeficientePearson->setObjectName(QStringLiteral("CoeficientePearson"));
+    CoeficientePearson->setMaxLength(3);
+    CoeficientePearson->setEnabled(false);
+    PosicionaTwips(*CoeficientePearson, 3840, 2280, 735, 360);
+
+    Label4 = Rotulo(this, "Label4", 4680, 2280, 375, 255, "%");
+
+    BtnOk = new QPushButton(QStringLiteral("OK"), this);
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk->setDefault(true);
+    PosicionaTwips(*BtnOk, 2040, 2760, 975, 375);
+
+    connect(Check1, &QCheckBox::toggled, CoeficientePearson, &QWidget::setEnabled);
+    connect(BtnOk, &QPushButton::clicked, this, &Partes::BtnOk_Click);
+}
+
+void Partes::Ativa() {
+    Label6->setText(QString::fromStdString(TextoSingle(g_.PearsonAtual)));
+    const bool ingles = g_.Idioma == "I";
+    auto texto = [ingles](const char* en, const char* pt) { return QString::fromUtf8(ingles ? en : pt); };
+    Label5->setText(texto("Actual Pearson Coefficient:", "Coeficiente de Pearson atual:"));
+    Check1->setText(texto("To test the existence of more than one period of life.",
+                          "Testar a existencia de mais de um período de vida."));
+    Label1->setText(texto("The recommended Pearson Coefficient to determinate the periods of life is > 98%",
+                          "O valor recomendado do Coeficiente de Pearson  para a determinação dos períodos de vida "
+                          "e de > 98%"));
+    Label2->setText(texto("When the program can not find more than one period of life, you may decrease this value.",
+                          "Caso o programa não esteja conseguindo determinar os períodos de vida, você poderá "
+                          "diminuir este valor."));
+    Label3->setText(texto("Pearson Coefficient ( 0 a 100%) ?", "Coeficiente de Pearson ( 0 a 100%) ?"));
+    SublinhaMaiorQue(ingles);
+}
+
+// Line2 turns the ">" of the recommendation into "greater or equal". The design places it at
+// x 1100..1220 (English) or 3600..3720 (Portuguese), y 1560, which is under the ">" only in
+// the original font; here it is placed under the ">" as this label lays its text out, and the
+// design's place is kept when the text has no ">".
+void Partes::SublinhaMaiorQue(bool ingles) {
+    const QString texto = Label1->text();
+    const qsizetype posicao = texto.indexOf(QLatin1Char('>'));
+    if (posicao < 0) {
+        if (ingles) Line2->Define(1100, 1560, 1220, 1560);
+        else Line2->Define(3600, 1560, 3720, 1560);
+        return;
+    }
+    // Laid out as the label lays out plain wrapped text: a document without margins.
+    QTextDocument documento;
+    documento.setDefaultFont(Label1->font());
+    documento.setDocumentMargin(0);
+    documento.setPlainText(texto);
+    documento.setTextWidth(Label1->contentsRect().width());
+    documento.documentLayout();  // lays the text out
+    const QTextBlock bloco = documento.findBlock(static_cast<int>(posicao));
+    const QTextLine linha = bloco.layout()->lineForTextPosition(static_cast<int>(posicao - bloco.position()));
+    const double x = linha.cursorToX(static_cast<int>(posicao - bloco.position()));
+    const double largura = QFontMetricsF(Label1->font()).horizontalAdvance(QLatin1Char('>'));
+    const double twips = 1.0 / PixelsPorTwip();
+    const int x0 = static_cast<int>((Label1->x() + x) * twips);
+    const int x1 = static_cast<int>((Label1->x() + x + largura) * twips);
+    const int yl = static_cast<int>((Label1->y() + linha.y() + linha.ascent() + 2) * twips);
+    Line2->Define(x0, yl, x1, yl);
+}
+
+void Partes::showEvent(QShowEvent* evento) {
+    Ativa();
+    QDialog::showEvent(evento);
+}
+
+// The typed value is read only up to a comma; a value that does not fit an Integer counts as
+// out of range like any other.
+void Partes::BtnOk_Click() {
+    if (Check1->isChecked()) {
+        const double lido = Val(CoeficientePearson->text().toStdString());
+        const auto v = ArredondaInteiro(lido);
+        g_.RespostaDialogo = v ? *v : static_cast<std::int16_t>(lido < 0 ? -32768 : 32767);
+        if (g_.RespostaDialogo < 0 || g_.RespostaDialogo > 100) {
+            apresentador_.beep();
+            apresentador_.mensagem(QMessageBox::Critical, QStringLiteral("ERRO"),
+                                   QString::fromUtf8("Coeficiente de Pearson deve estar entre 0% e 100%\n\r"
+                                                     "( Pearson Coefficient must between 0% and 100% )"));
+        }
+    } else {
+        g_.RespostaDialogo = -1;
+    }
+    hide();
+}
+
+}  // namespace orv

@@ -1,0 +1,52 @@
+// The threshold dialog `partes`: offers the life-period test when the fit of all failures is
+// poor and asks for the Pearson threshold. Created once, hidden afterwards, so it keeps its state.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orv {
+
+struct Graficos;
+class Apresentador;
+class Linha;
+
+class Partes : public QDialog {
+    Q_OBJECT
+public:
+    Partes(Graficos& g, Apresentador& apresentador, QWidget* parent = nullptr);
+
+    // Relabels from `Idioma` and shows `PearsonAtual`; runs on every activation.
+    void Ativa();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    Linha* Line1;
+    Linha* Line2;
+    QCheckBox* Check1;
+    QLineEdit* CoeficientePearson;
+    QPushButton* BtnOk;
+
+public slots:
+    void BtnOk_Click();
+    // No cancel: Escape and the window manager's close leave the dialog open.
+    void reject() override {}
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void SublinhaMaiorQue(bool ingles);
+    Graficos& g_;
+    Apresentador& apresentador_;
+};
+
+}  // namespace orv

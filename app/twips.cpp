@@ -1,0 +1,32 @@
+// Twips to pixels at the screen's logical resolution.
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace orv {
+
+double PixelsPorTwip() {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    const double dpi = tela ? tela->logicalDotsPerInch() : 96.0;
+    return dpi / 1440.0;
+}
+
+int Pixels(int twips) { return static_cast<int>(std::lround(twips * PixelsPorTwip())); }
+
+// Edges are converted, not sizes, so neighbouring controls stay flush after rounding.
+QRect RetanguloTwips(int esquerda, int topo, int largura, int altura) {
+    const int x = Pixels(esquerda);
+    const int y = Pixels(topo);
+    return QRect(x, y, Pixels(esquerda + largura) - x, Pixels(topo + altura) - y);
+}
+
+void PosicionaTwips(QWidget& w, int esquerda, int topo, int largura, int altura) {
+    w.setGeometry(RetanguloTwips(esquerda, topo, largura, altura));
+}
+
+}  // namespace orv

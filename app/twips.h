@@ -1,0 +1,21 @@
+// Twips (1/1440 inch) to screen pixels: every place and size of the windows goes through here,
+// at the screen's logical resolution.
+#pragma once
+
+class QRect;
+class QWidget;
+
+namespace orv {
+
+// Pixels per twip of the primary screen (96 dpi when there is no screen).
+double PixelsPorTwip();
+
+// A length in twips as whole pixels.
+int Pixels(int twips);
+
+QRect RetanguloTwips(int esquerda, int topo, int largura, int altura);
+
+// Places a widget inside its parent at a rectangle given in twips.
+void PosicionaTwips(QWidget& w, int esquerda, int topo, int largura, int altura);
+
+}  // namespace orv

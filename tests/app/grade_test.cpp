@@ -1,0 +1,328 @@
+// The data grid of the main window: keyboard editor, Ctrl+V, Copy table, Cut rows, Paste rows
+// and the two toolbar buttons that follow it. Cases follow the grid's documented edge cases.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QtTest>
+
+#include <memory>
+
+#include "orv6.h"
+#include "roteiro.h"
+
+using namespace orv;
+
+namespace {
+
+QClipboard& Area() { return *QApplication::clipboard(); }
+
+// Types characters as the keyboard would, Latin-1 ones included (QTest's key clicks are ASCII only).
+void Digita(QWidget* w, const QString& texto) {
+    for (QChar ch : texto) {
+        const auto tecla = static_cast<Qt::Key>(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, w, tecla, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, tecla, QString(ch), Qt::NoModifier);
+    }
+}
+
+}  // namespace
+
+class GradeTest : public QObject {
+    Q_OBJECT
+
+private:
+    Graficos g;
+    std::unique_ptr<Orv6> janela;
+    GradeDados* grade = nullptr;
+
+    QAction* DelRow() const { return janela->Botao(QStringLiteral("DelRow")); }
+    QAction* Paste() const { return janela->Botao(QStringLiteral("Paste")); }
+
+    // Row r holds the time r and the label l<r>, for every data row.
+    void Numera() {
+        for (int r = 1; r < grade->Rows(); ++r) {
+            grade->DefineTextMatrix(r, 0, QString::number(r));
+            grade->DefineTextMatrix(r, 1, QStringLiteral("l%1").arg(r));
+        }
+    }
+
+private slots:
+    void init() {
+        g = Graficos{};
+        janela = std::make_unique<Orv6>(g, std::make_unique<teste::ApresentadorRoteiro>());
+        grade = janela->Grade;
+        janela->show();
+        Area().clear();
+    }
+    void cleanup() { janela.reset(); }
+
+    void formato() {
+        QCOMPARE(grade->Rows(), 200);
+        QCOMPARE(grade->TextMatrix(0, 0), QStringLiteral(" Hs"));
+        QCOMPARE(grade->TextMatrix(0, 1), QStringLiteral("Ocorr."));
+        QCOMPARE(grade->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    void teclado_data() {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QTestEventList>("teclas");  // special keys, after the typed text
+        QTest::addColumn<QString>("depois");
+        const QTestEventList nada;
+
+        QTest::newRow("comma typed as decimal point") << 0 << "" << "1,5" << nada << "1.5";
+        QTest::newRow("label typed in lower case") << 1 << "" << "susp" << nada << "SUSP";
+        QTest::newRow("lower-case accent adds nothing but upper-cases")
+            << 1 << "abc" << QString(QChar(0xE9)) << nada << "ABC";
+        QTest::newRow("micro sign is accepted and stays")
+            << 1 << "5" << QString(QChar(0xB5)) << nada << QString("5") + QChar(0xB5);
+        QTest::newRow("upper-case A tilde is accepted") << 1 << "" << QString(QChar(0xC3)) << nada << QString(QChar(0xC3));
+        QTest::newRow("outside the single-byte code page adds nothing")
+            << 1 << "x" << QString(QChar(0x20AC)) << nada << "X";
+        QTestEventList apaga;
+        apaga.addKeyClick(Qt::Key_Backspace);
+        QTest::newRow("backspace drops the last character") << 1 << "abc" << "" << apaga << "AB";
+        QTest::newRow("backspace in an empty cell") << 0 << "" << "" << apaga << "";
+        QTestEventList limpa;
+        limpa.addKeyClick(Qt::Key_Backspace, Qt::ControlModifier);
+        QTest::newRow("ctrl+backspace empties the cell") << 1 << "a long label" << "" << limpa << "";
+        QTestEventList esc;
+        esc.addKeyClick(Qt::Key_Escape);
+        QTest::newRow("a key that types nothing still upper-cases") << 1 << "abc" << "" << esc << "ABC";
+        QTestEventList ctrlC;
+        ctrlC.addKeyClick(Qt::Key_C, Qt::ControlModifier);
+        QTest::newRow("ctrl+C is only a typed code") << 1 << "abc" << "" << ctrlC << "ABC";
+        QTestEventList del;
+        del.addKeyClick(Qt::Key_Delete);
+        QTest::newRow("delete key is not a typed key") << 1 << "abc" << "" << del << "abc";
+        QTestEventList seta;
+        seta.addKeyClick(Qt::Key_Down);
+        QTest::newRow("arrow key moves without editing") << 0 << "abc" << "" << seta << "abc";
+    }
+    void teclado() {
+        QFETCH(int, coluna);
+        QFETCH(QString, antes);
+        QFETCH(QString, digitado);
+        QFETCH(QTestEventList, teclas);
+        QFETCH(QString, depois);
+        grade->DefineTextMatrix(3, coluna, antes);
+        grade->DefineCelula(3, coluna);
+        Digita(grade, digitado);
+        teclas.simulate(grade);
+        QCOMPARE(grade->TextMatrix(3, coluna), depois);
+        QCOMPARE(grade->Rows(), 200);
+    }
+
+    void enter_data() {
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("linhaDepois");
+        QTest::newRow("moves one row down, same column") << 5 << 1 << 6;
+        QTest::newRow("stays on the last row") << 199 << 0 << 199;
+    }
+    void enter() {
+        QFETCH(int, linha);
+        QFETCH(int, coluna);
+        QFETCH(int, linhaDepois);
+        grade->DefineCelula(linha, coluna);
+        QTest::keyClick(grade, Qt::Key_Return);
+        QCOMPARE(grade->Row(), linhaDepois);
+        QCOMPARE(grade->Col(), coluna);
+    }
+
+    void teclaDesativaBotoes_data() {
+        QTest::addColumn<bool>("areaComTexto");
+        QTest::newRow("clipboard holds text") << true;
+        QTest::newRow("clipboard empty") << false;
+    }
+    void teclaDesativaBotoes() {
+        QFETCH(bool, areaComTexto);
+        if (areaComTexto) Area().setText(QStringLiteral("x"));
+        Paste()->setEnabled(!areaComTexto);
+        QTest::keyClick(grade, Qt::Key_1);
+        QVERIFY(!DelRow()->isEnabled());
+        QCOMPARE(Paste()->isEnabled(), areaComTexto);
+    }
+
+    void ctrlV_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<QStringList>("esperado");  // time, label pairs from `linha` down
+        QTest::addColumn<int>("linhaFinal");
+        QTest::newRow("two lines overwrite, labels kept as pasted")
+            << "10\tsusp\r\n20\tx\r\n" << 7 << QStringList{"10", "susp", "20", "x"} << 9;
+        QTest::newRow("stops below the last row without a message")
+            << "1\ta\r\n2\tb\r\n3\tc\r\n" << 198 << QStringList{"1", "a", "2", "b"} << 199;
+        QTest::newRow("line feed after carriage return optional")
+            << "1\ta\r2\tb\r" << 1 << QStringList{"1", "a", "2", "b"} << 3;
+        QTest::newRow("text without a tab pastes nothing")
+            << "abc\r\ndef\r\n" << 4 << QStringList{"4", "l4", "5", "l5"} << 4;
+        QTest::newRow("last line without carriage return takes the rest")
+            << "1\ta\r\n2\tb" << 10 << QStringList{"1", "a", "2", "b"} << 12;
+    }
+    void ctrlV() {
+        QFETCH(QString, texto);
+        QFETCH(int, linha);
+        QFETCH(QStringList, esperado);
+        QFETCH(int, linhaFinal);
+        Numera();
+        Area().setText(texto);
+        grade->DefineCelula(linha, 0);
+        QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
+        for (int i = 0; i < esperado.size() / 2; ++i) {
+            QCOMPARE(grade->TextMatrix(linha + i, 0), esperado[2 * i]);
+            QCOMPARE(grade->TextMatrix(linha + i, 1), esperado[2 * i + 1]);
+        }
+        QCOMPARE(grade->Row(), linhaFinal);
+        QCOMPARE(grade->Rows(), 200);
+    }
+
+    void ctrlShiftVNaoCola() {
+        Numera();
+        Area().setText(QStringLiteral("10\tx\r\n"));
+        grade->DefineCelula(2, 0);
+        QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(grade->TextMatrix(2, 0), QStringLiteral("2"));
+        QCOMPARE(grade->Row(), 2);
+    }
+
+    void copiaTabela() {
+        const char* linhas[][2] = {{"100", "susp"}, {"", ""},    {"200", "a"}, {"0", "zero"},
+                                   {"-5", "neg"},   {"abc", "x"}, {"3,5", "b"}};
+        for (int i = 0; i < 7; ++i) {
+            grade->DefineTextMatrix(i + 1, 0, QString::fromLatin1(linhas[i][0]));
+            grade->DefineTextMatrix(i + 1, 1, QString::fromLatin1(linhas[i][1]));
+        }
+        grade->DefineCelula(5, 1);
+        DelRow()->setEnabled(false);
+        janela->BFerr_ButtonMenuClick(QStringLiteral("CopyTab"));
+        QCOMPARE(Area().text(), QStringLiteral("100\tSUSP\r\n200\tA\r\n3,5\tB\r\n"));
+        QCOMPARE(grade->Row(), 1);
+        QVERIFY(DelRow()->isEnabled());  // the grid got the focus
+        QVERIFY(Paste()->isEnabled());
+    }
+
+    void copiaTabelaVazia() {
+        Area().setText(QStringLiteral("old"));
+        janela->FuCopyTable->trigger();
+        QCOMPARE(Area().text(), QString());
+    }
+
+    void recortaLinhas_data() {
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("linhaSel");
+        QTest::newRow("selected downwards") << 3 << 5;
+        QTest::newRow("selected upwards") << 5 << 3;
+    }
+    void recortaLinhas() {
+        QFETCH(int, linha);
+        QFETCH(int, linhaSel);
+        Numera();
+        grade->DefineTextMatrix(4, 0, QStringLiteral("abc"));  // no data, removed all the same
+        grade->SelecionaLinhas(linha, linhaSel);
+        QCOMPARE(grade->RowSel(), linhaSel);
+        Paste()->setEnabled(false);
+        janela->BFerr_ButtonClick(QStringLiteral("DelRow"));
+        QCOMPARE(Area().text(), QStringLiteral("3\tL3\r\n5\tL5\r\n"));
+        QCOMPARE(grade->TextMatrix(3, 0), QStringLiteral("6"));
+        QCOMPARE(grade->TextMatrix(2, 0), QStringLiteral("2"));
+        QCOMPARE(grade->TextMatrix(196, 0), QStringLiteral("199"));
+        QCOMPARE(grade->TextMatrix(197, 0), QString());
+        QCOMPARE(grade->TextMatrix(199, 0), QString());
+        QCOMPARE(grade->Rows(), 200);
+        QVERIFY(Paste()->isEnabled());
+    }
+
+    void colaLinhas_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("linhaSel");
+        QTest::addColumn<int>("inseridas");
+        QTest::addColumn<QStringList>("esperado");  // time, label pairs from row linhaSel down
+        QTest::newRow("last line without line end is not pasted")
+            << "1\t\r\n2\tSUSP" << 4 << 4 << 1 << QStringList{"1", "", "4", "l4"};
+        QTest::newRow("inserted where the selection ends")
+            << "7\tsusp\r\n8\tx\r\n" << 3 << 6 << 2 << QStringList{"7", "susp", "8", "x", "6", "l6"};
+        QTest::newRow("line without a tab fills the time only")
+            << "9\r\n" << 2 << 2 << 1 << QStringList{"9", "", "2", "l2"};
+        QTest::newRow("line feeds without carriage returns paste nothing")
+            << "1\ta\n2\tb\n" << 4 << 4 << 0 << QStringList{"4", "l4"};
+    }
+    void colaLinhas() {
+        QFETCH(QString, texto);
+        QFETCH(int, linha);
+        QFETCH(int, linhaSel);
+        QFETCH(int, inseridas);
+        QFETCH(QStringList, esperado);
+        Numera();
+        Area().setText(texto);
+        grade->SelecionaLinhas(linha, linhaSel);
+        janela->BFerr_ButtonClick(QStringLiteral("Paste"));
+        for (int i = 0; i < esperado.size() / 2; ++i) {
+            QCOMPARE(grade->TextMatrix(linhaSel + i, 0), esperado[2 * i]);
+            QCOMPARE(grade->TextMatrix(linhaSel + i, 1), esperado[2 * i + 1]);
+        }
+        // Rows pushed below row 199 are dropped.
+        QCOMPARE(grade->TextMatrix(199, 0), QString::number(199 - inseridas));
+        QCOMPARE(grade->Rows(), 200);
+    }
+
+    void colaSemTexto() {
+        Numera();
+        grade->DefineCelula(4, 0);
+        janela->FuPaste->trigger();
+        QCOMPARE(grade->TextMatrix(4, 0), QStringLiteral("4"));
+        QCOMPARE(grade->Rows(), 200);
+    }
+
+    // The buttons follow focus changes of the grid itself; menus and window switches do not count.
+    void foco() {
+        Area().setText(QStringLiteral("x"));
+        QVERIFY(DelRow()->isEnabled());
+        QVERIFY(Paste()->isEnabled());
+
+        QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(grade, &sai);
+        QVERIFY(!DelRow()->isEnabled());
+        QVERIFY(!Paste()->isEnabled());
+
+        QFocusEvent menu(QEvent::FocusIn, Qt::PopupFocusReason);
+        QApplication::sendEvent(grade, &menu);
+        QVERIFY(!DelRow()->isEnabled());
+
+        QFocusEvent entra(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(grade, &entra);
+        QVERIFY(DelRow()->isEnabled());
+        QVERIFY(Paste()->isEnabled());
+
+        QFocusEvent janelaSai(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(grade, &janelaSai);
+        QVERIFY(DelRow()->isEnabled());
+
+        Area().clear();
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(0, 0)).center());
+        QVERIFY(DelRow()->isEnabled());
+        QVERIFY(!Paste()->isEnabled());
+    }
+
+    void menuEditarSegueGrade() {
+        QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(grade, &sai);
+        emit janela->MnEdit->aboutToShow();
+        QVERIFY(!janela->FuDelRow->isEnabled());
+        QVERIFY(!janela->FuPaste->isEnabled());
+        QVERIFY(janela->FuCopyGraf->isEnabled());
+        QVERIFY(janela->FuCopyTable->isEnabled());
+
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(grade, &entra);
+        emit janela->MnEdit->aboutToShow();
+        QVERIFY(janela->FuDelRow->isEnabled());
+        QVERIFY(janela->FuPaste->isEnabled());  // follows DelRow, not the clipboard
+    }
+};
+
+QTEST_MAIN(GradeTest)
+#include "grade_test.moc"

@@ -1,0 +1,416 @@
+// The main window end to end: start-up state, Calc with scripted answers to the two questions,
+// the input checks, Refresh and its drawing hook, language switching, chart selector marks.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "numeros.h"
+#include "orv6.h"
+#include "roteiro.h"
+
+using namespace orv;
+
+namespace {
+
+struct Linha_ {
+    QString tempo, rotulo;
+};
+
+// 30 failures built from three Weibull segments (early, constant, wear-out): each time sits at
+// its segment's median rank, so the pooled fit is poor and the three-period split is exact.
+std::vector<Linha_> TresPeriodos() {
+    struct Segmento {
+        int ate;
+        double beta, eta;
+    } segmentos[] = {{10, 0.6, 2000}, {20, 1.0, 900}, {30, 3.5, 900}};
+    std::vector<Linha_> linhas;
+    std::size_t s = 0;
+    for (int i = 1; i <= 30; ++i) {
+        while (i > segmentos[s].ate) ++s;
+        const double F = (i - 0.3) / (30 + 0.4);
+        const double t = segmentos[s].eta * std::pow(-std::log(1 - F), 1 / segmentos[s].beta);
+        linhas.push_back({QString::number(t, 'g', 9), QString()});
+    }
+    return linhas;
+}
+
+}  // namespace
+
+class JanelaTest : public QObject {
+    Q_OBJECT
+
+private:
+    Graficos g;
+    std::unique_ptr<Orv6> janela;
+    teste::ApresentadorRoteiro* roteiro = nullptr;
+    int desenhos = 0;
+    int ultimoGrafico = -1;
+
+    void Preenche(const std::vector<Linha_>& linhas, const QString& amostra, const QString& vidaMin = "0") {
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            janela->Grade->DefineTextMatrix(static_cast<int>(i) + 1, 0, linhas[i].tempo);
+            janela->Grade->DefineTextMatrix(static_cast<int>(i) + 1, 1, linhas[i].rotulo);
+        }
+        janela->TxtAmostra->setText(amostra);
+        janela->VidaMin->setText(vidaMin);
+    }
+    QStringList Coluna(int k) const {
+        return {janela->B[k]->text(), janela->VC[k]->text(), janela->cp[k]->text(), janela->Tmp[k]->text()};
+    }
+    static QStringList Vazia() { return {" ", " ", " ", " "}; }
+
+private slots:
+    void init() {
+        g = Graficos{};
+        auto r = std::make_unique<teste::ApresentadorRoteiro>();
+        roteiro = r.get();
+        janela = std::make_unique<Orv6>(g, std::move(r));
+        desenhos = 0;
+        ultimoGrafico = -1;
+        janela->DefineDesenhoGrafico([this](AreaGrafico&, int indice) {
+            ++desenhos;
+            ultimoGrafico = indice;
+        });
+    }
+    void cleanup() { janela.reset(); }
+
+    void inicio() {
+        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
+        QCOMPARE(janela->cmbLanguage->count(), 2);
+        QCOMPARE(janela->cmbLanguage->itemText(0), QString::fromUtf8("English       (Inglês)"));
+        QCOMPARE(janela->cmbLanguage->itemText(1), QString::fromUtf8("Portuguese (Português)"));
+        QCOMPARE(janela->cmbGraphics->count(), 4);
+        QCOMPARE(janela->cmbGraphics->itemText(2), QStringLiteral("Histogram           (Histograma)"));
+        QCOMPARE(janela->cmbLanguage->currentIndex(), 0);
+        QCOMPARE(janela->cmbGraphics->currentIndex(), 1);
+        QVERIFY(janela->FuTipo[1]->isChecked());
+        QVERIFY(!janela->FuTipo[0]->isChecked());
+        QVERIFY(janela->FuIdioma[0]->isChecked());
+        QCOMPARE(g.Idioma.str(), std::string("I"));
+        QCOMPARE(g.Metodo.str(), std::string("E"));
+        QCOMPARE(g.LimitePearson, std::int16_t(-1));
+        QVERIFY(!janela->Graf->isEnabled());
+        QCOMPARE(janela->VidaMin->text(), QStringLiteral("0"));
+        QCOMPARE(janela->TxtUnidade->text(), QStringLiteral("Hs"));
+        QCOMPARE(janela->SymbB->text(), QString::fromUtf8("β"));
+        QCOMPARE(janela->SymbVC->text(), QString::fromUtf8("η"));
+        QCOMPARE(janela->SymbVM->text(), QString::fromUtf8("δ"));
+
+        const char* chaves[15] = {nullptr, "New",   "Open",    "Save",     nullptr, "DelRow", "Copy", "Paste",
+                                  nullptr, "Print", nullptr,   "OneGraf", "FourGraf", nullptr, "Help"};
+        for (int p = 1; p <= 14; ++p) {
+            QAction* a = janela->BotaoPosicao(p);
+            QVERIFY(a);
+            if (chaves[p]) QCOMPARE(a->objectName(), QString::fromLatin1(chaves[p]));
+            else QVERIFY(a->isSeparator());
+        }
+        QVERIFY(janela->Botao("OneGraf")->isChecked());
+        QVERIFY(!janela->Botao("FourGraf")->isChecked());
+        QCOMPARE(janela->EntradaCopia("CopyGraf")->text(), QStringLiteral("Copy Graphics"));
+        QCOMPARE(janela->EntradaCopia("CopyTab")->text(), QStringLiteral("Copy Table"));
+    }
+
+    void grupoDeVistas() {
+        janela->Botao("FourGraf")->trigger();
+        QVERIFY(janela->Botao("FourGraf")->isChecked());
+        QVERIFY(!janela->Botao("OneGraf")->isChecked());
+    }
+
+    // A fit without a split: the method question decides, the result lands in the wear-out column.
+    void calcSemDivisao_data() {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<QString>("metodo");
+        QTest::addColumn<double>("beta");  // engine reference values for 100, 200, 400 (N = 3)
+        QTest::newRow("graphical method") << 0 << "G" << 1.3887;
+        QTest::newRow("maximum likelihood") << 1 << "E" << 2.0125;
+    }
+    void calcSemDivisao() {
+        QFETCH(int, resposta);
+        QFETCH(QString, metodo);
+        QFETCH(double, beta);
+        roteiro->metodo = static_cast<std::int16_t>(resposta);
+        Preenche({{"400", ""}, {"100", ""}, {"", "susp"}, {"200", ""}}, "3");  // a row without a time is skipped
+        janela->cmdCalc->click();
+
+        QCOMPARE(roteiro->perguntasLimite, 0);
+        QCOMPARE(roteiro->perguntasMetodo, 1);
+        QVERIFY(roteiro->mensagens.isEmpty());
+        QCOMPARE(QString::fromStdString(g.Metodo.str()), metodo);
+        QCOMPARE(g.NumDados, std::int16_t(3));
+        QVERIFY(std::abs(g.Beta[3] - beta) < 1e-3);
+        QCOMPARE(janela->B[3]->text(), QString::fromStdString(TextoSingle(g.Beta[3])));
+        QCOMPARE(janela->VC[3]->text(), QString::fromStdString(TextoSingle(g.VidaMinima + g.Eta[3])));
+        QCOMPARE(janela->Tmp[3]->text(), QStringLiteral("0 / ..."));
+        QCOMPARE(Coluna(1), Vazia());
+        QCOMPARE(Coluna(2), Vazia());
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(g.Calculado.str(), std::string("Y"));
+        QCOMPARE(desenhos, 1);  // Calc ends with a refresh
+        QCOMPARE(ultimoGrafico, 1);
+    }
+
+    void calcComDivisao() {
+        roteiro->limite = 90;
+        Preenche(TresPeriodos(), "30");
+        janela->cmdCalc->click();
+        QCOMPARE(roteiro->perguntasLimite, 1);
+        QCOMPARE(roteiro->perguntasMetodo, 0);
+        QCOMPARE(g.LimitePearson, std::int16_t(90));
+        for (int k = 1; k <= 3; ++k) {
+            QVERIFY2(g.Beta[k] > 0, qPrintable(QStringLiteral("period %1").arg(k)));
+            QCOMPARE(janela->B[k]->text(), QString::fromStdString(TextoSingle(g.Beta[k])));
+            QCOMPARE(janela->cp[k]->text(), QString::fromStdString(TextoSingle(g.Pearson[k])));
+        }
+        QCOMPARE(janela->Tmp[1]->text(), QString::fromStdString("0 /" + TextoInteiro(g.FimPeriodo[1])));
+        QVERIFY(janela->Graf->isEnabled());
+    }
+
+    void calcDivisaoRecusada() {
+        roteiro->limite = -1;
+        roteiro->metodo = 0;
+        Preenche(TresPeriodos(), "30");
+        janela->cmdCalc->click();
+        QCOMPARE(roteiro->perguntasLimite, 1);
+        QCOMPARE(roteiro->perguntasMetodo, 1);
+        const int preenchidas = (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0);
+        QCOMPARE(preenchidas, 1);  // one fit of all failures
+    }
+
+    void errosDeEntrada_data() {
+        QTest::addColumn<QStringList>("tempos");  // time, label pairs
+        QTest::addColumn<QString>("amostra");
+        QTest::addColumn<QString>("vidaMin");
+        QTest::addColumn<QString>("texto");
+        const QString amostra = QStringLiteral("Tam. da amostra invalido\n\r( Invalid Sample size )");
+        const QString vida = QString::fromUtf8("Vida mínima >= Primeira falha\n\r( Minimum Life >= First Fault )");
+        QTest::newRow("empty grid: smallest time counts as 0") << QStringList{} << "1" << "0" << vida;
+        QTest::newRow("sample size below the rows with a time")
+            << QStringList{"100", "", "abc", "", "200", ""} << "1" << "0" << amostra;
+        QTest::newRow("sample size zero") << QStringList{"100", "", "200", ""} << "0" << "0" << amostra;
+        QTest::newRow("sample size above what the record holds")
+            << QStringList{"100", "", "200", ""} << "201" << "0" << amostra;
+        QTest::newRow("minimum life above the first time, a failure")
+            << QStringList{"100", "", "150", "susp"} << "2" << "120" << vida;
+        QTest::newRow("minimum life equal to a suspension's time")
+            << QStringList{"100", "susp", "150", "", "200", ""} << "3" << "100" << vida;
+        QTest::newRow("fewer than two failures")
+            << QStringList{"100", "", "200", "SUSP"} << "2" << "0"
+            << QStringLiteral("Numero de falhas insuficiente\n\r( Insuficient Fails Number )");
+    }
+    void errosDeEntrada() {
+        QFETCH(QStringList, tempos);
+        QFETCH(QString, amostra);
+        QFETCH(QString, vidaMin);
+        QFETCH(QString, texto);
+        std::vector<Linha_> linhas;
+        for (int i = 0; i + 1 < tempos.size(); i += 2) linhas.push_back({tempos[i], tempos[i + 1]});
+        Preenche(linhas, amostra, vidaMin);
+        janela->B[3]->setText(QStringLiteral("old"));
+        janela->cmdCalc->click();
+        QCOMPARE(roteiro->mensagens.size(), 1);
+        QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Critical);
+        QCOMPARE(roteiro->mensagens[0].titulo, QStringLiteral("ERROR"));
+        QCOMPARE(roteiro->mensagens[0].texto, texto);
+        QCOMPARE(roteiro->perguntasMetodo, 0);
+        QVERIFY(!janela->Graf->isEnabled());
+        QCOMPARE(Coluna(3), Vazia());
+        QCOMPARE(desenhos, 0);
+        QCOMPARE(g.Calculado.str(), std::string("Y"));  // whatever the outcome
+        QVERIFY(janela->cursor().shape() != Qt::WaitCursor);
+    }
+
+    // Calc always starts from the default chart scales, whatever the options dialog had set.
+    void calcRepoeEscalasPadrao() {
+        g.EscalasUsuario = "Y";
+        g.WeibullIni = -999.0;
+        g.HistClasses = -1;
+        Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
+        janela->cmdCalc->click();
+        QCOMPARE(g.EscalasUsuario.str(), std::string("N"));
+        QVERIFY(g.WeibullIni != -999.0);
+        QVERIFY(g.HistClasses > 0);
+    }
+
+    void erroMantemGrafHabilitado() {
+        Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
+        janela->cmdCalc->click();
+        QVERIFY(janela->Graf->isEnabled());
+        janela->TxtAmostra->setText(QStringLiteral("1"));
+        janela->cmdCalc->click();
+        QCOMPARE(roteiro->mensagens.size(), 1);
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(Coluna(3), Vazia());
+    }
+
+    void amostraArredondaMetadeParaPar_data() {
+        QTest::addColumn<QString>("amostra");
+        QTest::addColumn<int>("tamanho");
+        QTest::newRow("2,5 gives 2") << "2,5" << 2;
+        QTest::newRow("3,5 gives 4") << "3,5" << 4;
+    }
+    void amostraArredondaMetadeParaPar() {
+        QFETCH(QString, amostra);
+        QFETCH(int, tamanho);
+        Preenche({{"100", ""}, {"200", ""}}, amostra);
+        janela->cmdCalc->click();
+        QCOMPARE(int(g.TamAmostra), tamanho);
+    }
+
+    // Refresh reads the warranty and life boxes anew; an empty life box leaves its row alone.
+    void atualizaSoGarantia() {
+        Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
+        janela->cmdCalc->click();
+        janela->TxtProb2->setText(QStringLiteral("kept"));
+        janela->TxtLI2->setText(QStringLiteral("kept"));
+        janela->TxtLS2->setText(QStringLiteral("kept"));
+        janela->TxtGarantia->setText(QStringLiteral("100"));
+        janela->cmbGraphics->setCurrentIndex(2);
+
+        bool ocupadoAoDesenhar = false;
+        janela->DefineDesenhoGrafico([&](AreaGrafico& area, int indice) {
+            ocupadoAoDesenhar = janela->cursor().shape() == Qt::WaitCursor;
+            ultimoGrafico = indice;
+            QCOMPARE(&area, janela->PicGraf);
+            QCOMPARE(g.TempoGarantia, 100.0f);  // read before the chart is drawn
+            QCOMPARE(g.X0, std::int16_t(800));
+            QCOMPARE(g.Y0, std::int16_t(320));
+            QCOMPARE(g.X1, std::int16_t(5900));
+            QCOMPARE(g.Y1, std::int16_t(3470));
+        });
+        janela->Graf->click();
+
+        QVERIFY(ocupadoAoDesenhar);
+        QVERIFY(janela->cursor().shape() != Qt::WaitCursor);
+        QCOMPARE(ultimoGrafico, 2);
+        QVERIFY(janela->PicGraf->AutoRedraw());
+        QVERIFY(janela->TxtProb->text().endsWith(QLatin1Char('%')));
+        QVERIFY(!janela->TxtLI->text().isEmpty());
+        QVERIFY(!janela->TxtLS->text().isEmpty());
+        QCOMPARE(janela->TxtProb2->text(), QStringLiteral("kept"));
+        QCOMPARE(janela->TxtLI2->text(), QStringLiteral("kept"));
+        QCOMPARE(janela->TxtLS2->text(), QStringLiteral("kept"));
+        QCOMPARE(g.TempoVida, 0.0f);
+    }
+
+    void atualizaSobreviveAFalhaDoGrafico() {
+        Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
+        janela->TxtVida->setText(QStringLiteral("150"));
+        janela->DefineDesenhoGrafico([](AreaGrafico&, int) { throw std::runtime_error("chart failed"); });
+        janela->cmdCalc->click();
+        QVERIFY(janela->Graf->isEnabled());
+        QVERIFY(janela->TxtProb2->text().endsWith(QLatin1Char('%')));
+        QVERIFY(janela->cursor().shape() != Qt::WaitCursor);
+    }
+
+    void seletorDeGraficos() {
+        janela->FuTipo[2]->trigger();
+        QCOMPARE(janela->cmbGraphics->currentIndex(), 2);
+        for (int k = 0; k < 4; ++k) QCOMPARE(janela->FuTipo[k]->isChecked(), k == 2);
+        QCOMPARE(desenhos, 0);  // nothing to draw before a calculation
+
+        Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
+        janela->cmdCalc->click();
+        janela->cmbGraphics->setCurrentIndex(3);
+        emit janela->cmbGraphics->activated(3);
+        QCOMPARE(ultimoGrafico, 3);
+        QVERIFY(janela->FuTipo[3]->isChecked());
+        QVERIFY(!janela->FuTipo[2]->isChecked());
+    }
+
+    void menusSeguemCalculo() {
+        emit janela->MnArquivo->aboutToShow();
+        emit janela->MnFormat->aboutToShow();
+        QVERIFY(!janela->FuPrint->isEnabled());
+        QVERIFY(!janela->FuEscalas->isEnabled());
+        Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
+        janela->cmdCalc->click();
+        emit janela->MnArquivo->aboutToShow();
+        emit janela->MnFormat->aboutToShow();
+        QVERIFY(janela->FuPrint->isEnabled());
+        QVERIFY(janela->FuEscalas->isEnabled());
+    }
+
+    // A few controls of each kind; both directions of the switch, both ways of choosing.
+    void idioma_data() {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("ingles");
+        QTest::addColumn<QString>("portugues");
+        auto linha = [](const char* nome, const char* en, const char* pt) {
+            QTest::newRow(nome) << QString::fromLatin1(nome) << QString::fromUtf8(en) << QString::fromUtf8(pt);
+        };
+        linha("Graf", "Refresh", "Atualizar");
+        linha("LblBeta", "  Shape parameter:", "  Fator de forma:");
+        linha("LblTempo", "  Period (Start/finish):", "  Período (Início/fim):");
+        linha("LblSobrev", "Survivor probability:", "Probabilidade de Sobrevivencia:");
+        linha("LblLS", "Upper Limit", "Limite Sup.");
+        linha("LblUtil", "Constant", "Vida útil");
+        linha("tip 6", "Copy Graphics/Table", "Copiar Gráfico/Tabela");
+        linha("tip 12", "View all graphics", "Ver todos os gráficos");
+        linha("tip 14", "About Orvanta", "Sobre o Orvanta");
+        linha("MnView", "&View", "E&xibir");
+        linha("MnHelp", "&Help", "Aj&uda");
+        linha("FuExit", "E&xit", "Sai&r");
+        linha("FuTipo(3)", "Ha&zard function", "&Taxa de falhas");
+        linha("FuIdioma(1)", "&Portuguese", "&Português");
+        linha("FuEscalas", "&Graphics", "&Graficos");
+    }
+    void idioma() {
+        QFETCH(QString, controle);
+        QFETCH(QString, ingles);
+        QFETCH(QString, portugues);
+        auto texto = [&]() -> QString {
+            if (controle.startsWith(QLatin1String("tip ")))
+                return janela->BotaoPosicao(controle.mid(4).toInt())->toolTip();
+            if (auto* b = janela->findChild<QPushButton*>(controle)) return b->text();
+            if (auto* l = janela->findChild<QLabel*>(controle)) return l->text();
+            if (auto* m = janela->findChild<QMenu*>(controle)) return m->title();
+            if (auto* a = janela->findChild<QAction*>(controle)) return a->text();
+            return QStringLiteral("<no control>");
+        };
+        QCOMPARE(texto(), ingles);
+
+        janela->cmbLanguage->setCurrentIndex(1);
+        emit janela->cmbLanguage->activated(1);
+        QCOMPARE(texto(), portugues);
+        QCOMPARE(g.Idioma.str(), std::string("P"));
+        QVERIFY(janela->FuIdioma[1]->isChecked());
+        QVERIFY(!janela->FuIdioma[0]->isChecked());
+
+        janela->FuIdioma[0]->trigger();
+        QCOMPARE(janela->cmbLanguage->currentIndex(), 0);
+        QCOMPARE(g.Idioma.str(), std::string("I"));
+        QVERIFY(janela->FuIdioma[0]->isChecked());
+        QVERIFY(!janela->FuIdioma[1]->isChecked());
+        QCOMPARE(texto(), ingles);
+    }
+
+    void idiomaNaoMexeNoResto() {
+        Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
+        janela->cmdCalc->click();
+        const QStringList resultado = Coluna(3);
+        const int antes = desenhos;
+        janela->FuIdioma[1]->trigger();
+        QCOMPARE(Coluna(3), resultado);
+        QCOMPARE(janela->Grade->TextMatrix(1, 0), QStringLiteral("100"));
+        QCOMPARE(janela->Grade->TextMatrix(0, 0), QStringLiteral(" Hs"));
+        QCOMPARE(desenhos, antes);
+        QCOMPARE(janela->cmdCalc->text(), QStringLiteral("Calc"));
+        QCOMPARE(janela->cmdCalc->toolTip(), QStringLiteral("Calculate the Statistic"));
+        QCOMPARE(janela->cmbLanguage->toolTip(), QStringLiteral("Language"));
+        QCOMPARE(janela->cmbGraphics->toolTip(), QStringLiteral("Select Graphic"));
+        QCOMPARE(janela->cmbGraphics->itemText(0), QStringLiteral("Survivor Curve    (Curva de Sobreviv.)"));
+        QCOMPARE(janela->Label1[0]->text(), QStringLiteral("(   )"));
+    }
+};
+
+QTEST_MAIN(JanelaTest)
+#include "janela_test.moc"
