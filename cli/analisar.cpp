@@ -11,18 +11,10 @@
 #include "fluxo.h"
 #include "legendas.h"
 #include "numeros.h"
+#include "recalculo.h"
 
 namespace orv::cli {
 namespace {
-
-// Recalculation never asks: the options come from the study or the command line.
-class InteracaoSilenciosa : public Interacao {
-public:
-    std::int16_t Pede_Pearson(const Graficos&) override { return -1; }
-    std::int16_t Escolhe_Metodo(const Graficos&) override { return 1; }
-    void Mensagem_Erro(std::string_view texto) override { mensagens.emplace_back(texto); }
-    std::vector<std::string> mensagens;
-};
 
 struct Opcoes {
     std::string estudo;
@@ -216,32 +208,12 @@ int Analisar(const std::vector<std::string>& args) {
         Uso(stderr);
         return ErroUso;
     }
-    const LeituraEstudo leitura = Le_Estudo(opcoes->estudo);
-    if (!leitura.ok()) {
-        std::fprintf(stderr, "%s\n%s\n", MsgErroLeitura, leitura.erro->c_str());
-        return ErroUso;
-    }
-    const Estudo& e = leitura.estudo;
-
-    Graficos g;
-    AplicaOpcoesAoEstado(e, g);
-    const bool manterEscalas = e.Calculado == "Y" && e.EscalasUsuario == "Y";
-    g.Calculado = "Y";
-    if (opcoes->metodo) g.Metodo = *opcoes->metodo;
-    if (opcoes->limite) g.LimitePearson = *opcoes->limite;
-
-    EntradaCalculo entrada{e.grade, e.TxtAmostra, e.VidaMin};
-    CaixasResultado caixas;
-    caixas.LimpaTabela();
-    InteracaoSilenciosa ui;
-    if (!Calcular(g, entrada, manterEscalas, caixas, ui)) {
-        for (const std::string& m : ui.mensagens) {
-            std::string linhas = m;
-            for (std::size_t p; (p = linhas.find("\n\r")) != std::string::npos;) linhas.replace(p, 2, "\n");
-            std::fprintf(stderr, "%s\n", linhas.c_str());
-        }
-        return DadosRecusados;
-    }
+    EstudoRecalculado rec;
+    if (const int rc = RecalculaEstudo(opcoes->estudo, opcoes->metodo, opcoes->limite, rec); rc != Sucesso)
+        return rc;
+    const Estudo& e = rec.estudo;
+    Graficos& g = rec.g;
+    CaixasResultado& caixas = rec.caixas;
     const bool split = g.FimPeriodo[1] > 0 || g.FimPeriodo[2] > 0 ||
                        (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0) > 1;
     const Sobrevivencias s = Atualiza_Sobrevivencia(g, opcoes->garantia.value_or(e.TxtGarantia),

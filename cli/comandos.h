@@ -13,6 +13,8 @@ inline constexpr int DadosRecusados = 1;
 inline constexpr int ErroUso = 2;
 
 int Analisar(const std::vector<std::string>& args);
+int Grafico(const std::vector<std::string>& args);
+int Relatorio(const std::vector<std::string>& args);
 
 void Uso(std::FILE* saida);
 

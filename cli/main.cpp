@@ -12,6 +12,8 @@ void Uso(std::FILE* saida) {
     std::fputs(
         "usage: orvanta-cli analyse STUDY [--method mle|regression] [--threshold N|none]\n"
         "                               [--warranty T] [--life T] [--json]\n"
+        "       orvanta-cli chart STUDY --chart survivor|weibull|histogram|hazard|all -o FILE.png|FILE.pdf [--width PX]\n"
+        "       orvanta-cli report STUDY -o FILE.pdf [--language en|pt] [--copies N]\n"
         "       orvanta-cli --help | --version\n",
         saida);
 }
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> resto(args.begin() + 1, args.end());
     if (comando == "analyse" || comando == "analyze") return orv::cli::Analisar(resto);
+    if (comando == "chart") return orv::cli::Grafico(resto);
+    if (comando == "report") return orv::cli::Relatorio(resto);
     std::fprintf(stderr, "orvanta-cli: unknown command '%s'\n", comando.c_str());
     orv::cli::Uso(stderr);
     return orv::cli::ErroUso;

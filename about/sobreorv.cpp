@@ -1,0 +1,153 @@
+// The About box.
+#include "sobreorv.h"
+
+#include <cmath>
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSysInfo>
+
+namespace orv {
+namespace {
+
+int Px(int twips) {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    const double dpi = tela ? tela->logicalDotsPerInch() : 96.0;
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+void Coloca(QWidget& w, int esquerda, int topo, int largura, int altura) {
+    const int x = Px(esquerda), y = Px(topo);
+    w.setGeometry(x, y, Px(esquerda + largura) - x, Px(topo + altura) - y);
+}
+
+// A horizontal line from x1 to x2 at y, 2 pixels wide, in one colour.
+QFrame* Linha(QWidget* pai, int x1, int x2, int y, const QColor& cor) {
+    auto* f = new QFrame(pai);
+    f->setFrameShape(QFrame::NoFrame);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, cor);
+    f->setPalette(p);
+    f->setGeometry(Px(x1), Px(y), Px(x2) - Px(x1), 2);
+    return f;
+}
+
+// The program's picture: a strip of Weibull paper with a fitted line through its points.
+QPixmap Figura(int largura, int altura) {
+    QPixmap img(largura, altura);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF quadro(4, 4, largura - 8, altura - 8);
+    p.setPen(QPen(QColor(128, 128, 128), 1));
+    for (int i = 1; i < 8; ++i) {
+        const double y = quadro.top() + quadro.height() * i / 8.0;
+        p.drawLine(QPointF(quadro.left(), y), QPointF(quadro.right(), y));
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(quadro);
+    p.setPen(QPen(QColor(255, 0, 0), 2));
+    p.drawLine(QPointF(quadro.left() + 4, quadro.bottom() - 6), QPointF(quadro.right() - 4, quadro.top() + 6));
+    p.setBrush(QColor(255, 0, 0));
+    for (int i = 1; i <= 5; ++i) {
+        const double t = i / 6.0;
+        const double x = quadro.left() + 4 + t * (quadro.width() - 8);
+        const double y = quadro.bottom() - 6 - t * (quadro.height() - 12) + ((i % 2) ? 5 : -5);
+        p.drawEllipse(QPointF(x, y), 3, 3);
+    }
+    return img;
+}
+
+QString NomeSistema() {
+    const QString k = QSysInfo::kernelType();
+    if (k == QLatin1String("linux")) return QStringLiteral("Linux");
+    return k.isEmpty() ? QSysInfo::productType() : k;
+}
+
+}  // namespace
+
+QString LinhaVersao() {
+    return QStringLiteral("Version: %1.%2.%3 for %4 - bit %5")
+        .arg(ORVANTA_VERSAO_MAIOR)
+        .arg(ORVANTA_VERSAO_MENOR)
+        .arg(ORVANTA_VERSAO_REVISAO)
+        .arg(QSysInfo::WordSize)
+        .arg(NomeSistema());
+}
+
+QString TituloSobre() {
+    return QStringLiteral("About Orvanta %1.%2").arg(ORVANTA_VERSAO_MAIOR).arg(ORVANTA_VERSAO_MENOR);
+}
+
+SobreOrv::SobreOrv(QWidget* parent, std::unique_ptr<InfoSistema> info, MensagemSobre mensagem)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
+      info_(info ? std::move(info) : std::make_unique<InfoSistemaPath>()),
+      mensagem_(std::move(mensagem)) {
+    setObjectName(QStringLiteral("SobreOrv"));
+    setWindowTitle(TituloSobre());
+    if (!mensagem_) {
+        mensagem_ = [this](const QString& titulo, const QString& texto) {
+            QMessageBox::information(this, titulo, texto, QMessageBox::Ok);
+        };
+    }
+    setFixedSize(Px(5865), Px(3705));
+    move(Px(2340), Px(1935));
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    Coloca(*picIcon, 240, 240, 765, 2085);
+    picIcon->setPixmap(Figura(picIcon->width(), picIcon->height()));
+
+    lblTitle = new QLabel(QStringLiteral("Análise de Confiabilidade"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont fonte(QStringLiteral("MS Sans Serif"));
+    fonte.setStyleHint(QFont::SansSerif);
+    fonte.setPointSizeF(13.5);
+    fonte.setBold(true);
+    lblTitle->setFont(fonte);
+    QPalette preto = lblTitle->palette();
+    preto.setColor(QPalette::WindowText, Qt::black);
+    lblTitle->setPalette(preto);
+    Coloca(*lblTitle, 1200, 240, 3885, 480);
+
+    lblVersion = new QLabel(LinhaVersao(), this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    Coloca(*lblVersion, 1200, 720, 3885, 225);
+
+    // Etched separator: grey line with a white one just below it.
+    Line1[1] = Linha(this, 90, 5719, 2445, QColor(128, 128, 128));
+    Line1[0] = Linha(this, 105, 5719, 2460, Qt::white);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    Coloca(*cmdOK, 4440, 2640, 1260, 345);
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    Coloca(*cmdSysInfo, 4440, 3075, 1245, 345);
+    cmdSysInfo->setAutoDefault(false);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &SobreOrv::cmdSysInfo_Click);
+    // QDialog closes on Esc by itself (reject), so OK is also the cancel button.
+}
+
+SobreOrv::~SobreOrv() = default;
+
+void SobreOrv::cmdSysInfo_Click() { StartSysInfo(*info_, mensagem_); }
+
+void MostraSobre(QWidget* parent) {
+    SobreOrv dlg(parent);
+    dlg.exec();
+}
+
+}  // namespace orv

@@ -1,0 +1,465 @@
+// The four charts. Coordinates are worked out in double and handed to the surface as float
+// twips; every handed value is checked finite, so a degenerate analysis stops the chart with
+// an ErroGrafico instead of sending garbage to the painter.
+#include "graficos_desenho.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "analise.h"
+#include "numeros.h"
+
+namespace orv {
+namespace {
+
+float Twips(double v, const char* oque) {
+    const auto f = static_cast<float>(v);
+    if (!std::isfinite(f))
+        throw ErroGrafico(CausaErroGrafico::ValorNaoFinito, std::string(oque) + " has no finite position");
+    return f;
+}
+
+// The surface with the checks and the device's curve-point rule.
+class Tracador {
+public:
+    Tracador(Superficie& s, const PerfilDispositivo& p) : s_(s), perfil_(p) {}
+
+    void Linha(double x1, double y1, double x2, double y2, std::int32_t cor, TipoLinha tipo = TipoLinha::Simples) {
+        s_.Line(Twips(x1, "line"), Twips(y1, "line"), Twips(x2, "line"), Twips(y2, "line"), cor, tipo);
+    }
+    void Ponto(double x, double y, std::int32_t cor) { s_.PSet(Twips(x, "point"), Twips(y, "point"), cor); }
+    // A point of a curve: set once on the screen, three times (y - 1, y, y + 1) on paper.
+    void PontoCurva(double x, double y, std::int32_t cor) {
+        if (perfil_.pontosPorCurva >= 3) {
+            Ponto(x, y - 1, cor);
+            Ponto(x, y, cor);
+            Ponto(x, y + 1, cor);
+        } else {
+            Ponto(x, y, cor);
+        }
+    }
+    void Texto(double x, double y, std::string_view texto) {
+        s_.CurrentX = Twips(x, "text");
+        s_.CurrentY = Twips(y, "text");
+        s_.Print(texto);
+    }
+    double Largura(std::string_view t) { return s_.TextWidth(t); }
+    double AlturaH() { return s_.TextHeight("H"); }
+    void Negrito(bool n) { s_.SetFontBold(n); }
+
+    // A label under a horizontal-axis tick at x.
+    void RotuloAbaixo(double x, const Retangulo& r, const std::string& texto, bool cortaX = true) {
+        const double cx = x - Largura(texto) / 2;
+        Texto(cortaX ? std::floor(cx) : cx, r.Y1 + 30, texto);
+    }
+    // A label left of a vertical-axis tick at y, ending `folga` twips left of the frame.
+    void RotuloEsquerda(double y, const Retangulo& r, const std::string& texto, double folga) {
+        Texto(std::floor(r.X0 - Largura(texto) - folga), y - AlturaH() / 2, texto);
+    }
+    // The unit label centred under the frame, never bold.
+    void Unidade(const Retangulo& r, const std::string& texto, double abaixo) {
+        Negrito(false);
+        Texto(r.X0 + (r.X1 - r.X0) / 2.0 - Largura(texto) / 2, r.Y1 + abaixo, texto);
+        Negrito(true);
+    }
+
+private:
+    Superficie& s_;
+    PerfilDispositivo perfil_;
+};
+
+std::int32_t Cor(double c) { return CorInteira(c); }
+
+void Moldura(Tracador& t, const Graficos& g, const Retangulo& r) {
+    t.Linha(r.X0, r.Y0, r.X1, r.Y1, Cor(g.CorEixos), TipoLinha::Caixa);
+}
+
+// A running sum that must move on; a step lost in the rounding of a large start would loop forever.
+void Avanca(double& v, double passo) {
+    const double antes = v;
+    v += passo;
+    if (!(v > antes))
+        throw ErroGrafico(CausaErroGrafico::ValorNaoFinito, "a curve's running time stopped advancing at " +
+                                                                RotuloGrafico(antes));
+}
+
+bool Presente(const Graficos& g, int p) { return g.Beta[p] > 0 && g.Eta[p] > 0; }
+
+// Linear time axis shared by the survivor curve and the hazard function: seven black ticks,
+// absolute-time labels over the multiplier, and the unit label (with " (xm)" when divided).
+EixoTempo EixoTempoLinear(Tracador& t, const Graficos& g, const Retangulo& r, const std::string& unidade) {
+    const EixoTempo eixo(g.EscalaFim, r);
+    const int m = MultiplicadorTempo(g.EscalaFim, g.VidaMinima);
+    for (int j = 0; j <= 6; ++j) {
+        const double x = eixo.x(g.EscalaFim * j / 5);
+        t.Linha(x, r.Y1, x, r.Y1 - 50, CorTicksTempo);
+        t.RotuloAbaixo(x, r, RotuloGrafico(RotuloTickTempo(g.EscalaFim, g.VidaMinima, j)));
+    }
+    t.Unidade(r, m > 1 ? unidade + " (x" + RotuloGrafico(m) + ")" : unidade, 210);
+    return eixo;
+}
+
+// Dotted vertical lines at the warranty time (blue, every 50 twips) and the specified life
+// (magenta, every 30), when they fall on the axis above the minimum life.
+void Marcadores(Tracador& t, const Graficos& g, const Retangulo& r, const EixoTempo& eixo) {
+    const double gama = g.VidaMinima;
+    auto marca = [&](float tempo, std::int32_t cor, int passo) {
+        if (tempo > 0 && tempo > g.VidaMinima && gama + eixo.S() > tempo) {
+            const double x = eixo.x(tempo - gama);
+            for (int y = r.Y0; y <= r.Y1; y += passo) t.Ponto(x, y, cor);
+        }
+    };
+    marca(g.TempoGarantia, CorGarantia, 50);
+    marca(g.TempoVida, CorVida, 30);
+}
+
+}  // namespace
+
+// ---- survivor curve ----
+
+void Grafico_Sobrevivencia(Superficie& s, const Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
+                           const PerfilDispositivo& perfil) {
+    Tracador t(s, perfil);
+    Moldura(t, g, r);
+    t.Negrito(true);
+    const EixoTempo eixo = EixoTempoLinear(t, g, r, TxtUnidade);
+    Marcadores(t, g, r, eixo);
+
+    // 100 % survival at nine tenths of the height; 0 % is the bottom edge.
+    const double h = std::floor(0.9 * (r.Y1 - r.Y0));
+    for (int i = 1; i <= 10; ++i) {
+        const double yi = r.Y1 - h * i / 10;
+        t.Linha(r.X0, yi, r.X0 + 50, yi, Cor(g.CorEixos));
+        if (i % 2 == 0) t.RotuloEsquerda(yi, r, RotuloGrafico(10 * i), 30);
+    }
+
+    // Each period over its own range, one point per twip of axis.
+    const double S = eixo.S();
+    for (int p = 1; p <= 3; ++p) {
+        if (!Presente(g, p)) continue;
+        const double beta = g.Beta[p], eta = g.Eta[p];
+        const double ini = g.FimPeriodo[p - 1] > 0 ? g.FimPeriodo[p - 1] : 0.0;
+        const double fim = g.FimPeriodo[p] > 0 && g.FimPeriodo[p] < S ? g.FimPeriodo[p] : S;
+        for (double tempo = ini; tempo <= fim; Avanca(tempo, eixo.r())) {
+            const double R = std::exp(-std::pow(tempo / eta, beta));
+            t.Ponto(eixo.x(tempo), r.Y1 - h * R, Cor(g.CorCurva));
+        }
+    }
+}
+
+// ---- Weibull paper ----
+
+void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
+                     const PerfilDispositivo& perfil, const std::string& caminhoTabela) {
+    Tracador t(s, perfil);
+    Moldura(t, g, r);
+    const double A = g.WeibullIni, B = g.WeibullFim;
+    const PapelWeibull papel(A, B, r);
+    const int nf = g.NumFalhas;
+    const double gama = g.VidaMinima;
+    const std::int32_t eixos = Cor(g.CorEixos), curva = Cor(g.CorCurva);
+
+    // Each drawing reads its own copy of the rank table; whether it could is decided at the
+    // confidence curves, the only step that needs it.
+    TabelaPostos tabela;
+    const bool tabelaLida = nf <= MaxPostosTabela && Carrega_Tabela_Postos(nf, tabela, caminhoTabela);
+
+    // Probability axis: 1..10 %, then 10..90 % and 99.99 %, labelled at 1, 10, 50, 90, 99.99.
+    std::vector<double> percentuais;
+    for (int i = 1; i <= 10; ++i) percentuais.push_back(i);
+    for (int i = 10; i <= 100; i += 10) percentuais.push_back(i == 100 ? 99.99 : i);
+    for (double pct : percentuais) {
+        const double y = papel.y(EscalaProbabilidade(pct / 100));
+        t.Linha(r.X0, y, r.X0 + 50, y, eixos);
+        if (pct == 1 || pct == 10 || pct == 50 || pct == 90 || pct == 99.99) {
+            t.Linha(r.X0 - 50, y, r.X0, y, eixos);
+            t.RotuloEsquerda(y, r, RotuloGrafico(pct), 80);
+        }
+    }
+
+    // Decades: dotted grid at a, 2a, ... 10a, absolute-time labels at the decade lines.
+    const int D = DecadasWeibull(A, B);
+    t.RotuloAbaixo(r.X0, r, RotuloGrafico(gama + A), false);
+    double a = A;
+    for (int d = 1; d <= D; ++d) {
+        const double limite = 10 * a;
+        for (double v = a; v <= limite; Avanca(v, a)) {
+            const double x = papel.x(v);
+            for (int y = r.Y1; y >= r.Y0; y -= 30) t.Ponto(x, y, eixos);
+        }
+        a = limite;
+        t.RotuloAbaixo(papel.x(a), r, RotuloGrafico(gama + a), false);
+    }
+    t.Unidade(r, TxtUnidade, 220);
+
+    // Failures at their median ranks: solid boxes 30 x 20 twips.
+    for (int i = 1; i <= nf; ++i) {
+        const float tf = g.Tempos[i] - g.VidaMinima;
+        if (A <= tf && tf <= B) {
+            const double x = papel.x(tf), y = papel.y(EscalaProbabilidade(g.PostoMediano[i]));
+            t.Linha(x - 15, y - 10, x + 15, y + 10, curva, TipoLinha::CaixaCheia);
+        }
+    }
+
+    // The period's range on the axis.
+    auto faixa = [&](int p, double& ini, double& fim) {
+        ini = g.FimPeriodo[p - 1] > A ? g.FimPeriodo[p - 1] : A;
+        fim = g.FimPeriodo[p] > 0 && g.FimPeriodo[p] < B ? g.FimPeriodo[p] : B;
+    };
+
+    // Fitted lines from F = 0.1 % to 99.99 %, cut to the period's range.
+    for (int p = 1; p <= 3; ++p) {
+        if (!Presente(g, p)) continue;
+        const double beta = g.Beta[p], eta = g.Eta[p];
+        double ini, fim;
+        faixa(p, ini, fim);
+        double t1 = eta * std::pow(std::log(1 / 0.999), 1 / beta);
+        double t2 = eta * std::pow(std::log(1 / 0.0001), 1 / beta);
+        if (t1 <= ini) t1 = ini;
+        if (t2 >= fim) t2 = fim;
+        const double q1 = beta * (std::log(t1) - std::log(eta)) + 6.9073;
+        const double q2 = beta * (std::log(t2) - std::log(eta)) + 6.9073;
+        t.Linha(papel.x(t1), papel.y(q1), papel.x(t2), papel.y(q2), curva);
+    }
+
+    // Confidence curves through the rank bounds, at the times the fitted lines meet the
+    // table's nominal ranks.
+    if (g.MostraIC != "S" || nf > MaxPostosTabela) return;
+    if (!tabelaLida)
+        throw ErroGrafico(CausaErroGrafico::TabelaPostosAusente,
+                          "Weibull paper: rank table " + caminhoTabela + " missing or short for " +
+                              std::to_string(nf) + " failures; no confidence curves");
+    for (int j = 1; j <= nf - 1; ++j) {
+        double tA = 0, tB = 0, lA = 0, uA = 0, lB = 0, uB = 0;
+        for (int p = 1; p <= 3; ++p) {
+            if (!Presente(g, p)) continue;
+            const double beta = g.Beta[p], eta = g.Eta[p];
+            double ini, fim;
+            faixa(p, ini, fim);
+            auto tempoNominal = [&](int i) {
+                return eta * std::pow(std::log(1 / (1 - static_cast<double>(tabela.PostoNominal[i]))), 1 / beta);
+            };
+            const double ta = tempoNominal(j);
+            if (ini <= ta && ta <= fim) {
+                tA = ta;
+                lA = EscalaProbabilidade(tabela.PostoInferior[j] / 100.0);
+                uA = EscalaProbabilidade(tabela.PostoSuperior[j] / 100.0);
+            }
+            const double tb = tempoNominal(j + 1);
+            if (ini <= tb && tb <= fim) {
+                tB = tb;
+                lB = EscalaProbabilidade(tabela.PostoInferior[j + 1] / 100.0);
+                uB = EscalaProbabilidade(tabela.PostoSuperior[j + 1] / 100.0);
+            }
+        }
+        if (tA >= A && tA > 0 && tB > 0 && tB <= B) {
+            t.Linha(papel.x(tA), papel.y(lA), papel.x(tB), papel.y(lB), CorConfianca);
+            t.Linha(papel.x(tA), papel.y(uA), papel.x(tB), papel.y(uB), CorConfianca);
+        }
+    }
+}
+
+// ---- histogram ----
+
+void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
+                        const PerfilDispositivo& perfil) {
+    Tracador t(s, perfil);
+    Moldura(t, g, r);
+    const int n = g.HistClasses;
+    const ClassesHistograma c = ContaClasses(g.Tempos.data(), g.NumFalhas, g.HistMin, g.HistMax, n);
+    if (c.Cmax == 0)
+        throw ErroGrafico(CausaErroGrafico::ClassesVazias,
+                          "histogram: no failure time lies in the classes from " + RotuloGrafico(g.HistMin) +
+                              " to " + RotuloGrafico(g.HistMax) + " (" + std::to_string(n) + " classes)");
+
+    const double XL = r.X0 + 100, XR = r.X1 - 100;
+    const double sx = (c.E - g.HistMin) / (XR - XL);
+    const double sy = std::floor(0.9 * (r.Y1 - r.Y0)) / c.Cmax;
+    const std::int32_t eixos = Cor(g.CorEixos);
+
+    for (int j = 0; j < n; ++j) {
+        const double xl = XL + (c.limite(g.HistMin, j) - g.HistMin) / sx;
+        const double xr = XL + (c.limite(g.HistMin, j + 1) - g.HistMin) / sx;
+        const double topo = r.Y1 - sy * c.contagem[static_cast<std::size_t>(j)];
+        t.Linha(xl, r.Y1, xr, topo, Cor(g.CorBarras), TipoLinha::CaixaCheia);
+        t.Linha(xl, r.Y1, xr, topo, eixos, TipoLinha::Caixa);
+    }
+
+    const int intervalos = IntervalosFrequencia(c.Cmax);
+    for (int k = 0; k <= intervalos; ++k) {
+        const double d = ArredondaPar(0.9 * (r.Y1 - r.Y0) * k / intervalos);
+        t.Linha(r.X0, r.Y1 - d, r.X0 + 50, r.Y1 - d, eixos);
+        t.RotuloEsquerda(r.Y1 - d, r, RotuloGrafico(k * (static_cast<double>(c.Cmax) / intervalos)), 30);
+    }
+
+    // Class midpoints, cut to whole numbers and to seven characters.
+    for (int cl = 0; cl <= n - 1; cl += PassoRotulosClasse(n)) {
+        const double m = g.HistMin + c.w * (cl + 0.5);
+        t.RotuloAbaixo(XL + c.w * (cl + 0.5) / sx, r, RotuloGrafico(std::floor(m)).substr(0, 7));
+    }
+    t.Unidade(r, TxtUnidade, 220);
+
+    // Crossing times of the hazard rates of neighbouring periods (entry 0 stays 0).
+    double cruz[4] = {0, 0, 0, 0};
+    for (int k = 1; k <= 2; ++k)
+        if (g.Eta[k] > 0 && g.Eta[k + 1] > 0) cruz[k] = TempoCruzamento(g.Beta[k], g.Eta[k], g.Beta[k + 1], g.Eta[k + 1]);
+    if (g.Beta[1] > 0 && g.Beta[2] == 0 && g.Beta[3] > 0) {
+        cruz[1] = TempoCruzamento(g.Beta[1], g.Eta[1], g.Beta[3], g.Eta[3]);
+        cruz[2] = cruz[1];
+    }
+
+    // Expected occurrences per class: Weibull density times the sample size times the width,
+    // every half twip of axis.
+    const double gama = g.VidaMinima;
+    for (int l = 1; l <= 3; ++l) {
+        if (!Presente(g, l)) continue;
+        const double beta = g.Beta[l], eta = g.Eta[l];
+        double a = g.HistMin > 0 ? g.HistMin : 0.0;
+        if (cruz[l - 1] > a) a = cruz[l - 1];
+        double b = c.E;
+        if (l <= 2 && cruz[l] > 0 && cruz[l] < b) b = cruz[l];
+        if (!(cruz[l - 1] <= c.E)) continue;
+        for (double x = a; x <= b; Avanca(x, sx / 2)) {
+            if (!(x > gama)) continue;
+            const auto tf = static_cast<float>(x - gama);
+            const double f = std::pow(tf / eta, beta - 1) * (beta / eta) * std::exp(-std::pow(tf / eta, beta)) *
+                             g.TamAmostra;
+            const auto e = static_cast<float>(c.w * f);
+            if (sy * e <= r.Y1 - r.Y0) t.PontoCurva(XL + (x - g.HistMin) / sx, r.Y1 - sy * e, Cor(g.CorCurva));
+        }
+    }
+}
+
+// ---- hazard function ----
+
+void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
+                         const PerfilDispositivo& perfil) {
+    Tracador t(s, perfil);
+    Moldura(t, g, r);
+    const double S = 1.2 * g.EscalaFim;
+
+    // Axis height: four times the useful-life rate at eta, else the wear-out rate at the axis
+    // end, else the infant-mortality rate at t = 0.1.
+    double H = 0;
+    if (g.Eta[2] > 0) {
+        H = static_cast<float>(4 * static_cast<double>(g.Beta[2]) / g.Eta[2]);
+    } else if (g.Eta[3] > 0 && g.Beta[3] > 0) {
+        H = g.Beta[3] * std::pow(S, g.Beta[3] - 1.0) / std::pow(static_cast<double>(g.Eta[3]), g.Beta[3]);
+    } else if (g.Eta[1] > 0 && g.Beta[1] > 0) {
+        H = std::pow(0.1, g.Beta[1] - 1.0) * g.Beta[1] / std::pow(static_cast<double>(g.Eta[1]), g.Beta[1]);
+    }
+    const EscalaTaxa esc = NormalizaTaxa(H);
+    const double topo = esc.T * esc.U;
+
+    // Power of ten written above the top left corner, the exponent half a line higher.
+    t.Texto(r.X0, r.Y0 - t.AlturaH(), "x 10");
+    t.Texto(r.X0 + t.Largura("x 10"), r.Y0 - 1.5 * t.AlturaH(), RotuloGrafico(esc.n));
+
+    const std::int32_t eixos = Cor(g.CorEixos);
+    for (int k = 0; k <= 5; ++k) {
+        const double v = k * static_cast<double>(esc.T) / 5;
+        const double d = ArredondaPar(v * (r.Y1 - r.Y0) / esc.T);
+        t.Linha(r.X0 - 50, r.Y1 - d, r.X0, r.Y1 - d, eixos);
+        t.RotuloEsquerda(r.Y1 - d, r, RotuloGrafico(v).substr(0, 4), 130);
+    }
+
+    const EixoTempo eixo = EixoTempoLinear(t, g, r, TxtUnidade);
+    Marcadores(t, g, r, eixo);
+
+    // Boundaries between the periods' curves: where their hazard rates are equal.
+    auto cruzamento = [&](int k1, int k2) {
+        return static_cast<float>(TempoCruzamento(g.Beta[k1], g.Eta[k1], g.Beta[k2], g.Eta[k2]));
+    };
+    for (int k = 1; k <= 2; ++k)
+        if (g.Eta[k] > 0 && g.Eta[k + 1] > 0) g.TempoTransicao[k] = cruzamento(k, k + 1);
+    if (g.Beta[1] > 0 && g.Beta[2] == 0 && g.Beta[3] > 0) {
+        g.TempoTransicao[1] = cruzamento(1, 3);
+        g.TempoTransicao[2] = g.TempoTransicao[1];
+    }
+
+    for (int l = 1; l <= 3; ++l) {
+        if (!Presente(g, l)) continue;
+        const double beta = g.Beta[l], eta = g.Eta[l];
+        const double antes = g.TempoTransicao[l - 1], depois = l <= 2 ? g.TempoTransicao[l] : 0.0;
+        const double a = antes > 0.1 ? antes : 0.1;
+        const double b = depois > 0 && depois < S ? depois : S;
+        if (!(antes <= S)) continue;
+        for (double tempo = a; tempo <= b; Avanca(tempo, eixo.r())) {
+            const double h = beta * std::pow(tempo, beta - 1) / std::pow(eta, beta);
+            if (h / topo < 1) t.PontoCurva(eixo.x(tempo), r.Y1 - (r.Y1 - r.Y0) * h / topo, Cor(g.CorCurva));
+        }
+    }
+}
+
+// ---- entry points ----
+
+namespace {
+Retangulo Ret(std::int16_t X0, std::int16_t Y0, std::int16_t X1, std::int16_t Y1) { return {X0, Y0, X1, Y1}; }
+}  // namespace
+
+void Desenha_Sobrevivencia(Superficie& PicGraf, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+                           std::int16_t Y1, const std::string& TxtUnidade) {
+    Grafico_Sobrevivencia(PicGraf, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilTela);
+}
+void Imprime_Sobrevivencia(Superficie& Printer, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+                           std::int16_t Y1, const std::string& TxtUnidade) {
+    Grafico_Sobrevivencia(Printer, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilImpressora);
+}
+void Desenha_Weibull(Superficie& PicGraf, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+                     std::int16_t Y1, const std::string& TxtUnidade) {
+    Grafico_Weibull(PicGraf, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilTela, CaminhoTabelaPostos());
+}
+void Imprime_Weibull(Superficie& Printer, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+                     std::int16_t Y1, const std::string& TxtUnidade) {
+    Grafico_Weibull(Printer, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilImpressora, CaminhoTabelaPostos());
+}
+void Desenha_Histograma(Superficie& PicGraf, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+                        std::int16_t Y1, const std::string& TxtUnidade) {
+    Grafico_Histograma(PicGraf, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilTela);
+}
+void Imprime_Histograma(Superficie& Printer, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+                        std::int16_t Y1, const std::string& TxtUnidade) {
+    Grafico_Histograma(Printer, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilImpressora);
+}
+void Desenha_Taxa_Falhas(Superficie& PicGraf, Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+                         std::int16_t Y1, const std::string& TxtUnidade) {
+    Grafico_Taxa_Falhas(PicGraf, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilTela);
+}
+void Imprime_Taxa_Falhas(Superficie& Printer, Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+                         std::int16_t Y1, const std::string& TxtUnidade) {
+    Grafico_Taxa_Falhas(Printer, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilImpressora);
+}
+
+std::optional<FalhaGrafico> Desenha_Grafico(Superficie& s, Graficos& g, int indice, const Retangulo& r,
+                                            const std::string& TxtUnidade, const PerfilDispositivo& perfil) {
+    try {
+        switch (indice) {
+            case GraficoSobrevivencia: Grafico_Sobrevivencia(s, g, r, TxtUnidade, perfil); break;
+            case GraficoWeibull: Grafico_Weibull(s, g, r, TxtUnidade, perfil, CaminhoTabelaPostos()); break;
+            case GraficoHistograma: Grafico_Histograma(s, g, r, TxtUnidade, perfil); break;
+            case GraficoTaxaFalhas: Grafico_Taxa_Falhas(s, g, r, TxtUnidade, perfil); break;
+            default: break;
+        }
+    } catch (const ErroGrafico& e) {
+        return FalhaGrafico{indice, e.causa(), e.what()};
+    } catch (const std::exception& e) {
+        return FalhaGrafico{indice, CausaErroGrafico::ValorNaoFinito, e.what()};
+    }
+    return std::nullopt;
+}
+
+std::optional<FalhaGrafico> Desenha_Um_Grafico(Superficie& s, Graficos& g, int indice, const std::string& TxtUnidade,
+                                               const PerfilDispositivo& perfil) {
+    return Desenha_Grafico(s, g, indice, RetanguloUmGrafico, TxtUnidade, perfil);
+}
+
+std::vector<FalhaGrafico> Desenha_Quatro_Graficos(Superficie& s, Graficos& g, const std::string& TxtUnidade,
+                                                  const PerfilDispositivo& perfil) {
+    std::vector<FalhaGrafico> falhas;
+    for (int indice : OrdemQuatroGraficos)
+        if (auto f = Desenha_Grafico(s, g, indice, RetangulosQuatroGraficos[indice], TxtUnidade, perfil))
+            falhas.push_back(*f);
+    return falhas;
+}
+
+}  // namespace orv

@@ -1,0 +1,309 @@
+// The chart options dialog and its default presenter.
+#include "opcoes.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include "numeros.h"
+
+namespace orv {
+namespace {
+
+// Twips to the screen's pixels for the dialog's layout.
+int Px(double twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+
+// General number-to-text conversion: up to 15 significant digits, the user's decimal separator.
+QString TextoGeral(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
+    const char sep = SeparadorDecimal();
+    for (char& c : s) {
+        if (c == '.') c = sep;
+        if (c == 'e') c = 'E';
+    }
+    return QString::fromStdString(s);
+}
+
+// Reads back a text written by TextoGeral, exactly (the lists' powers of ten must compare equal).
+double LeTextoGeral(const QString& texto) {
+    std::string s = texto.toStdString();
+    const char sep = SeparadorDecimal();
+    for (char& c : s)
+        if (c == sep) c = '.';
+    return Val(s);
+}
+
+// Integer part of the leading number, the point as the only decimal separator.
+double ParteInteira(const QString& texto) { return std::trunc(Val(texto.toStdString())); }
+
+QString Linhas(QString texto) { return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+ApresentadorPadrao& PresenterPadrao() {
+    static ApresentadorPadrao p;
+    return p;
+}
+
+ApresentadorOpcoes* g_apresentador = nullptr;
+QPointer<Opcoes> g_dialogo;
+
+constexpr int LarguraPreview = 1935, AlturaPreview = 1095;
+
+}  // namespace
+
+void ApresentadorPadrao::Erro(QWidget* pai, const QString& texto) {
+    QMessageBox::critical(pai, QString::fromLatin1(NomePrograma), Linhas(texto));
+}
+
+void ApresentadorPadrao::Informacao(QWidget* pai, const QString& texto) {
+    QMessageBox::information(pai, QString::fromLatin1(NomePrograma), Linhas(texto));
+}
+
+std::optional<std::int32_t> ApresentadorPadrao::EscolheCor(QWidget* pai, std::int32_t inicial) {
+    const QColor c = QColorDialog::getColor(CorQt(inicial), pai);
+    if (!c.isValid()) return std::nullopt;
+    return static_cast<std::int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+Opcoes::Opcoes(Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(&g), apresentador_(&apresentador) {
+    setWindowTitle(QStringLiteral("Formatar gráficos"));
+    setModal(true);
+    const double dpi = logicalDpiX();
+    auto geo = [dpi](QWidget* w, double x, double y, double largura, double altura) {
+        w->setGeometry(Px(x, dpi), Px(y, dpi), Px(largura, dpi), Px(altura, dpi));
+    };
+    // Outer size 6870 x 4920 twips, less a thin border and the caption.
+    setFixedSize(Px(6870 - 120, dpi), Px(4920 - 420, dpi));
+
+    Frame1 = new QGroupBox(this);
+    geo(Frame1, 120, 240, 4815, 855);
+    Label1 = new QLabel(Frame1);
+    geo(Label1, 360, 360, 2000, 285);
+    TxtFimS = new QLineEdit(Frame1);
+    geo(TxtFimS, 2400, 360, 1215, 285);
+
+    Frame2 = new QGroupBox(this);
+    geo(Frame2, 120, 1320, 3255, 1815);
+    Label2 = new QLabel(Frame2);
+    geo(Label2, 240, 360, 1640, 285);
+    TxtIniH = new QLineEdit(Frame2);
+    geo(TxtIniH, 1920, 360, 1095, 285);
+    Label3 = new QLabel(Frame2);
+    geo(Label3, 240, 720, 1640, 285);
+    TxtFimH = new QLineEdit(Frame2);
+    geo(TxtFimH, 1920, 720, 1095, 285);
+    Label4 = new QLabel(Frame2);
+    geo(Label4, 240, 1080, 1640, 285);
+    TxtNclH = new QLineEdit(Frame2);
+    geo(TxtNclH, 1920, 1080, 1095, 285);
+    Label5 = new QLabel(Frame2);
+    geo(Label5, 240, 1440, 1640, 255);
+    Amplitude = new QLabel(Frame2);
+    geo(Amplitude, 1920, 1440, 1095, 255);
+
+    Frame3 = new QGroupBox(this);
+    geo(Frame3, 3480, 1320, 3255, 1815);
+    Label7 = new QLabel(Frame3);
+    geo(Label7, 240, 360, 1040, 315);
+    CmbI = new QComboBox(Frame3);
+    geo(CmbI, 1320, 360, 1095, 315);
+    Label8 = new QLabel(Frame3);
+    geo(Label8, 240, 840, 1040, 315);
+    CmbF = new QComboBox(Frame3);
+    geo(CmbF, 1320, 840, 1095, 315);
+    ChkOpIC = new QCheckBox(Frame3);
+    geo(ChkOpIC, 240, 1320, 2535, 255);
+    // The two lists are filled once: 10^-3..10^6 and 10^-2..10^7.
+    for (int k = -3; k <= 6; ++k) CmbI->addItem(TextoGeral(std::pow(10.0, k)));
+    for (int k = -2; k <= 7; ++k) CmbF->addItem(TextoGeral(std::pow(10.0, k)));
+    CmbI->setCurrentIndex(-1);
+    CmbF->setCurrentIndex(-1);
+
+    Frame4 = new QGroupBox(this);
+    geo(Frame4, 120, 3360, 6615, 1455);
+    Label9 = new QLabel(Frame4);
+    geo(Label9, 240, 360, 1300, 255);
+    Label11 = new QLabel(Frame4);
+    geo(Label11, 240, 720, 1300, 255);
+    Label12 = new QLabel(Frame4);
+    geo(Label12, 2520, 360, 700, 255);
+    Label6 = new QLabel(Frame4);
+    geo(Label6, 2520, 720, 700, 255);
+    const double posicoes[4][2] = {{1560, 360}, {1560, 720}, {3240, 360}, {3240, 720}};
+    for (int i = 0; i < 4; ++i) {
+        BtnCor[static_cast<std::size_t>(i)] = new QPushButton(QStringLiteral("..."), Frame4);
+        QPushButton* b = BtnCor[static_cast<std::size_t>(i)];
+        geo(b, posicoes[i][0], posicoes[i][1], 255, 255);
+        b->setFont(FonteEquivalente("Arial", 8.25, true));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { BtnCor_Click(i); });
+    }
+    PicCor = new QLabel(Frame4);
+    geo(PicCor, 4080, 240, LarguraPreview, AlturaPreview);
+    preview_ = std::make_unique<SuperficieImagem>(LarguraPreview, AlturaPreview, dpi, "MS Sans Serif", 8.25);
+
+    BtnOk = new QPushButton(QStringLiteral("OK"), this);
+    geo(BtnOk, 5160, 240, 1455, 375);
+    BtnOk->setDefault(true);
+    BtnCancel = new QPushButton(this);
+    geo(BtnCancel, 5160, 720, 1455, 375);
+    BtnCancel->setAutoDefault(false);
+
+    connect(BtnOk, &QPushButton::clicked, this, &Opcoes::BtnOk_Click);
+    connect(BtnCancel, &QPushButton::clicked, this, &Opcoes::reject);
+    for (QLineEdit* e : {TxtIniH, TxtFimH, TxtNclH}) connect(e, &QLineEdit::textChanged, this, &Opcoes::AtualizaAmplitude);
+
+    Atualizar_Idioma();
+}
+
+Opcoes::~Opcoes() = default;
+
+void Opcoes::Prepara() {
+    Graficos& g = *g_;
+    // A setting matching no entry leaves the list's earlier selection.
+    for (int k = -3; k <= 6; ++k)
+        if (g.WeibullIni == std::pow(10.0, k)) CmbI->setCurrentIndex(k + 3);
+    for (int k = -2; k <= 7; ++k)
+        if (g.WeibullFim == std::pow(10.0, k)) CmbF->setCurrentIndex(k + 2);
+    ChkOpIC->setChecked(g.MostraIC == "S");
+    TxtIniH->setText(TextoGeral(g.HistMin));
+    TxtFimH->setText(TextoGeral(g.HistMax));
+    TxtNclH->setText(TextoGeral(g.HistClasses));
+    TxtFimS->setText(TextoGeral(g.EscalaFim));
+    // With no classes the width has no value: the live rule has already left it empty.
+    if (g.HistClasses != 0) Amplitude->setText(TextoGeral((g.HistMax - g.HistMin) / g.HistClasses));
+    CoresDialogo = {CorInteira(g.CorFundo), CorInteira(g.CorEixos), CorInteira(g.CorCurva), CorInteira(g.CorBarras)};
+    testa_cores();
+    Atualizar_Idioma();
+}
+
+void Opcoes::Atualizar_Idioma() {
+    const bool ingles = g_->Idioma == "I";
+    auto t = [ingles](const char* en, const char* pt) { return QString::fromUtf8(ingles ? en : pt); };
+    Frame1->setTitle(t("Survivor Curve / Hazard Function", "Curva de Sobrevivencia / Taxa de Falhas"));
+    Label1->setText(t("Final Scale:", "Escalas:"));
+    Frame2->setTitle(t("Frequency Histogram", "Histograma de Frequencia"));
+    Label2->setText(t("Minimum value:", "Valor mínimo:"));
+    Label3->setText(t("Maximum value:", "Valor máximo:"));
+    Label4->setText(t("Number of clusters:", "Número de classes:"));
+    Label5->setText(t("Amplitude", "Amplitude"));
+    Frame3->setTitle(t("Weibull paper", "Papel de Weibull"));
+    Label7->setText(t("Initial scale:", "Início:"));
+    Label8->setText(t("Final scale:", "Final:"));
+    ChkOpIC->setText(t("Show Confidence limits", "Exibir o Intervalo de Confiança"));
+    Frame4->setTitle(t("Colors", "Cores"));
+    Label9->setText(t("Back color:", "Segundo Plano:"));
+    Label11->setText(t("Lines / Text:", "Eixos / Texto:"));
+    Label12->setText(t("Curve:", "Curva:"));
+    Label6->setText(t("Bars:", "Barras:"));
+    BtnCancel->setText(t("Cancel", "Cancelar"));
+}
+
+void Opcoes::testa_cores() {
+    SuperficieImagem& p = *preview_;
+    p.SetBackColor(CorQt(CoresDialogo[0]));
+    p.Cls();
+    p.Line(600, 165, 1600, 900, CoresDialogo[1], TipoLinha::Caixa);
+    p.Line(700, 400, 900, 900, CoresDialogo[3], TipoLinha::CaixaCheia);
+    p.Line(700, 400, 900, 900, CoresDialogo[1], TipoLinha::Caixa);
+    p.SetForeColor(CorQt(CoresDialogo[1]));
+    p.CurrentY = 100;
+    p.CurrentX = std::floor(500 - p.TextWidth("100"));
+    p.Print("100");
+    p.CurrentY = 750;
+    p.CurrentX = std::floor(500 - p.TextWidth("0"));
+    p.Print("0");
+    for (int i = 0; i <= 1000; ++i)
+        p.PSet(static_cast<float>(600 + i), static_cast<float>(900 - 700 * std::exp(-std::pow(i / 600.0, 3))),
+               CoresDialogo[2]);
+    PicCor->setPixmap(QPixmap::fromImage(p.Imagem()));
+}
+
+const QImage& Opcoes::ImagemCores() const { return preview_->Imagem(); }
+
+void Opcoes::AtualizaAmplitude() {
+    const double min = Converte_Numero(TxtIniH->text().toStdString());
+    const double max = Converte_Numero(TxtFimH->text().toStdString());
+    const double n = ParteInteira(TxtNclH->text());
+    Amplitude->setText(n > 0 && max > min ? TextoGeral(static_cast<float>((max - min) / n)) : QString());
+}
+
+void Opcoes::BtnCor_Click(int i) {
+    const auto idx = static_cast<std::size_t>(i);
+    if (const auto cor = apresentador_->EscolheCor(this, CoresDialogo[idx])) CoresDialogo[idx] = *cor;
+    testa_cores();
+}
+
+void Opcoes::BtnOk_Click() {
+    Graficos& g = *g_;
+    // A list without a selection gives no number: reported as an incorrect Weibull scale.
+    const bool selecionadas = CmbI->currentIndex() >= 0 && CmbF->currentIndex() >= 0;
+    const double ini = selecionadas ? LeTextoGeral(CmbI->currentText()) : 0.0;
+    const double fin = selecionadas ? LeTextoGeral(CmbF->currentText()) : 0.0;
+    if (!selecionadas || static_cast<float>(fin / ini) > 9999999.0f || !(fin > ini)) {
+        apresentador_->Erro(this, MsgEscalasIncorretas + ParteWeibull);
+        return;
+    }
+    if (fin / ini > 999999) apresentador_->Informacao(this, MsgRecomendaDecadas);
+
+    const float min = Converte_Numero(TxtIniH->text().toStdString());
+    const float max = Converte_Numero(TxtFimH->text().toStdString());
+    const double n = ParteInteira(TxtNclH->text());
+    // HistClasses is a 16-bit count.
+    if (!(n > 0) || n > 32767 || !(max > min)) {
+        apresentador_->Erro(this, MsgEscalasIncorretas + ParteHistograma);
+        return;
+    }
+
+    g.RespostaDialogo = 1;
+    g.WeibullIni = ini;
+    g.WeibullFim = fin;
+    g.MostraIC = ChkOpIC->isChecked() ? "S" : "N";
+    g.HistMin = min;
+    g.HistMax = max;
+    g.HistClasses = static_cast<std::int16_t>(n);
+    g.EscalaFim = Converte_Numero(TxtFimS->text().toStdString());
+    g.CorFundo = CoresDialogo[0];
+    g.CorEixos = CoresDialogo[1];
+    g.CorCurva = CoresDialogo[2];
+    g.CorBarras = CoresDialogo[3];
+    g.EscalasUsuario = "Y";
+    accept();
+}
+
+void Opcoes::reject() {
+    g_->RespostaDialogo = 0;
+    QDialog::reject();
+}
+
+int Mostra_Opcoes(Graficos& g, QWidget* pai) {
+    ApresentadorOpcoes& ap = g_apresentador ? *g_apresentador : PresenterPadrao();
+    if (!g_dialogo) g_dialogo = new Opcoes(g, ap, pai);
+    g_dialogo->DefineGraficos(g);
+    g_dialogo->DefineApresentador(ap);
+    g_dialogo->Prepara();
+    g_dialogo->exec();
+    return g.RespostaDialogo;
+}
+
+Opcoes* DialogoOpcoes() { return g_dialogo.data(); }
+
+void DefineApresentadorOpcoes(ApresentadorOpcoes* apresentador) {
+    g_apresentador = apresentador;
+    if (g_dialogo) g_dialogo->DefineApresentador(apresentador ? *apresentador : PresenterPadrao());
+}
+
+}  // namespace orv

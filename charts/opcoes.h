@@ -1,0 +1,108 @@
+// The chart options dialog: scales of the survivor/hazard time axis, the histogram classes,
+// the Weibull paper's time range and confidence switch, and the four chart colours.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <QDialog>
+#include <QString>
+
+#include "graficos.h"
+#include "superficie.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orv {
+
+// Title of the dialog's message boxes: the program's name.
+inline constexpr const char* NomePrograma = "Orvanta";
+
+// The dialog's questions to the user, replaced in tests so nothing blocks.
+class ApresentadorOpcoes {
+public:
+    virtual ~ApresentadorOpcoes() = default;
+    // Error box (stop icon) titled with the program's name; lines separated by CR LF.
+    virtual void Erro(QWidget* pai, const QString& texto) = 0;
+    // Information box titled with the program's name.
+    virtual void Informacao(QWidget* pai, const QString& texto) = 0;
+    // The platform's colour choice, starting at `inicial`; nothing when cancelled.
+    virtual std::optional<std::int32_t> EscolheCor(QWidget* pai, std::int32_t inicial) = 0;
+};
+
+// Message boxes and QColorDialog.
+class ApresentadorPadrao : public ApresentadorOpcoes {
+public:
+    void Erro(QWidget* pai, const QString& texto) override;
+    void Informacao(QWidget* pai, const QString& texto) override;
+    std::optional<std::int32_t> EscolheCor(QWidget* pai, std::int32_t inicial) override;
+};
+
+inline const QString MsgEscalasIncorretas = QStringLiteral("ERROR: Incorrect Scales in\r\n");
+inline const QString ParteWeibull = QStringLiteral("Weibull paper");
+inline const QString ParteHistograma = QStringLiteral("Frequency Histogram");
+inline const QString MsgRecomendaDecadas =
+    QStringLiteral("We recomend to use maximum\r\n5 evolutions in Weibull paper.");
+
+class Opcoes : public QDialog {
+    Q_OBJECT
+public:
+    Opcoes(Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai = nullptr);
+    ~Opcoes() override;
+
+    // Fills every field from the settings, draws the preview and sets the captions: what
+    // happens each time the dialog is shown.
+    void Prepara();
+    void Atualizar_Idioma();
+    // Redraws the colour preview from CoresDialogo.
+    void testa_cores();
+    void DefineGraficos(Graficos& g) { g_ = &g; }
+    void DefineApresentador(ApresentadorOpcoes& a) { apresentador_ = &a; }
+
+    // The preview as drawn (the persistent image of PicCor).
+    const QImage& ImagemCores() const;
+
+    std::array<std::int32_t, 4> CoresDialogo{};
+
+    QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label11, *Label12;
+    QLineEdit *TxtFimS, *TxtIniH, *TxtFimH, *TxtNclH;
+    QLabel* Amplitude;
+    QComboBox *CmbI, *CmbF;
+    QCheckBox* ChkOpIC;
+    std::array<QPushButton*, 4> BtnCor{};
+    QLabel* PicCor;
+    QPushButton *BtnOk, *BtnCancel;
+
+public slots:
+    void reject() override;  // Cancel and Esc
+
+private slots:
+    void BtnOk_Click();
+    void BtnCor_Click(int i);
+    void AtualizaAmplitude();
+
+private:
+    Graficos* g_;
+    ApresentadorOpcoes* apresentador_;
+    std::unique_ptr<SuperficieImagem> preview_;
+};
+
+// Opens the dialog modally (created on first use, hidden afterwards) and returns
+// RespostaDialogo: 1 after OK, 0 after Cancel. The dialog edits `g`'s chart settings.
+int Mostra_Opcoes(Graficos& g, QWidget* pai = nullptr);
+
+// The single dialog of the run, or nullptr before the first Mostra_Opcoes.
+Opcoes* DialogoOpcoes();
+
+// Replaces the message boxes and colour dialog of Mostra_Opcoes (tests); nullptr restores them.
+void DefineApresentadorOpcoes(ApresentadorOpcoes* apresentador);
+
+}  // namespace orv

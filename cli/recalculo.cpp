@@ -1,0 +1,59 @@
+// Reading and silently recalculating a study for the command-line tool.
+#include "recalculo.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "comandos.h"
+#include "fluxo.h"
+
+namespace orv::cli {
+namespace {
+
+// Recalculation never asks: the options come from the study or the command line.
+class InteracaoSilenciosa : public Interacao {
+public:
+    std::int16_t Pede_Pearson(const Graficos&) override { return -1; }
+    std::int16_t Escolhe_Metodo(const Graficos&) override { return 1; }
+    void Mensagem_Erro(std::string_view texto) override { mensagens.emplace_back(texto); }
+    std::vector<std::string> mensagens;
+};
+
+}  // namespace
+
+int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>& metodo,
+                    const std::optional<std::int16_t>& limite, EstudoRecalculado& r) {
+    const LeituraEstudo leitura = Le_Estudo(caminho);
+    if (!leitura.ok()) {
+        std::fprintf(stderr, "%s\n%s\n", MsgErroLeitura, leitura.erro->c_str());
+        return ErroUso;
+    }
+    r.estudo = leitura.estudo;
+    const Estudo& e = r.estudo;
+    Graficos& g = r.g;
+
+    AplicaOpcoesAoEstado(e, g);
+    const bool manterEscalas = e.Calculado == "Y" && e.EscalasUsuario == "Y";
+    g.Calculado = "Y";
+    if (metodo) g.Metodo = *metodo;
+    if (limite) g.LimitePearson = *limite;
+
+    EntradaCalculo entrada{e.grade, e.TxtAmostra, e.VidaMin};
+    r.caixas.LimpaTabela();
+    InteracaoSilenciosa ui;
+    if (!Calcular(g, entrada, manterEscalas, r.caixas, ui)) {
+        // The message's LF CR line break becomes a plain newline on the terminal.
+        for (const std::string& m : ui.mensagens) {
+            std::string linhas;
+            for (std::size_t i = 0; i < m.size(); ++i) {
+                if (m[i] == '\r' && i > 0 && m[i - 1] == '\n') continue;
+                linhas += m[i];
+            }
+            std::fprintf(stderr, "%s\n", linhas.c_str());
+        }
+        return DadosRecusados;
+    }
+    return Sucesso;
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,25 @@
+// A study read as Open reads it and recalculated silently, shared by the sub-commands.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "analise.h"
+#include "estudo.h"
+
+namespace orv::cli {
+
+struct EstudoRecalculado {
+    Estudo estudo;
+    Graficos g;
+    CaixasResultado caixas;
+};
+
+// Reads the study and recalculates it with its stored options, or with the method and
+// threshold given. On failure prints the reason on stderr and returns the exit code (ErroUso for
+// a read error, DadosRecusados for data the analysis refuses); Sucesso otherwise.
+int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>& metodo,
+                    const std::optional<std::int16_t>& limite, EstudoRecalculado& r);
+
+}  // namespace orv::cli

@@ -1,0 +1,62 @@
+// The Print command: the print dialog, then the report on the chosen printer or PDF file.
+// Every modal step goes through an ApresentadorImpressao, which tests replace.
+#pragma once
+
+#include <optional>
+
+#include <QPointer>
+#include <QString>
+
+#include "graficos.h"
+#include "relatorio.h"
+
+class QDialog;
+class QWidget;
+
+namespace orv {
+
+class SistemaImpressao;
+
+inline constexpr const char* TituloImpressao = "Orvanta";  // the program's name, on the messages
+inline constexpr const char* MsgSemCalculo = "Não foi localizado nenhum cálculo para ser Imprimido";
+
+class ApresentadorImpressao {
+public:
+    virtual ~ApresentadorImpressao() = default;
+    // Information message box (information icon, OK).
+    virtual void Informacao(const QString& titulo, const QString& texto) = 0;
+    // Message box with an OK button and no icon.
+    virtual void Mensagem(const QString& titulo, const QString& texto) = 0;
+    // Shows the dialog modally and returns when it is closed.
+    virtual void Executa(QDialog& dialogo) = 0;
+    // Asks where the PDF goes; nothing when the user cancels.
+    virtual std::optional<QString> ArquivoPdf(const QString& sugestao) = 0;
+};
+
+// The real message boxes, dialogs and file dialog over a window.
+class ApresentadorImpressaoJanela : public ApresentadorImpressao {
+public:
+    explicit ApresentadorImpressaoJanela(QWidget* janela) : janela_(janela) {}
+    void Informacao(const QString& titulo, const QString& texto) override;
+    void Mensagem(const QString& titulo, const QString& texto) override;
+    void Executa(QDialog& dialogo) override;
+    std::optional<QString> ArquivoPdf(const QString& sugestao) override;
+
+private:
+    QPointer<QWidget> janela_;
+};
+
+enum class ResultadoImpressao {
+    SemCalculo,  // no calculation available: the information message was shown
+    Cancelado,   // dialog or file name cancelled: nothing printed, no message
+    SemCopias,   // zero copies accepted: nothing printed
+    Impresso,    // every page reached the printer or the file
+    Falhou,      // "ERROR" shown with the description; nothing printed
+};
+
+// The Print command. calculoDisponivel: the Refresh button is enabled. Sets RespostaDialogo and
+// NumCopias through the dialog. pastaPdf: folder proposed for a PDF file.
+ResultadoImpressao Imprime(Graficos& g, const DadosRelatorio& d, bool calculoDisponivel, SistemaImpressao& sistema,
+                           ApresentadorImpressao& ap, QWidget* parent = nullptr, const QString& pastaPdf = {});
+
+}  // namespace orv

@@ -1,0 +1,224 @@
+// The printed report's page and the job that prints its copies.
+#include "relatorio.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include "graficos_desenho.h"
+#include "legendas.h"
+#include "numeros.h"
+#include "sistemaimpressao.h"
+
+namespace orv {
+
+QFont FonteRelatorio(const std::string& nome, double pontos, bool negrito) {
+    if (nome != "Courier New") return FonteEquivalente(nome, pontos, negrito);
+    // The tables rely on a fixed pitch: only monospaced families stand in for Courier New.
+    static const char* const substitutos[] = {"Courier New", "Liberation Mono", "Cousine", "Nimbus Mono PS",
+                                              "Courier", "DejaVu Sans Mono", "Noto Mono"};
+    QString familia = QString::fromStdString(nome);
+    if (qGuiApp) {
+        QStringList instaladas;
+        for (const QString& f : QFontDatabase::families()) instaladas << f.section(QStringLiteral(" ["), 0, 0);
+        for (const char* s : substitutos)
+            if (instaladas.contains(QString::fromLatin1(s), Qt::CaseInsensitive)) {
+                familia = QString::fromLatin1(s);
+                break;
+            }
+    }
+    QFont f(familia);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+// ---- the surface over a painter ----
+
+PaginaPintor::PaginaPintor(QPainter& pintor, QPagedPaintDevice& dispositivo)
+    : pintor_(pintor), dispositivo_(dispositivo) {
+    SetFont("MS Sans Serif", 8, true);
+}
+
+PaginaPintor::~PaginaPintor() = default;
+
+void PaginaPintor::SetFont(const std::string& nome, double pontos, bool negrito) {
+    // Text is black on paper, whatever the charts' colours.
+    s_ = std::make_unique<SuperficiePintor>(pintor_, dispositivo_.logicalDpiX(), FonteRelatorio(nome, pontos, negrito),
+                                            Qt::black);
+}
+
+void PaginaPintor::Line(float x1, float y1, float x2, float y2, std::int32_t cor, TipoLinha tipo) {
+    s_->Line(x1, y1, x2, y2, cor, tipo);
+}
+void PaginaPintor::PSet(float x, float y, std::int32_t cor) { s_->PSet(x, y, cor); }
+void PaginaPintor::Print(std::string_view texto) {
+    s_->CurrentX = CurrentX;
+    s_->CurrentY = CurrentY;
+    s_->Print(texto);
+    CurrentX = s_->CurrentX;
+}
+float PaginaPintor::TextWidth(std::string_view texto) { return s_->TextWidth(texto); }
+float PaginaPintor::TextHeight(std::string_view texto) { return s_->TextHeight(texto); }
+void PaginaPintor::SetFontBold(bool negrito) { s_->SetFontBold(negrito); }
+bool PaginaPintor::FontBold() const { return s_->FontBold(); }
+
+void PaginaPintor::NewPage() {
+    if (!dispositivo_.newPage()) throw ErroImpressao("The printer could not start a new page");
+}
+
+// ---- the page ----
+
+namespace {
+
+constexpr std::int32_t Preto = 0;  // the printer's default drawing colour
+
+void Em(PaginaRelatorio& P, const std::string& texto, float x, float y) {
+    P.CurrentX = x;
+    P.CurrentY = y;
+    P.Print(texto);
+}
+
+void CentradoEm(PaginaRelatorio& P, const std::string& texto, float x, float y) {
+    Em(P, texto, x - P.TextWidth(texto) / 2, y);
+}
+
+void TerminandoEm(PaginaRelatorio& P, const std::string& texto, float x, float y) {
+    Em(P, texto, x - P.TextWidth(texto), y);
+}
+
+void Linha(PaginaRelatorio& P, float x1, float y1, float x2, float y2) { P.Line(x1, y1, x2, y2, Preto); }
+
+}  // namespace
+
+std::string TextoVidaMinima(float valor) {
+    const std::string s = TextoDecimalSimples(valor);
+    return valor < 0 ? s : " " + s;
+}
+
+void Desenha_Relatorio(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d) {
+    const bool ingles = d.idioma == 0;
+    const TextosRelatorio& T = ingles ? TextosRelatorioIngles : TextosRelatorioPortugues;
+    const LegendasResultado& L = ingles ? LegendasIngles : LegendasPortugues;
+    const CaixasResultado& c = d.caixas;
+
+    // Header.
+    P.SetFont("Arial", 14, true);
+    CentradoEm(P, T.titulo, 5500, 500);
+    P.SetFont("Arial", 10, true);
+    Em(P, d.TxtTitul, 700, 1000);
+    TerminandoEm(P, "n = " + d.TxtAmostra, 11000, 1000);
+
+    // Results table.
+    P.SetFont("Courier New", 10, true);
+    Linha(P, 5000, 1500, 11050, 1500);
+    for (int y = 1800; y <= 3600; y += 300) Linha(P, 700, y, 11050, y);
+    Linha(P, 700, 1800, 700, 3000);
+    for (int x : {5000, 7000, 9000, 11050}) Linha(P, x, 1500, x, 3000);
+
+    CentradoEm(P, L.Infancia, 6000, 1550);
+    CentradoEm(P, L.Util, 8000, 1550);
+    CentradoEm(P, L.Velhice, 10000, 1550);
+
+    Em(P, L.Beta, 750, 1850);
+    Em(P, L.VC, 750, 2150);
+    Em(P, L.Pearson, 750, 2450);
+    Em(P, L.Tempo, 750, 2750);
+    for (int i = 1; i <= 3; ++i) {
+        const float x = static_cast<float>(5700 + 2000 * (i - 1));
+        const auto k = static_cast<std::size_t>(i);
+        Em(P, c.B[k], x, 1850);
+        Em(P, c.VC[k], x, 2150);
+        Em(P, c.cp[k], x, 2450);
+        Em(P, c.Tmp[k], x, 2750);
+    }
+    Em(P, std::string("  ") + L.VidaMin + " " + TextoVidaMinima(g.VidaMinima), 750, 3050);
+
+    // Survival table: the lines at 3300 and 3600 are the results table's.
+    Linha(P, 5000, 3900, 11050, 3900);
+    Linha(P, 700, 4200, 11050, 4200);
+    for (int x : {700, 5000, 7000, 9000, 11050}) Linha(P, x, 3300, x, 4200);
+
+    Em(P, std::string("  ") + L.Sobrevivencia, 750, 3350);
+    CentradoEm(P, L.Esperado, 6000, 3350);
+    CentradoEm(P, L.LimiteSuperior, 8000, 3350);
+    CentradoEm(P, L.LimiteInferior, 10000, 3350);
+
+    // The boxes under the upper-limit head are TxtLI/TxtLI2, under the lower-limit head TxtLS/TxtLS2.
+    Em(P, std::string("  ") + L.Garantia + " (" + d.TxtGarantia + " " + d.TxtUnidade + ")", 750, 3650);
+    Em(P, c.TxtProb, 5700, 3650);
+    Em(P, c.TxtLI, 7700, 3650);
+    Em(P, c.TxtLS, 9700, 3650);
+    Em(P, std::string("  ") + L.Vida + " (" + d.TxtVida + " " + d.TxtUnidade + ")", 750, 3950);
+    Em(P, c.TxtProb2, 5700, 3950);
+    Em(P, c.TxtLI2, 7700, 3950);
+    Em(P, c.TxtLS2, 9700, 3950);
+
+    // Chart titles and charts.
+    P.SetFont("Arial", 10, true);
+    CentradoEm(P, T.sobrevivencia, 3450, 4900);
+    CentradoEm(P, T.histograma, 8950, 4900);
+    CentradoEm(P, T.weibull, 3450, 8900);
+    CentradoEm(P, T.taxaFalhas, 8950, 8900);
+
+    P.SetFont("MS Sans Serif", 8, true);
+    Imprime_Sobrevivencia(P, g, 1400, 5320, 5500, 8000, d.TxtUnidade);
+    Imprime_Histograma(P, g, 6900, 5320, 11000, 8000, d.TxtUnidade);
+    Imprime_Weibull(P, g, 1400, 9320, 5500, 12000, d.TxtUnidade);
+    Imprime_Taxa_Falhas(P, g, 6900, 9320, 11000, 12000, d.TxtUnidade);
+
+    // Conclusion box, in the font the charts leave.
+    for (int y = 13000; y <= 14500; y += 300) Linha(P, 700, y, 11050, y);
+    Linha(P, 700, 13000, 700, 14500);
+    Linha(P, 11050, 13000, 11050, 14500);
+    Em(P, T.conclusao, 750, 13050);
+}
+
+void Imprime_Copias(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d, int copias) {
+    for (int i = 1; i <= copias; ++i) {
+        if (i > 1) P.NewPage();
+        Desenha_Relatorio(P, g, d);
+    }
+}
+
+std::optional<FalhaImpressao> Imprime_Trabalho(TrabalhoImpressao& trabalho, Graficos& g, const DadosRelatorio& d,
+                                               int copias) {
+    QPainter pintor;
+    if (!pintor.begin(&trabalho.Dispositivo())) {
+        trabalho.Descarta();
+        return FalhaImpressao{trabalho.ErroInicio()};
+    }
+    std::optional<FalhaImpressao> falha;
+    try {
+        PaginaPintor pagina(pintor, trabalho.Dispositivo());
+        Imprime_Copias(pagina, g, d, copias);
+    } catch (const ErroGrafico& e) {
+        falha = FalhaImpressao{e.what(), true};
+    } catch (const std::exception& e) {
+        falha = FalhaImpressao{e.what()};
+    }
+    if (falha) {
+        // Discarded before the painter ends, so a printer never receives the partial job.
+        trabalho.Descarta();
+        pintor.end();
+        return falha;
+    }
+    if (!pintor.end()) {
+        trabalho.Descarta();
+        return FalhaImpressao{trabalho.ErroInicio()};
+    }
+    if (std::optional<std::string> erro = trabalho.Conclui()) return FalhaImpressao{*erro};
+    return std::nullopt;
+}
+
+std::optional<FalhaImpressao> Grava_Relatorio_Pdf(const std::string& caminho, Graficos& g, const DadosRelatorio& d,
+                                                  int copias, int codigoPapel) {
+    AberturaTrabalho a = AbreTrabalhoPdf(caminho, codigoPapel, d.TxtTitul);
+    if (!a.trabalho) return FalhaImpressao{a.erro};
+    return Imprime_Trabalho(*a.trabalho, g, d, copias);
+}
+
+}  // namespace orv

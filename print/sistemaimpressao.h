@@ -1,0 +1,132 @@
+// The printer system between the print dialog and the platform: installed printers, the
+// current one and its paper, and print jobs. The program uses Qt's printers (CUPS) with a PDF
+// destination added; tests present printers of their own.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QPdfWriter>
+#include <QSaveFile>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace orv {
+
+// One document being drawn on a destination. The caller paints on Dispositivo() with a painter
+// of its own, ends the painter, and then concludes or discards the job.
+class TrabalhoImpressao {
+public:
+    virtual ~TrabalhoImpressao() = default;
+    virtual QPagedPaintDevice& Dispositivo() = 0;
+    // Why a painter could not begin on the device.
+    virtual std::string ErroInicio() const = 0;
+    // Sends the pages; the platform's description of the failure, or nothing when sent.
+    virtual std::optional<std::string> Conclui() = 0;
+    // Throws away what was drawn; nothing reaches the destination.
+    virtual void Descarta() = 0;
+};
+
+struct AberturaTrabalho {
+    std::unique_ptr<TrabalhoImpressao> trabalho;  // null on failure
+    std::string erro;                             // the platform's description of the failure
+};
+
+// Margin of a PDF page: the printable area of a common printer.
+inline constexpr double MargemPdfPolegadas = 0.25;
+
+// A PDF file written through a temporary file beside it: the target only changes when the whole
+// document was written, so a failure never leaves a half file or destroys an older one.
+class TrabalhoPdf : public TrabalhoImpressao {
+public:
+    TrabalhoPdf(const std::string& caminho, const QPageSize& pagina, const std::string& titulo);
+    bool Aberto() const { return aberto_; }
+    QString ErroArquivo() const { return arquivo_.errorString(); }
+
+    QPagedPaintDevice& Dispositivo() override { return *pdf_; }
+    std::string ErroInicio() const override;
+    std::optional<std::string> Conclui() override;
+    void Descarta() override;
+
+private:
+    QSaveFile arquivo_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    bool aberto_ = false;
+};
+
+// Opens a PDF job; the error is the file system's description when the file cannot be created.
+AberturaTrabalho AbreTrabalhoPdf(const std::string& caminho, int codigoPapel, const std::string& titulo);
+
+class SistemaImpressao {
+public:
+    virtual ~SistemaImpressao() = default;
+    // Device names of the installed printers, in the platform's order.
+    virtual std::vector<std::string> Impressoras() = 0;
+    // Position of the current printer in that list; -1 when there is none.
+    virtual int Atual() = 0;
+    // Makes an installed printer the current one.
+    virtual void DefineAtual(int indice) = 0;
+    // The current printer's paper size as a paper code; 0 when it has none of the known codes.
+    virtual int TamanhoPapel() = 0;
+    // Whether the current printer takes a paper size; asking changes nothing.
+    virtual bool AceitaPapel(int codigo) = 0;
+    // Sets the current printer's paper size; false when the printer refuses it.
+    virtual bool DefineTamanhoPapel(int codigo) = 0;
+    // True when the current destination writes a file whose name must be asked first.
+    virtual bool GravaArquivo() { return false; }
+    // A job on the current printer in portrait; arquivo is the file of a file destination.
+    virtual AberturaTrabalho AbreTrabalho(const std::string& titulo, const std::string& arquivo) = 0;
+};
+
+// Qt's installed printers (CUPS on Linux). The current printer starts as the platform's default.
+class SistemaImpressaoQt : public SistemaImpressao {
+public:
+    SistemaImpressaoQt();
+    ~SistemaImpressaoQt() override;
+
+    std::vector<std::string> Impressoras() override;
+    int Atual() override;
+    void DefineAtual(int indice) override;
+    int TamanhoPapel() override;
+    bool AceitaPapel(int codigo) override;
+    bool DefineTamanhoPapel(int codigo) override;
+    AberturaTrabalho AbreTrabalho(const std::string& titulo, const std::string& arquivo) override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// Adds a "PDF" destination after the installed printers of another system. It accepts the four
+// paper sizes and is the current destination when no installed printer is.
+inline constexpr const char* NomeDestinoPdf = "PDF";
+
+class SistemaComPdf : public SistemaImpressao {
+public:
+    explicit SistemaComPdf(std::unique_ptr<SistemaImpressao> base);
+
+    std::vector<std::string> Impressoras() override;
+    int Atual() override;
+    void DefineAtual(int indice) override;
+    int TamanhoPapel() override;
+    bool AceitaPapel(int codigo) override;
+    bool DefineTamanhoPapel(int codigo) override;
+    bool GravaArquivo() override;
+    AberturaTrabalho AbreTrabalho(const std::string& titulo, const std::string& arquivo) override;
+
+    SistemaImpressao& Base() { return *base_; }
+
+private:
+    bool PdfAtual();
+    std::unique_ptr<SistemaImpressao> base_;
+    std::optional<bool> pdfEscolhido_;  // unset: PDF while no installed printer is current
+    int papelPdf_;
+};
+
+// The program's printer system: Qt's printers with the PDF destination, created on first use
+// and kept for the run, so the chosen printer stays the printer of the next report.
+SistemaImpressao& SistemaPrograma();
+
+}  // namespace orv
