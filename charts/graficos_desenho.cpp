@@ -121,6 +121,7 @@ void Grafico_Sobrevivencia(Superficie& s, const Graficos& g, const Retangulo& r,
                            const PerfilDispositivo& perfil) {
     Tracador t(s, perfil);
     Moldura(t, g, r);
+    if (g.EscalaFim == 0) return;  // default scale of data below about 8.3: no time axis, frame only
     t.Negrito(true);
     const EixoTempo eixo = EixoTempoLinear(t, g, r, TxtUnidade);
     Marcadores(t, g, r, eixo);
@@ -336,6 +337,7 @@ void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const s
                          const PerfilDispositivo& perfil) {
     Tracador t(s, perfil);
     Moldura(t, g, r);
+    if (g.EscalaFim == 0) return;  // as on the survivor curve: frame only
     const double S = 1.2 * g.EscalaFim;
 
     // Axis height: four times the useful-life rate at eta, else the wear-out rate at the axis

@@ -576,18 +576,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SemCurva(s, g);
                       EXPECT_EQ(g.TempoTransicao[2], 0.0f);
                   }},
-        CasoFalha{"SurvivorScaleZero", GraficoSobrevivencia, [](Graficos& g) { g.EscalaFim = 0; },
-                  CausaErroGrafico::EscalaTempoNula, SoMoldura},
         CasoFalha{"SurvivorScaleNegative", GraficoSobrevivencia, [](Graficos& g) { g.EscalaFim = -10; },
                   CausaErroGrafico::EscalaTempoNula, SoMoldura},
         CasoFalha{"HazardScaleZeroAfterVerticalAxis", GraficoTaxaFalhas,
-                  [](Graficos& g) { g.Beta[2] = 1, g.Eta[2] = 1000, g.EscalaFim = 0; },
+                  [](Graficos& g) { g.Beta[2] = 1, g.Eta[2] = 1000, g.EscalaFim = -10; },
                   CausaErroGrafico::EscalaTempoNula,
                   [](const SuperficieGravacao& s, const Graficos&) {
                       // frame, "x 10", the exponent, six ticks with six labels
                       EXPECT_EQ(s.registros.size(), 15u);
                   }},
-        CasoFalha{"HazardWearOutOnlyScaleZero", GraficoTaxaFalhas, [](Graficos& g) { g.EscalaFim = 0; },
+        CasoFalha{"HazardWearOutOnlyScaleNegative", GraficoTaxaFalhas, [](Graficos& g) { g.EscalaFim = -10; },
                   CausaErroGrafico::AlturaTaxaNula, SoMoldura},
         CasoFalha{"WeibullStartZero", GraficoWeibull, [](Graficos& g) { g.WeibullIni = 0; },
                   CausaErroGrafico::EscalaWeibullInvalida, SoMoldura},
@@ -599,6 +597,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(s.Com(Op::CaixaCheia).size(), 2u);  // the points before it stay
                   }}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+TEST(Falhas, DefaultScaleZeroLeavesAFrameAndIsNoFailure) {
+    // Failures all below about 8.3 give EscalaFim = 0: the survivor and hazard charts show their
+    // frame and the report can still be printed.
+    for (int grafico : {GraficoSobrevivencia, GraficoTaxaFalhas}) {
+        Graficos g = Estado();
+        g.EscalaFim = 0;
+        g.Beta[2] = 1;
+        g.Eta[2] = 1000;
+        SuperficieGravacao s;
+        EXPECT_FALSE(Desenha_Grafico(s, g, grafico, R, "Hs").has_value()) << grafico;
+        SoMoldura(s, g);
+    }
+}
 
 TEST(Falhas, MissingRankTableStopsOnlyWhenConfidenceCurvesAreWanted) {
     Graficos g = Estado();

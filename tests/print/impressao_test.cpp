@@ -538,11 +538,11 @@ void ImpressaoTest::pdfEmPastaInexistente() {
 }
 
 void ImpressaoTest::graficoQueFalhaNaoDeixaArquivo() {
-    // A chart that cannot be drawn (a time axis of no length) ends the command with ERROR, and
-    // the file already at the target is left as it was.
+    // A chart that cannot be drawn (a Weibull time axis starting at 0) ends the command with
+    // ERROR, and the file already at the target is left as it was.
     SistemaComPdf s(std::make_unique<SistemaFalso>(std::vector<ImpressoraFalsa>{}, -1, pasta->path()));
     EstudoCalculado e = Rolamentos(0);
-    e.g.EscalaFim = 0;
+    e.g.WeibullIni = 0;
     const QString alvo = pasta->filePath(QStringLiteral("antigo.pdf"));
     {
         QFile f(alvo);
