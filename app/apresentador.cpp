@@ -1,13 +1,45 @@
-// The real message boxes and the two analysis dialogs.
+// The real message boxes, file dialogs and the modal windows of the other layers.
 #include "apresentador.h"
 
 #include <QApplication>
+#include <QFileDialog>
 
 #include "graficos.h"
+#include "impressao.h"
 #include "metodo.h"
+#include "opcoes.h"
 #include "partes.h"
+#include "sistemaimpressao.h"
+#include "sobreorv.h"
 
 namespace orv {
+
+QString FiltroQt(const QString& filtro) {
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList saida;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        QString nome = partes[i];
+        QStringList fonte;
+        const qsizetype abre = nome.lastIndexOf(QLatin1Char('('));
+        if (abre >= 0 && nome.endsWith(QLatin1Char(')'))) {
+            fonte << nome.mid(abre + 1, nome.size() - abre - 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            nome = nome.left(abre).trimmed();
+        }
+        fonte << partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        QStringList padroes;
+        auto acrescenta = [&padroes](const QString& p) {
+            if (!p.isEmpty() && !padroes.contains(p)) padroes << p;
+        };
+        for (const QString& p : fonte) {
+            acrescenta(p);
+            acrescenta(p.toUpper());
+            acrescenta(p.toLower());
+            if (p == QLatin1String("*.*")) acrescenta(QStringLiteral("*"));
+        }
+        saida << nome + QStringLiteral(" (") + padroes.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return saida.join(QStringLiteral(";;"));
+}
 
 ApresentadorJanela::ApresentadorJanela(QWidget* janela) : janela_(janela) {}
 
@@ -38,5 +70,34 @@ std::int16_t ApresentadorJanela::Escolhe_Metodo(Graficos& g) {
     metodo_->exec();
     return g.RespostaDialogo;
 }
+
+std::optional<QString> ApresentadorJanela::ArquivoParaAbrir(const QString& filtro, const QString& pasta) {
+    QFileDialog dialogo(janela_, QString(), pasta, FiltroQt(filtro));
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().constFirst();
+}
+
+std::optional<QString> ApresentadorJanela::ArquivoParaGravar(const QString& filtro, const QString& proposto,
+                                                             const QString& extensao, const QString& pasta) {
+    QFileDialog dialogo(janela_, QString(), pasta, FiltroQt(filtro));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix(extensao);
+    if (!proposto.isEmpty()) dialogo.selectFile(proposto);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().constFirst();
+}
+
+int ApresentadorJanela::Opcoes(Graficos& g) { return Mostra_Opcoes(g, janela_); }
+
+void ApresentadorJanela::Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+                                 const QString& pastaPdf) {
+    ApresentadorImpressaoJanela impressao(janela_);
+    orv::Imprime(g, dados, calculoDisponivel, SistemaPrograma(), impressao, janela_, pastaPdf);
+}
+
+void ApresentadorJanela::Sobre() { MostraSobre(janela_); }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
-// Every message box and modal question of the windows goes through an Apresentador, so the
-// program shows real dialogs and the tests answer from a script without ever blocking.
+// Every message box and modal window of the main window goes through an Apresentador (messages,
+// questions, file dialogs, chart options, print, About), so the program shows real dialogs and
+// the tests answer from a script without ever blocking.
 #pragma once
 
 #include <QMessageBox>
@@ -7,10 +8,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace orv {
 
 struct Graficos;
+struct DadosRelatorio;
 class Metodo;
 class Partes;
 
@@ -26,7 +29,26 @@ public:
     virtual std::int16_t Pede_Pearson(Graficos& g) = 0;
     // The method dialog `metodo`: 0 graphical (median rank), 1 maximum likelihood.
     virtual std::int16_t Escolhe_Metodo(Graficos& g) = 0;
+
+    // The open dialog: the chosen file, nothing when cancelled. `filtro` has the form
+    // "description|pattern|description|pattern", the first entry selected.
+    virtual std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) = 0;
+    // The save dialog with a proposed name (may be empty), default extension and starting folder.
+    virtual std::optional<QString> ArquivoParaGravar(const QString& filtro, const QString& proposto,
+                                                     const QString& extensao, const QString& pasta) = 0;
+    // The chart options dialog, modal; its answer (RespostaDialogo).
+    virtual int Opcoes(Graficos& g) = 0;
+    // The Print command from its dialog on; calculoDisponivel tells whether Refresh is enabled.
+    virtual void Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+                         const QString& pastaPdf) = 0;
+    // The About box, modal.
+    virtual void Sobre() = 0;
 };
+
+// A filter of the form "description|pattern|..." as a Qt name filter. Each pattern is offered in
+// both letter cases (the file system is case-sensitive here) and "*.*" also takes names without
+// a dot, so the filter finds what it found where names ignore case.
+QString FiltroQt(const QString& filtro);
 
 // The real dialogs. The two questions load their dialog on first use and only hide it
 // afterwards, so its controls keep their state for the rest of the run.
@@ -39,6 +61,12 @@ public:
     void beep() override;
     std::int16_t Pede_Pearson(Graficos& g) override;
     std::int16_t Escolhe_Metodo(Graficos& g) override;
+    std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) override;
+    std::optional<QString> ArquivoParaGravar(const QString& filtro, const QString& proposto, const QString& extensao,
+                                             const QString& pasta) override;
+    int Opcoes(Graficos& g) override;
+    void Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel, const QString& pastaPdf) override;
+    void Sobre() override;
 
 private:
     QPointer<QWidget> janela_;

@@ -18,12 +18,18 @@ public:
     QImage& Imagem() { return imagem_; }
     const QImage& Imagem() const { return imagem_; }
 
-    // Clears the image to the background colour.
+    // Clears the image to the background colour, at the surface's current size.
     void Cls();
     void DefineAutoRedraw(bool ligado) { autoRedraw_ = ligado; }
     bool AutoRedraw() const { return autoRedraw_; }
     void DefineCorFundo(const QColor& cor);
     QColor CorFundo() const { return corFundo_; }
+    // The drawing colour of texts (ForeColor); the system's window text at start.
+    void DefineCorTexto(const QColor& cor) { corTexto_ = cor; }
+    QColor CorTexto() const { return corTexto_; }
+    // Gives the image the surface's size when it has another one (a surface never shown has no
+    // resize event yet); a new image is empty.
+    void GaranteImagem();
 
 signals:
     void duploClique();
@@ -38,6 +44,7 @@ protected:
 private:
     QImage imagem_;
     QColor corFundo_;
+    QColor corTexto_;
     bool autoRedraw_ = false;
 };
 

@@ -1,13 +1,23 @@
-// Orvanta: Weibull life-data analysis. Starts the main window.
+// Orvanta: Weibull life-data analysis. Starts the main window, then reads the settings file and
+// opens a study named on the command line (the desktop passes its file the same way).
 #include <QApplication>
+#include <QStringList>
 
+#include "configuracoes.h"
 #include "orv6.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSAO));
+
+    // The arguments Qt left (its own options are removed), as one text: a path with blanks that
+    // reached us in pieces is put back together.
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+
     orv::Orv6 janela;
     janela.show();
+    janela.Inicia(orv::CaminhoConfiguracoes(), argumentos.join(QLatin1Char(' ')));
     return QApplication::exec();
 }

@@ -2,13 +2,19 @@
 #include "orv6.h"
 
 #include <QActionGroup>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
@@ -16,10 +22,16 @@
 
 #include <exception>
 
+#include "configuracoes.h"
+#include "estudo.h"
 #include "fluxo.h"
+#include "graficos_desenho.h"
 #include "icones.h"
 #include "idioma.h"
 #include "numeros.h"
+#include "opcoes.h"
+#include "relatorio.h"
+#include "superficie.h"
 #include "twips.h"
 
 namespace orv {
@@ -38,6 +50,13 @@ QFont FonteJanela(bool negrito) {
 }
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const QString TituloPrograma = QStringLiteral("Orvanta 6.2");
+const QString PrefixoTituloArquivo = QStringLiteral("Orvanta 6.2 - ");
+const QString FiltroEstudos = QStringLiteral("Arquivos de Dados (*.ORV)|*.orv|Todos os arquivos (*.*)|*.*");
+const QString ExtensaoEstudo = QStringLiteral("ORV");
+// A failed save: the two-language pattern of the program's messages, then the system's reason.
+const QString MsgErroGravacao = QStringLiteral("Erro ao gravar o arquivo\n\r( Error writing the file )");
 
 // The questions and messages of an analysis run, answered by the window's presenter.
 class InteracaoJanela : public Interacao {
@@ -87,6 +106,7 @@ Orv6::Orv6(Graficos& g, std::unique_ptr<Apresentador> apresentador, QWidget* par
     CriaMenus();
     Grade->LigaBotoes(Botao(QStringLiteral("DelRow")), Botao(QStringLiteral("Paste")));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    desenho_ = [this](AreaGrafico& superficie, int indice) { DesenhaGraficoTela(superficie, indice); };
 
     Carrega();
 }
@@ -98,6 +118,16 @@ void Orv6::DefineApresentador(std::unique_ptr<Apresentador> apresentador) {
 }
 
 bool Orv6::CalculoDisponivel() const { return Graf->isEnabled(); }
+
+bool Orv6::VistaQuatroGraficos() const { return PicGraf->width() >= Pixels(7000); }
+
+void Orv6::Comando(const std::function<void()>& comando) {
+    try {
+        comando();
+    } catch (const std::exception&) {
+        Ocupado(false);
+    }
+}
 
 QAction* Orv6::BotaoPosicao(int posicao) const {
     return posicao >= 1 && posicao <= 14 ? posicoes_[static_cast<std::size_t>(posicao)] : nullptr;
@@ -317,9 +347,9 @@ void Orv6::CriaControles(QWidget* area) {
     connect(Graf, &QPushButton::clicked, this, &Orv6::Graf_Click);
     connect(cmbLanguage, qOverload<int>(&QComboBox::activated), this, &Orv6::cmbLanguage_Click);
     connect(cmbGraphics, qOverload<int>(&QComboBox::activated), this, &Orv6::cmbGraphics_Click);
-    connect(PicGraf, &AreaGrafico::duploClique, this, &Orv6::MostraOpcoes);
+    connect(PicGraf, &AreaGrafico::duploClique, this, [this] { Comando([this] { MostraOpcoes(); }); });
     connect(PicGraf, &AreaGrafico::botaoSolto, this, [this](Qt::MouseButton b) {
-        if (b == Qt::RightButton) MostraOpcoes();
+        if (b == Qt::RightButton) Comando([this] { MostraOpcoes(); });
     });
 }
 
@@ -375,18 +405,27 @@ void Orv6::CriaMenus() {
     MnHelp = menu("MnHelp");
     FuHelp = fixo(MnHelp, "FuHelp");
 
-    connect(FuNew, &QAction::triggered, this, &Orv6::Novo);
-    connect(FuOpen, &QAction::triggered, this, &Orv6::Abre);
-    connect(FuSave, &QAction::triggered, this, &Orv6::Salva);
-    connect(FuSaveAs, &QAction::triggered, this, &Orv6::SalvaComo);
-    connect(FuPrint, &QAction::triggered, this, &Orv6::Imprime);
-    connect(FuExit, &QAction::triggered, this, &QWidget::close);
-    connect(FuDelRow, &QAction::triggered, Grade, &GradeDados::RecortaLinhas);
-    connect(FuCopyGraf, &QAction::triggered, this, &Orv6::CopiaGrafico);
-    connect(FuCopyTable, &QAction::triggered, Grade, &GradeDados::CopiaTabela);
-    connect(FuPaste, &QAction::triggered, Grade, &GradeDados::ColaLinhas);
-    connect(FuEscalas, &QAction::triggered, this, &Orv6::MostraOpcoes);
-    connect(FuHelp, &QAction::triggered, this, &Orv6::Sobre);
+    // Menu commands end quietly at a failure they do not handle, as the toolbar's do.
+    auto liga = [this](QAction* a, void (Orv6::*comando)()) {
+        connect(a, &QAction::triggered, this, [this, comando] { Comando([this, comando] { (this->*comando)(); }); });
+    };
+    auto ligaGrade = [this](QAction* a, void (GradeDados::*comando)()) {
+        connect(a, &QAction::triggered, this, [this, comando] { Comando([this, comando] { (Grade->*comando)(); }); });
+    };
+    liga(FuNew, &Orv6::Novo);
+    liga(FuOpen, &Orv6::Abre);
+    liga(FuSave, &Orv6::Salva);
+    liga(FuSaveAs, &Orv6::SalvaComo);
+    liga(FuPrint, &Orv6::Imprime);
+    connect(FuExit, &QAction::triggered, this, [this] {
+        if (close()) QCoreApplication::quit();
+    });
+    ligaGrade(FuDelRow, &GradeDados::RecortaLinhas);
+    liga(FuCopyGraf, &Orv6::CopiaGrafico);
+    ligaGrade(FuCopyTable, &GradeDados::CopiaTabela);
+    ligaGrade(FuPaste, &GradeDados::ColaLinhas);
+    liga(FuEscalas, &Orv6::MostraOpcoes);
+    liga(FuHelp, &Orv6::Sobre);
 
     // Items are enabled just before their menu drops down.
     connect(MnArquivo, &QMenu::aboutToShow, this, [this] { FuPrint->setEnabled(CalculoDisponivel()); });
@@ -420,7 +459,7 @@ void Orv6::Carrega() {
 
     SelecionaIdioma(0);
     SelecionaGrafico(1);
-    g_.DirDados = QCoreApplication::applicationDirPath().toStdString();
+    g_.DirDados = PastaDoPrograma();
 }
 
 void Orv6::cmdCalc_Click() {
@@ -460,10 +499,10 @@ void Orv6::Atualiza() {
     g_.TempoVida = Converte_Numero(TxtVida->text().toStdString());
     PicGraf->DefineAutoRedraw(true);
     PicGraf->Cls();
-    g_.X0 = 800;
-    g_.Y0 = 320;
-    g_.X1 = 5900;
-    g_.Y1 = 3470;
+    g_.X0 = RetanguloUmGrafico.X0;
+    g_.Y0 = RetanguloUmGrafico.Y0;
+    g_.X1 = RetanguloUmGrafico.X1;
+    g_.Y1 = RetanguloUmGrafico.Y1;
     // A chart that fails leaves the surface as far as it got; the survival rows still follow.
     if (desenho_) {
         try {
@@ -570,20 +609,24 @@ void Orv6::SelecionaGrafico(int indice) {
 }
 
 void Orv6::BFerr_ButtonClick(const QString& chave) {
-    if (chave == QLatin1String("New")) Novo();
-    else if (chave == QLatin1String("Open")) Abre();
-    else if (chave == QLatin1String("Save")) Salva();
-    else if (chave == QLatin1String("DelRow")) Grade->RecortaLinhas();
-    else if (chave == QLatin1String("Paste")) Grade->ColaLinhas();
-    else if (chave == QLatin1String("Print")) Imprime();
-    else if (chave == QLatin1String("OneGraf")) UmGrafico();
-    else if (chave == QLatin1String("FourGraf")) QuatroGraficos();
-    else if (chave == QLatin1String("Help")) Sobre();
+    Comando([this, &chave] {
+        if (chave == QLatin1String("New")) Novo();
+        else if (chave == QLatin1String("Open")) Abre();
+        else if (chave == QLatin1String("Save")) Salva();
+        else if (chave == QLatin1String("DelRow")) Grade->RecortaLinhas();
+        else if (chave == QLatin1String("Paste")) Grade->ColaLinhas();
+        else if (chave == QLatin1String("Print")) Imprime();
+        else if (chave == QLatin1String("OneGraf")) UmGrafico();
+        else if (chave == QLatin1String("FourGraf")) QuatroGraficos();
+        else if (chave == QLatin1String("Help")) Sobre();
+    });
 }
 
 void Orv6::BFerr_ButtonMenuClick(const QString& chave) {
-    if (chave == QLatin1String("CopyGraf")) CopiaGrafico();
-    else if (chave == QLatin1String("CopyTab")) Grade->CopiaTabela();
+    Comando([this, &chave] {
+        if (chave == QLatin1String("CopyGraf")) CopiaGrafico();
+        else if (chave == QLatin1String("CopyTab")) Grade->CopiaTabela();
+    });
 }
 
 // The window's own pointer: dialogs opened during a run keep the normal one.
@@ -592,6 +635,273 @@ void Orv6::Ocupado(bool ocupado) {
     ocupado_ = ocupado;
     if (ocupado) setCursor(Qt::WaitCursor);
     else unsetCursor();
+}
+
+// ---- Start-up and shutdown ----
+
+bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const QString& linhaComando) {
+    caminhoConfiguracoes_ = caminhoConfiguracoes;
+    const std::optional<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes);
+    if (!c) {
+        SelecionaIdioma(0);
+        SelecionaGrafico(1);
+        g_.DirDados = PastaDoPrograma();
+        Salva_Configuracoes();
+        return false;
+    }
+    g_.DirDados = c->DirDados;
+    SelecionaIdioma(c->idioma);
+    SelecionaGrafico(c->grafico);
+
+    QString caminho = linhaComando;
+    if (caminho.size() > 2) {
+        if (caminho.startsWith(QLatin1Char('"')) && caminho.endsWith(QLatin1Char('"')))
+            caminho = caminho.mid(1, caminho.size() - 2);
+        Comando([this, &caminho] { Abre_Arquivo(caminho); });
+    }
+    return true;
+}
+
+void Orv6::Salva_Configuracoes() {
+    if (caminhoConfiguracoes_.empty()) return;
+    Grava_Configuracoes(caminhoConfiguracoes_,
+                        Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), g_.DirDados});
+}
+
+// Closing the window (or Exit) writes the settings; an unsaved study is dropped without a question.
+void Orv6::closeEvent(QCloseEvent* evento) {
+    Salva_Configuracoes();
+    evento->accept();
+}
+
+// ---- Study files ----
+
+void Orv6::LimpaResultados() {
+    CaixasResultado caixas = CaixasAtuais();
+    caixas.LimpaTabela();
+    caixas.LimpaProbabilidades();
+    MostraCaixas(caixas);
+}
+
+void Orv6::Novo() {
+    LimpaResultados();
+    TxtTitul->clear();
+    TxtGarantia->clear();
+    TxtVida->clear();
+    TxtAmostra->setText(QStringLiteral("0"));
+    VidaMin->setText(QStringLiteral("0"));
+    TxtUnidade->setText(QStringLiteral("Hs"));
+    Grade->Limpa();
+    setWindowTitle(TituloPrograma);
+    g_.ArquivoAtual.clear();
+    PicGraf->Cls();
+    Graf->setEnabled(false);
+}
+
+void Orv6::Abre() {
+    const std::optional<QString> escolhido =
+        apresentador_->ArquivoParaAbrir(FiltroEstudos, QString::fromStdString(g_.DirDados));
+    if (!escolhido || escolhido->isEmpty()) return;
+    const QFileInfo info(*escolhido);
+    g_.ArquivoAtual = info.absoluteFilePath().toStdString();
+    QString pasta = info.absolutePath();
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    g_.DirDados = pasta.toStdString();
+    Abre_Arquivo(info.absoluteFilePath());
+}
+
+void Orv6::Abre_Arquivo(const QString& caminho) {
+    setWindowTitle(PrefixoTituloArquivo + caminho);
+    Graf->setEnabled(false);
+    Botao(QStringLiteral("OneGraf"))->setChecked(true);
+    PosicionaTwips(*PicGraf, 120, 3240, LarguraUmGrafico, AlturaUmGrafico);
+    LimpaResultados();
+    Grade->Limpa();
+    PicGraf->Cls();
+
+    // The whole file at once; lines 1 to 5 go to their boxes even when the file ends before line 6.
+    std::string conteudo;
+    bool aberto = false;
+    {
+        QFile f(caminho);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = f.readAll();
+            aberto = f.error() == QFileDevice::NoError;
+            conteudo.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        }
+    }
+    LeituraEstudo leitura = aberto ? Le_Estudo_Texto(conteudo) : LeituraEstudo{};
+    if (!aberto) leitura.erro = "cannot open the file";
+    const Estudo& e = leitura.estudo;
+
+    QLineEdit* caixas[] = {TxtTitul, VidaMin, TxtUnidade, TxtGarantia, TxtVida};
+    const std::string* textos[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
+    int linhasCabecalho = 0;
+    if (leitura.caixasLidas) {
+        linhasCabecalho = 5;
+    } else if (aberto) {
+        // A file ending early: as many boxes as it has lines.
+        std::size_t pos = 0;
+        while (linhasCabecalho < 5 && pos < conteudo.size()) {
+            ++linhasCabecalho;
+            const std::size_t fim = conteudo.find('\n', pos);
+            pos = fim == std::string::npos ? conteudo.size() : fim + 1;
+        }
+    }
+    for (int i = 0; i < linhasCabecalho; ++i) caixas[i]->setText(QString::fromStdString(*textos[i]));
+
+    if (leitura.caixasLidas) {
+        g_.TamAmostra = leitura.TamAmostra;
+        TxtAmostra->setText(QString::fromStdString(e.TxtAmostra));
+    }
+    if (leitura.coresLidas) {
+        g_.CorFundo = e.CorFundo;
+        g_.CorEixos = e.CorEixos;
+        g_.CorCurva = e.CorCurva;
+        g_.CorBarras = e.CorBarras;
+    }
+
+    if (!leitura.ok()) {
+        LimpaResultados();
+        Grade->Limpa();
+        PicGraf->Cls();
+        Graf->setEnabled(false);
+        g_.ArquivoAtual = caminho.toStdString();
+        apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
+                                QString::fromUtf8(MsgErroLeitura));
+        return;
+    }
+
+    int linha = 1;
+    for (const LinhaGrade& l : e.grade) {
+        Grade->DefineTextMatrix(linha, 0, QString::fromStdString(l.tempo));
+        Grade->DefineTextMatrix(linha, 1, QString::fromStdString(l.rotulo));
+        ++linha;
+    }
+    AplicaOpcoesAoEstado(e, g_);
+    g_.ArquivoAtual = caminho.toStdString();
+
+    if (g_.Calculado == "Y") Calcular(g_.EscalasUsuario == "Y" ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+void Orv6::Salva() {
+    if (g_.ArquivoAtual.empty()) {
+        SalvaComo();
+        return;
+    }
+    GravaArquivo();
+}
+
+void Orv6::SalvaComo() {
+    const std::optional<QString> escolhido =
+        apresentador_->ArquivoParaGravar(FiltroEstudos, QString::fromStdString(g_.ArquivoAtual), ExtensaoEstudo,
+                                         QString::fromStdString(g_.DirDados));
+    if (!escolhido || escolhido->isEmpty()) return;
+    g_.ArquivoAtual = escolhido->toStdString();
+    setWindowTitle(PrefixoTituloArquivo + *escolhido);
+    GravaArquivo();
+}
+
+bool Orv6::GravaArquivo() {
+    Estudo e;
+    e.TxtTitul = TxtTitul->text().toStdString();
+    e.VidaMin = VidaMin->text().toStdString();
+    e.TxtUnidade = TxtUnidade->text().toStdString();
+    e.TxtGarantia = TxtGarantia->text().toStdString();
+    e.TxtVida = TxtVida->text().toStdString();
+    e.TxtAmostra = TxtAmostra->text().toStdString();
+    e.grade = Grade->LinhasDados();
+    CopiaOpcoesDoEstado(g_, e);
+    std::int16_t gravado = 0;
+    const std::optional<std::string> erro = Grava_Estudo(g_.ArquivoAtual, e, &gravado);
+    if (erro) {
+        // The previous file stays as it was: the codec writes beside it and renames at the end.
+        apresentador_->mensagem(QMessageBox::Critical, QStringLiteral("ERROR"),
+                                MsgErroGravacao + QStringLiteral("\n\r") + QString::fromStdString(*erro));
+        return false;
+    }
+    g_.TamAmostra = gravado;
+    return true;
+}
+
+void Orv6::Imprime() {
+    DadosRelatorio d;
+    d.TxtTitul = TxtTitul->text().toStdString();
+    d.TxtAmostra = TxtAmostra->text().toStdString();
+    d.TxtUnidade = TxtUnidade->text().toStdString();
+    d.TxtGarantia = TxtGarantia->text().toStdString();
+    d.TxtVida = TxtVida->text().toStdString();
+    d.caixas = CaixasAtuais();
+    d.idioma = cmbLanguage->currentIndex();
+    apresentador_->Imprime(g_, d, CalculoDisponivel(), QString::fromStdString(g_.DirDados));
+}
+
+void Orv6::Sobre() { apresentador_->Sobre(); }
+
+// ---- Views and the chart area ----
+
+// One chart with the chart procedures, on the surface's image, with its font and text colour.
+void Orv6::DesenhaGraficoTela(AreaGrafico& area, int indice) {
+    area.GaranteImagem();
+    QPainter pintor(&area.Imagem());
+    SuperficiePintor superficie(pintor, 1440.0 * PixelsPorTwip(), FonteEquivalente("MS Sans Serif", 8.25, true),
+                                area.CorTexto());
+    // A chart that fails stops where it is; the command goes on quietly.
+    Desenha_Grafico(superficie, g_, indice, Retangulo{g_.X0, g_.Y0, g_.X1, g_.Y1}, TxtUnidade->text().toStdString());
+}
+
+void Orv6::DesenhaQuatroGraficos() {
+    for (int indice : OrdemQuatroGraficos) {
+        const Retangulo& r = RetangulosQuatroGraficos[indice];
+        g_.X0 = r.X0;
+        g_.Y0 = r.Y0;
+        g_.X1 = r.X1;
+        g_.Y1 = r.Y1;
+        // A chart that fails does not stop the others.
+        if (desenho_) Comando([this, indice] { desenho_(*PicGraf, indice); });
+    }
+    PicGraf->update();
+}
+
+void Orv6::UmGrafico() {
+    PonteiroOcupado ocupado(*this);
+    PicGraf->Cls();
+    PosicionaTwips(*PicGraf, 120, 3240, LarguraUmGrafico, AlturaUmGrafico);
+    PicGraf->Cls();
+    if (CalculoDisponivel()) Atualiza();
+}
+
+void Orv6::QuatroGraficos() {
+    PonteiroOcupado ocupado(*this);
+    PicGraf->Cls();
+    PosicionaTwips(*PicGraf, 120, 600, LarguraQuatroGraficos, AlturaQuatroGraficos);
+    PicGraf->raise();  // over the result fields and the grid
+    PicGraf->Cls();
+    if (!CalculoDisponivel()) return;
+    PicGraf->Cls();
+    DesenhaQuatroGraficos();
+}
+
+void Orv6::MostraOpcoes() {
+    if (!CalculoDisponivel()) return;
+    apresentador_->Opcoes(g_);  // a cancelled dialog also leads to the redraw
+    PonteiroOcupado ocupado(*this);
+    PicGraf->DefineCorFundo(CorQt(CorInteira(g_.CorFundo)));
+    PicGraf->DefineCorTexto(CorQt(CorInteira(g_.CorEixos)));
+    if (!VistaQuatroGraficos()) {
+        Atualiza();
+    } else {
+        PicGraf->Cls();
+        DesenhaQuatroGraficos();
+    }
+}
+
+void Orv6::CopiaGrafico() {
+    QClipboard* area = QGuiApplication::clipboard();
+    area->clear();
+    PicGraf->GaranteImagem();
+    area->setImage(PicGraf->Imagem());
+    if (QAction* paste = Botao(QStringLiteral("Paste"))) paste->setEnabled(false);
 }
 
 }  // namespace orv

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "analise.h"
 #include "apresentador.h"
@@ -40,12 +41,25 @@ public:
 
     // Draws chart `indiceGrafico` (0 survivor curve, 1 Weibull paper, 2 histogram, 3 hazard
     // function) into the surface's image, in the rectangle X0, Y0, X1, Y1 of the analysis state
-    // (twips). Refresh calls it after clearing the surface; nothing is drawn while it is unset.
+    // (twips). Refresh and the four-chart view call it after clearing the surface. The window
+    // starts with the chart procedures; tests put a recorder in their place.
     using DesenhoGrafico = std::function<void(AreaGrafico& superficie, int indiceGrafico)>;
     void DefineDesenhoGrafico(DesenhoGrafico desenho) { desenho_ = std::move(desenho); }
 
     // A calculation is available exactly while Refresh is enabled.
     bool CalculoDisponivel() const;
+    // The four-chart view is told by the chart area's width alone.
+    bool VistaQuatroGraficos() const;
+
+    // Start-up after the window's load: reads the settings file at `caminhoConfiguracoes` and,
+    // when it was read, opens the study named by the command line (the process's arguments as one
+    // text). On any settings error the defaults are selected and the file is rewritten, and the
+    // command line is not used. True when the settings file was read.
+    bool Inicia(const std::string& caminhoConfiguracoes, const QString& linhaComando);
+    // Writes the settings file given to Inicia (nothing before Inicia); failures are not reported.
+    void Salva_Configuracoes();
+    // Loads a study into the window and recalculates a calculated one with its stored options.
+    void Abre_Arquivo(const QString& caminho);
 
     // Toolbar button (or separator) by position 1..14, and button by key.
     QAction* BotaoPosicao(int posicao) const;
@@ -107,19 +121,33 @@ public slots:
     // The busy pointer over the main window.
     void Ocupado(bool ocupado);
 
-    // Commands whose issues come later: file, views, printing, chart options, About, Copy graphic.
-    void Novo() {}
-    void Abre() {}
-    void Salva() {}
-    void SalvaComo() {}
-    void Imprime() {}
-    void UmGrafico() {}
-    void QuatroGraficos() {}
-    void MostraOpcoes() {}
-    void CopiaGrafico() {}
-    void Sobre() {}
+    // File commands: New, Open, Save, Save As.
+    void Novo();
+    void Abre();
+    void Salva();
+    void SalvaComo();
+    void Imprime();
+    // The two views of the chart area.
+    void UmGrafico();
+    void QuatroGraficos();
+    // Chart options from the chart area or the Format menu, then the redraw.
+    void MostraOpcoes();
+    // The chart area's persistent image to the clipboard as a bitmap.
+    void CopiaGrafico();
+    void Sobre();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
+    // Writes ArquivoAtual; false (after a message) when it could not be written.
+    bool GravaArquivo();
+    void LimpaResultados();
+    void DesenhaQuatroGraficos();
+    void DesenhaGraficoTela(AreaGrafico& area, int indice);
+    // Runs a command so that a failure it does not handle ends it quietly.
+    void Comando(const std::function<void()>& comando);
+
     void CriaControles(QWidget* area);
     void CriaBarraFerramentas(QWidget* area);
     void CriaMenus();
@@ -131,6 +159,7 @@ private:
     std::unique_ptr<Apresentador> apresentador_;
     DesenhoGrafico desenho_;
     std::array<QAction*, 15> posicoes_{};
+    std::string caminhoConfiguracoes_;
     bool ocupado_ = false;
 };
 

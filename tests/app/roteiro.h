@@ -1,13 +1,17 @@
-// A presenter for the window tests: answers the two questions from a script and records every
-// message, so no test ever waits on a modal window.
+// A presenter for the window tests: answers the questions and the file dialogs from a script and
+// records every message and modal window asked for, so no test ever waits on a modal window.
 #pragma once
 
 #include <QMessageBox>
 #include <QString>
 #include <QVector>
 
+#include <functional>
+#include <optional>
+
 #include "apresentador.h"
 #include "graficos.h"
+#include "relatorio.h"
 
 namespace orv::teste {
 
@@ -15,6 +19,19 @@ struct MensagemVista {
     QMessageBox::Icon icone;
     QString titulo;
     QString texto;
+};
+
+struct DialogoArquivo {
+    QString filtro;
+    QString pasta;
+    QString proposto;  // save dialog only
+    QString extensao;  // save dialog only
+};
+
+struct ImpressaoPedida {
+    DadosRelatorio dados;
+    bool calculoDisponivel;
+    QString pasta;
 };
 
 class ApresentadorRoteiro : public Apresentador {
@@ -25,6 +42,15 @@ public:
     int perguntasMetodo = 0;
     int beeps = 0;
     QVector<MensagemVista> mensagens;
+
+    std::optional<QString> arquivoAbrir;   // answer of the open dialog (nothing: cancelled)
+    std::optional<QString> arquivoGravar;  // answer of the save dialog
+    QVector<DialogoArquivo> dialogosAbrir, dialogosGravar;
+
+    int opcoesMostradas = 0;
+    std::function<int(Graficos&)> opcoes;  // what the options dialog does; 0 (Cancel) when unset
+    QVector<ImpressaoPedida> impressoes;
+    int sobreMostrado = 0;
 
     void mensagem(QMessageBox::Icon icone, const QString& titulo, const QString& texto) override {
         mensagens.push_back({icone, titulo, texto});
@@ -40,6 +66,24 @@ public:
         g.RespostaDialogo = metodo;
         return metodo;
     }
+    std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) override {
+        dialogosAbrir.push_back({filtro, pasta, {}, {}});
+        return arquivoAbrir;
+    }
+    std::optional<QString> ArquivoParaGravar(const QString& filtro, const QString& proposto, const QString& extensao,
+                                             const QString& pasta) override {
+        dialogosGravar.push_back({filtro, pasta, proposto, extensao});
+        return arquivoGravar;
+    }
+    int Opcoes(Graficos& g) override {
+        ++opcoesMostradas;
+        g.RespostaDialogo = opcoes ? static_cast<std::int16_t>(opcoes(g)) : std::int16_t{0};
+        return g.RespostaDialogo;
+    }
+    void Imprime(Graficos&, const DadosRelatorio& dados, bool calculoDisponivel, const QString& pasta) override {
+        impressoes.push_back({dados, calculoDisponivel, pasta});
+    }
+    void Sobre() override { ++sobreMostrado; }
 };
 
 }  // namespace orv::teste

@@ -1,0 +1,462 @@
+// Study files in the main window (New, Open, Save, Save As, reading failures, the silent
+// recalculation) and start-up with the settings file and the command line. Files live in a
+// temporary folder; the dialogs are answered by the scripted presenter.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "configuracoes.h"
+#include "graficos_desenho.h"
+#include "orv6.h"
+#include "roteiro.h"
+#include "twips.h"
+
+using namespace orv;
+
+namespace {
+
+QByteArray Linhas(const QStringList& linhas) { return (linhas.join(QStringLiteral("\r\n")) + "\r\n").toLatin1(); }
+
+QByteArray LeArquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return "<cannot open>";
+    return f.readAll();
+}
+
+void EscreveArquivo(const QString& caminho, const QByteArray& conteudo) {
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(conteudo);
+}
+
+// The Bearings study of the examples: 100 and 400 fail, 200 is a suspension.
+const QStringList CabecalhoBearings = {"Bearings", " 0 ", "Hs", " 0 ", " 0 ", " 3 ",
+                                       "100       ", "200       SUSP", "400       ",
+                                       "-2147483643 ", " 0 ", " 255 ", " 65535 "};
+
+}  // namespace
+
+class ArquivosTest : public QObject {
+    Q_OBJECT
+
+private:
+    Graficos g;
+    std::unique_ptr<Orv6> janela;
+    teste::ApresentadorRoteiro* roteiro = nullptr;
+    std::unique_ptr<QTemporaryDir> pasta;
+    int desenhos = 0;
+
+    void NovaJanela() {
+        janela.reset();
+        g = Graficos{};
+        desenhos = 0;
+        auto r = std::make_unique<teste::ApresentadorRoteiro>();
+        roteiro = r.get();
+        janela = std::make_unique<Orv6>(g, std::move(r));
+        janela->DefineDesenhoGrafico([this](AreaGrafico&, int) { ++desenhos; });
+    }
+    QString Caminho(const QString& nome) const { return pasta->filePath(nome); }
+
+    void PreencheBearings() {
+        janela->TxtTitul->setText(QStringLiteral("Bearings"));
+        janela->TxtAmostra->setText(QStringLiteral("3"));
+        const char* linhas[3][2] = {{"100", ""}, {"200", "SUSP"}, {"400", ""}};
+        for (int i = 0; i < 3; ++i) {
+            janela->Grade->DefineTextMatrix(i + 1, 0, QString::fromLatin1(linhas[i][0]));
+            janela->Grade->DefineTextMatrix(i + 1, 1, QString::fromLatin1(linhas[i][1]));
+        }
+    }
+    void CalculaPorRegressao() {
+        roteiro->metodo = 0;
+        janela->cmdCalc->click();
+        QVERIFY(janela->Graf->isEnabled());
+    }
+    QStringList Resultados() const {
+        QStringList r;
+        for (int k = 1; k <= 3; ++k)
+            r << janela->B[k]->text() << janela->VC[k]->text() << janela->cp[k]->text() << janela->Tmp[k]->text();
+        return r;
+    }
+
+private slots:
+    void init() {
+        pasta = std::make_unique<QTemporaryDir>();
+        QVERIFY(pasta->isValid());
+        desenhos = 0;
+        NovaJanela();
+    }
+    void cleanup() {
+        janela.reset();
+        pasta.reset();
+    }
+
+    // ---- Saving ----
+
+    void gravaBearings_data() {
+        QTest::addColumn<bool>("calcular");
+        QTest::addColumn<QStringList>("fim");
+        QTest::newRow("calculated by regression, no split, default scales") << true << QStringList{"Y", "G", "-1 ", "N"};
+        QTest::newRow("saved before Calc") << false << QStringList{"N", "N", "E", "-1 "};
+    }
+    void gravaBearings() {
+        QFETCH(bool, calcular);
+        QFETCH(QStringList, fim);
+        PreencheBearings();
+        if (calcular) CalculaPorRegressao();
+        const QString arquivo = Caminho(QStringLiteral("bearings.orv"));
+        roteiro->arquivoGravar = arquivo;
+
+        janela->FuSaveAs->trigger();
+
+        QCOMPARE(roteiro->dialogosGravar.size(), 1);
+        QCOMPARE(roteiro->dialogosGravar[0].filtro,
+                 QStringLiteral("Arquivos de Dados (*.ORV)|*.orv|Todos os arquivos (*.*)|*.*"));
+        QCOMPARE(roteiro->dialogosGravar[0].extensao, QStringLiteral("ORV"));
+        QCOMPARE(roteiro->dialogosGravar[0].proposto, QString());
+        QCOMPARE(LeArquivo(arquivo), Linhas(CabecalhoBearings + fim));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
+        QCOMPARE(QString::fromStdString(g.ArquivoAtual), arquivo);
+        QCOMPARE(g.TamAmostra, std::int16_t(3));
+        QVERIFY(roteiro->mensagens.isEmpty());
+    }
+
+    // The writer writes exactly N rows: a sample size of 2 drops the third grid row.
+    void gravaSoAsLinhasDaAmostra() {
+        PreencheBearings();
+        janela->TxtAmostra->setText(QStringLiteral("2"));
+        roteiro->arquivoGravar = Caminho(QStringLiteral("dois.orv"));
+        janela->BFerr_ButtonClick(QStringLiteral("Save"));  // no name yet: Save behaves as Save As
+        QCOMPARE(roteiro->dialogosGravar.size(), 1);
+        const QList<QByteArray> linhas = LeArquivo(Caminho(QStringLiteral("dois.orv"))).split('\n');
+        QCOMPARE(linhas[6], QByteArray("100       \r"));
+        QCOMPARE(linhas[7], QByteArray("200       SUSP\r"));
+        QCOMPARE(linhas[8], QByteArray("-2147483643 \r"));
+    }
+
+    void salvaComoCancelado() {
+        PreencheBearings();
+        roteiro->arquivoGravar = std::nullopt;
+        janela->FuSaveAs->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), 1);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
+        QVERIFY(g.ArquivoAtual.empty());
+        QVERIFY(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(roteiro->mensagens.isEmpty());
+    }
+
+    // Save with a name writes without asking; Save As proposes the current name.
+    void salvaComNome() {
+        PreencheBearings();
+        const QString arquivo = Caminho(QStringLiteral("b.orv"));
+        roteiro->arquivoGravar = arquivo;
+        janela->FuSaveAs->trigger();
+        janela->TxtTitul->setText(QStringLiteral("Second"));
+        janela->FuSave->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), 1);
+        QVERIFY(LeArquivo(arquivo).startsWith("Second\r\n"));
+        janela->FuSaveAs->trigger();
+        QCOMPARE(roteiro->dialogosGravar[1].proposto, arquivo);
+    }
+
+    // A save that cannot replace the file says so and leaves the old file as it was.
+    void falhaAoGravar() {
+        PreencheBearings();
+        const QString arquivo = Caminho(QStringLiteral("protegido.orv"));
+        EscreveArquivo(arquivo, "old content\r\n");
+        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        roteiro->arquivoGravar = arquivo;
+        janela->FuSaveAs->trigger();
+        QCOMPARE(roteiro->mensagens.size(), 1);
+        QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Critical);
+        QCOMPARE(roteiro->mensagens[0].titulo, QStringLiteral("ERROR"));
+        QVERIFY(roteiro->mensagens[0].texto.startsWith(
+            QStringLiteral("Erro ao gravar o arquivo\n\r( Error writing the file )\n\r")));
+        QVERIFY(roteiro->mensagens[0].texto.contains(arquivo));
+        QCOMPARE(LeArquivo(arquivo), QByteArray("old content\r\n"));
+    }
+
+    // ---- Opening ----
+
+    // A calculated study is recalculated on opening with its stored method, without a question.
+    void reabreERecalcula() {
+        PreencheBearings();
+        CalculaPorRegressao();
+        const QStringList esperado = Resultados();
+        const QString arquivo = Caminho(QStringLiteral("bearings.orv"));
+        roteiro->arquivoGravar = arquivo;
+        janela->FuSaveAs->trigger();
+        const std::string dirAntes = g.DirDados;
+
+        NovaJanela();
+        janela->Botao("FourGraf")->trigger();
+        roteiro->arquivoAbrir = arquivo;
+        janela->BFerr_ButtonClick(QStringLiteral("Open"));
+
+        QCOMPARE(roteiro->dialogosAbrir.size(), 1);
+        QCOMPARE(roteiro->dialogosAbrir[0].filtro,
+                 QStringLiteral("Arquivos de Dados (*.ORV)|*.orv|Todos os arquivos (*.*)|*.*"));
+        QCOMPARE(roteiro->dialogosAbrir[0].pasta, QString::fromStdString(dirAntes));
+        QCOMPARE(roteiro->perguntasMetodo, 0);
+        QCOMPARE(roteiro->perguntasLimite, 0);
+        QVERIFY(roteiro->mensagens.isEmpty());
+        QCOMPARE(g.Metodo.str(), std::string("G"));
+        QCOMPARE(Resultados(), esperado);
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(desenhos, 1);  // the recalculation ends with a refresh
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
+        QCOMPARE(QString::fromStdString(g.DirDados), pasta->path() + QLatin1Char('/'));
+        QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
+        QCOMPARE(janela->VidaMin->text(), QStringLiteral(" 0 "));  // the printed form, as read
+        QCOMPARE(janela->Grade->TextMatrix(2, 1), QStringLiteral("SUSP"));
+        // Back in the one-chart view.
+        QVERIFY(janela->Botao("OneGraf")->isChecked());
+        QCOMPARE(janela->PicGraf->geometry(), RetanguloTwips(120, 3240, 6735, 3975));
+    }
+
+    // Stored scales are kept when the study says they were set by the user; otherwise the
+    // recalculation replaces them by the defaults.
+    void escalasGuardadas_data() {
+        QTest::addColumn<QString>("escalasUsuario");
+        QTest::addColumn<bool>("mantidas");
+        QTest::newRow("user scales kept") << "Y" << true;
+        QTest::newRow("default scales recomputed") << "N" << false;
+    }
+    void escalasGuardadas() {
+        QFETCH(QString, escalasUsuario);
+        QFETCH(bool, mantidas);
+        QStringList linhas = CabecalhoBearings;
+        linhas << "Y" << "E" << "-1 " << escalasUsuario;
+        linhas << " 1 " << " 100000 " << "N" << " 0 " << " 700 " << " 7 " << " 900 ";
+        const QString arquivo = Caminho(QStringLiteral("escalas.orv"));
+        EscreveArquivo(arquivo, Linhas(linhas));
+        janela->Abre_Arquivo(arquivo);
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(g.Metodo.str(), std::string("E"));
+        QCOMPARE(g.HistClasses == 7, mantidas);
+        QCOMPARE(g.WeibullFim == 100000.0, mantidas);
+        QCOMPARE(g.EscalaFim == 900.0, mantidas);
+        QCOMPARE(g.EscalasUsuario.str(), escalasUsuario.toStdString());
+    }
+
+    // A study saved before Calc: its rows are shown, nothing is calculated or asked.
+    void abreNaoCalculado_data() {
+        QTest::addColumn<QString>("linhaCalculado");
+        QTest::newRow("N") << "N";
+        QTest::newRow("Y after a leading blank") << " Y";
+    }
+    void abreNaoCalculado() {
+        QFETCH(QString, linhaCalculado);
+        PreencheBearings();
+        CalculaPorRegressao();
+        const QString arquivo = Caminho(QStringLiteral("n.orv"));
+        EscreveArquivo(arquivo, Linhas(CabecalhoBearings + QStringList{linhaCalculado, "G", " 90 ", "N"}));
+        const int perguntas = roteiro->perguntasMetodo;
+        janela->Abre_Arquivo(arquivo);
+        QVERIFY(!janela->Graf->isEnabled());
+        QCOMPARE(roteiro->perguntasMetodo, perguntas);
+        QCOMPARE(g.Calculado.str(), std::string("N"));
+        QCOMPARE(g.Metodo.str(), std::string("E"));
+        QCOMPARE(g.LimitePearson, std::int16_t(-1));
+        QCOMPARE(janela->B[3]->text(), QStringLiteral(" "));
+        QCOMPARE(janela->Grade->TextMatrix(3, 0), QStringLiteral("400"));
+        QVERIFY(roteiro->mensagens.isEmpty());
+    }
+
+    void erroDeLeitura_data() {
+        QTest::addColumn<QByteArray>("conteudo");  // empty: no file at all
+        QTest::addColumn<QString>("titulo");       // title box afterwards
+        QTest::addColumn<QString>("garantia");     // warranty box afterwards
+        QTest::newRow("missing file") << QByteArray() << "Old" << "50";
+        QTest::newRow("ends after line 3") << QByteArray("New\r\n 0 \r\nHs\r\n") << "New" << "50";
+        QTest::newRow("sample size above the rows that follow: colours read as rows, then the end")
+            << Linhas({"Long", " 0 ", "Hs", " 7 ", " 0 ", " 6 ", "100", "200", "-2147483643 ", " 0 ", " 255 ",
+                       " 65535 ", "N"})
+            << "Long" << " 7 ";
+        QTest::newRow("sample size beyond the grid")
+            << Linhas({"Big", " 0 ", "Hs", " 0 ", " 0 ", " 9999 ", "100"}) << "Big" << " 0 ";
+    }
+    void erroDeLeitura() {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, titulo);
+        QFETCH(QString, garantia);
+        PreencheBearings();
+        CalculaPorRegressao();
+        janela->TxtTitul->setText(QStringLiteral("Old"));
+        janela->TxtGarantia->setText(QStringLiteral("50"));
+        janela->Graf->click();
+        QVERIFY(!janela->TxtProb->text().isEmpty());
+        const QString arquivo = Caminho(QStringLiteral("ruim.orv"));
+        if (!conteudo.isEmpty()) EscreveArquivo(arquivo, conteudo);
+        roteiro->arquivoAbrir = arquivo;
+
+        janela->FuOpen->trigger();
+
+        QCOMPARE(roteiro->mensagens.size(), 1);
+        QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Warning);
+        QCOMPARE(roteiro->mensagens[0].titulo, QStringLiteral("Orvanta"));
+        QCOMPARE(roteiro->mensagens[0].texto, QStringLiteral("Erro ao ler o arquivo"));
+        QVERIFY(!janela->Graf->isEnabled());
+        for (const QString& t : Resultados()) QCOMPARE(t, QStringLiteral(" "));
+        QCOMPARE(janela->TxtProb->text(), QString());
+        for (int r = 1; r <= 3; ++r) QCOMPARE(janela->Grade->TextMatrix(r, 0), QString());
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
+        QCOMPARE(QString::fromStdString(g.ArquivoAtual), arquivo);
+        QCOMPARE(janela->TxtTitul->text(), titulo);
+        QCOMPARE(janela->TxtGarantia->text(), garantia);
+    }
+
+    void abrirCancelado() {
+        PreencheBearings();
+        CalculaPorRegressao();
+        const QStringList antes = Resultados();
+        roteiro->arquivoAbrir = std::nullopt;
+        janela->FuOpen->trigger();
+        QCOMPARE(roteiro->dialogosAbrir.size(), 1);
+        QCOMPARE(Resultados(), antes);
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
+    }
+
+    void novo() {
+        PreencheBearings();
+        janela->TxtGarantia->setText(QStringLiteral("50"));
+        janela->VidaMin->setText(QStringLiteral("5"));
+        janela->TxtUnidade->setText(QStringLiteral("km"));
+        CalculaPorRegressao();
+        roteiro->arquivoGravar = Caminho(QStringLiteral("x.orv"));
+        janela->FuSaveAs->trigger();
+
+        janela->BFerr_ButtonClick(QStringLiteral("New"));
+
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2"));
+        QVERIFY(g.ArquivoAtual.empty());
+        QVERIFY(!janela->Graf->isEnabled());
+        for (const QString& t : Resultados()) QCOMPARE(t, QStringLiteral(" "));
+        QCOMPARE(janela->TxtProb->text(), QString());
+        QCOMPARE(janela->TxtTitul->text(), QString());
+        QCOMPARE(janela->TxtGarantia->text(), QString());
+        QCOMPARE(janela->TxtAmostra->text(), QStringLiteral("0"));
+        QCOMPARE(janela->VidaMin->text(), QStringLiteral("0"));
+        QCOMPARE(janela->TxtUnidade->text(), QStringLiteral("Hs"));
+        QCOMPARE(janela->Grade->TextMatrix(1, 0), QString());
+        QCOMPARE(janela->Grade->TextMatrix(2, 1), QString());
+        QCOMPARE(g.Metodo.str(), std::string("G"));  // the analysis state is otherwise untouched
+    }
+
+    // ---- Start-up and shutdown ----
+
+    // No settings file: the defaults, a new file, and the command line is not used; the next
+    // start finds the file and opens the study.
+    void primeiroInicio() {
+        const QString estudo = Caminho(QStringLiteral("bearings.orv"));
+        EscreveArquivo(estudo, Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
+        const QString ini = Caminho(QStringLiteral("Orv62.ini"));
+
+        QVERIFY(!janela->Inicia(ini.toStdString(), estudo));
+        QCOMPARE(LeArquivo(ini), Linhas({"Language = 0", "Graphics = 1", QString::fromStdString(PastaDoPrograma())}));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
+        QCOMPARE(janela->TxtTitul->text(), QString());
+        QCOMPARE(g.DirDados, PastaDoPrograma());
+
+        NovaJanela();
+        QVERIFY(janela->Inicia(ini.toStdString(), estudo));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo);
+        QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
+    }
+
+    void configuracoes_data() {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<bool>("lido");
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<int>("grafico");
+        QTest::addColumn<QString>("dir");  // empty: the program's folder
+        QTest::newRow("Portuguese, hazard function")
+            << QByteArray("Language = 1\r\nGraphics = 3\r\n/data/studies/\r\n") << true << 1 << 3 << "/data/studies/";
+        QTest::newRow("language index 7: defaults, even with good other lines")
+            << QByteArray("Language = 7\r\nGraphics = 3\r\n/data/studies/\r\n") << false << 0 << 1 << "";
+        QTest::newRow("folder line missing") << QByteArray("Language = 1\r\nGraphics = 2\r\n") << false << 0 << 1 << "";
+        QTest::newRow("a folder with a comma is read up to it")
+            << QByteArray("Language = 0\r\nGraphics = 0\r\n/data/a,b\r\n") << true << 0 << 0 << "/data/a";
+    }
+    void configuracoes() {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(bool, lido);
+        QFETCH(int, idioma);
+        QFETCH(int, grafico);
+        QFETCH(QString, dir);
+        const QString ini = Caminho(QStringLiteral("Orv62.ini"));
+        EscreveArquivo(ini, conteudo);
+        const std::string esperadoDir = dir.isEmpty() ? PastaDoPrograma() : dir.toStdString();
+
+        QCOMPARE(janela->Inicia(ini.toStdString(), QString()), lido);
+
+        QCOMPARE(janela->cmbLanguage->currentIndex(), idioma);
+        QCOMPARE(janela->cmbGraphics->currentIndex(), grafico);
+        QCOMPARE(g.Idioma.str(), std::string(idioma == 1 ? "P" : "I"));
+        QVERIFY(janela->FuIdioma[static_cast<std::size_t>(idioma)]->isChecked());
+        QVERIFY(janela->FuTipo[static_cast<std::size_t>(grafico)]->isChecked());
+        QCOMPARE(janela->Graf->text(), idioma == 1 ? QStringLiteral("Atualizar") : QStringLiteral("Refresh"));
+        QCOMPARE(g.DirDados, esperadoDir);
+        if (!lido)
+            QCOMPARE(LeArquivo(ini),
+                     Linhas({"Language = 0", "Graphics = 1", QString::fromStdString(PastaDoPrograma())}));
+        else
+            QCOMPARE(LeArquivo(ini), conteudo);  // read only
+    }
+
+    void linhaComando_data() {
+        QTest::addColumn<QString>("linha");  // %1 is the study's path
+        QTest::addColumn<bool>("aberto");
+        QTest::newRow("quoted path") << "\"%1\"" << true;
+        QTest::newRow("plain path") << "%1" << true;
+        QTest::newRow("two characters are ignored") << "ab" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void linhaComando() {
+        QFETCH(QString, linha);
+        QFETCH(bool, aberto);
+        const QString estudo = Caminho(QStringLiteral("with blank.orv"));
+        EscreveArquivo(estudo, Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
+        const QString ini = Caminho(QStringLiteral("Orv62.ini"));
+        EscreveArquivo(ini, "Language = 0\r\nGraphics = 1\r\n/tmp/\r\n");
+        QVERIFY(janela->Inicia(ini.toStdString(), linha.contains(QLatin1String("%1")) ? linha.arg(estudo) : linha));
+        QCOMPARE(janela->TxtTitul->text(), aberto ? QStringLiteral("Bearings") : QString());
+        QCOMPARE(janela->windowTitle(),
+                 aberto ? QStringLiteral("Orvanta 6.2 - ") + estudo : QStringLiteral("  Orvanta 6.2"));
+        QVERIFY(roteiro->mensagens.isEmpty());
+    }
+
+    // Exit and closing the window both write the settings: the lists' indexes and the folder.
+    void saidaGravaConfiguracoes_data() {
+        QTest::addColumn<bool>("porSair");
+        QTest::newRow("File, Exit") << true;
+        QTest::newRow("closing the window") << false;
+    }
+    void saidaGravaConfiguracoes() {
+        QFETCH(bool, porSair);
+        const QString ini = Caminho(QStringLiteral("Orv62.ini"));
+        EscreveArquivo(ini, "Language = 0\r\nGraphics = 1\r\n/tmp/\r\n");
+        QVERIFY(janela->Inicia(ini.toStdString(), QString()));
+        janela->FuIdioma[1]->trigger();
+        janela->FuTipo[2]->trigger();
+        g.DirDados = "/data/studies/";
+        if (porSair) janela->FuExit->trigger();
+        else janela->close();
+        QCOMPARE(LeArquivo(ini), Linhas({"Language = 1", "Graphics = 2", "/data/studies/"}));
+    }
+
+    // A window that was never started with a settings file writes none.
+    void semInicioNaoGrava() {
+        janela->close();
+        QVERIFY(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+};
+
+QTEST_MAIN(ArquivosTest)
+#include "arquivos_test.moc"
