@@ -7,7 +7,7 @@ estudo="${1:-}"
 [ -n "$estudo" ] && estudo="$(realpath "$estudo")"
 cd "$aqui"
 source scripts/dependencias.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 alvos=(orvanta-cli tabela_postos)
 [ -f app/CMakeLists.txt ] && alvos+=(orvanta)
 cmake --build build -j"$(nproc)" --target "${alvos[@]}"

@@ -9,12 +9,14 @@ jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# -O2 without debug information keeps the build short; -O3 trips a false -Wrestrict in GCC 12.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1" \
+  -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -25,10 +27,21 @@ echo "== fuzzing"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DORVANTA_FUZZ=ON -DORVANTA_TESTS=OFF -DORVANTA_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs"
 segundos="${ORVANTA_FUZZ_SECONDS:-60}"
-for alvo in estudo analise; do
+# Both fuzzers at once, one per core; a crash fails the run and leaves its input in build-fuzz/.
+fuzz() {
+  local alvo="$1" novo rc=0
   novo="$(mktemp -d)"
   (cd build-fuzz && "./bin/${alvo}_fuzz" -max_total_time="$segundos" -timeout=10 -max_len=8192 \
-     -print_final_stats=1 "$novo" "../fuzz/corpus/$alvo" ../fuzz/regressoes 2>&1 | tail -n 3)
+     -print_final_stats=1 "$novo" "../fuzz/corpus/$alvo" ../fuzz/regressoes >"${alvo}.log" 2>&1) || rc=$?
   rm -rf "$novo"
-done
-echo "fuzzing: 2 passed, 0 failed"
+  tail -n 3 "build-fuzz/${alvo}.log"
+  [ $rc -eq 0 ] || { echo "${alvo}_fuzz failed:"; tail -n 40 "build-fuzz/${alvo}.log"; }
+  return $rc
+}
+fuzz estudo & p1=$!
+fuzz analise & p2=$!
+falhas=0
+wait $p1 || falhas=$((falhas + 1))
+wait $p2 || falhas=$((falhas + 1))
+echo "fuzzing: $((2 - falhas)) passed, $falhas failed"
+[ $falhas -eq 0 ]
