@@ -13,18 +13,15 @@
 #include <QScreen>
 #include <QSysInfo>
 
+#include "twips.h"
+
 namespace orv {
 namespace {
 
-int Px(int twips) {
-    const QScreen* tela = QGuiApplication::primaryScreen();
-    const double dpi = tela ? tela->logicalDotsPerInch() : 96.0;
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
+int Px(int twips) { return Pixels(twips); }
 
 void Coloca(QWidget& w, int esquerda, int topo, int largura, int altura) {
-    const int x = Px(esquerda), y = Px(topo);
-    w.setGeometry(x, y, Px(esquerda + largura) - x, Px(topo + altura) - y);
+    PosicionaTwips(w, esquerda, topo, largura, altura);
 }
 
 // A horizontal line from x1 to x2 at y, 2 pixels wide, in one colour.

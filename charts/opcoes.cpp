@@ -1,4 +1,5 @@
 // The chart options dialog and its default presenter.
+#include "twips.h"
 #include "opcoes.h"
 
 #include <charconv>
@@ -20,9 +21,6 @@
 
 namespace orv {
 namespace {
-
-// Twips to the screen's pixels for the dialog's layout.
-int Px(double twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
 // General number-to-text conversion: up to 15 significant digits, the user's decimal separator.
 QString TextoGeral(double v) {
@@ -81,12 +79,10 @@ Opcoes::Opcoes(Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(&g), apresentador_(&apresentador) {
     setWindowTitle(QStringLiteral("Formatar gráficos"));
     setModal(true);
-    const double dpi = logicalDpiX();
-    auto geo = [dpi](QWidget* w, double x, double y, double largura, double altura) {
-        w->setGeometry(Px(x, dpi), Px(y, dpi), Px(largura, dpi), Px(altura, dpi));
-    };
+    const double dpi = 1440.0 * PixelsPorTwip();
+    auto geo = [](QWidget* w, int x, int y, int largura, int altura) { PosicionaTwips(*w, x, y, largura, altura); };
     // Outer size 6870 x 4920 twips, less a thin border and the caption.
-    setFixedSize(Px(6870 - 120, dpi), Px(4920 - 420, dpi));
+    setFixedSize(Pixels(6870 - 120), Pixels(4920 - 420));
 
     Frame1 = new QGroupBox(this);
     geo(Frame1, 120, 240, 4815, 855);

@@ -16,20 +16,15 @@
 #include "numeros.h"
 #include "papel.h"
 #include "sistemaimpressao.h"
+#include "twips.h"
 
 namespace orv {
 namespace {
 
-int Px(int twips) {
-    const QScreen* tela = QGuiApplication::primaryScreen();
-    const double dpi = tela ? tela->logicalDotsPerInch() : 96.0;
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
+int Px(int twips) { return Pixels(twips); }
 
-// Edges are converted, not sizes, so neighbouring controls stay flush after rounding.
 void Coloca(QWidget& w, int esquerda, int topo, int largura, int altura) {
-    const int x = Px(esquerda), y = Px(topo);
-    w.setGeometry(x, y, Px(esquerda + largura) - x, Px(topo + altura) - y);
+    PosicionaTwips(w, esquerda, topo, largura, altura);
 }
 
 QFrame* Linha(QWidget* pai, int x1, int x2, int y, const QColor& cor) {
