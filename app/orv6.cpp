@@ -409,8 +409,10 @@ void Orv6::CriaMenus() {
     auto liga = [this](QAction* a, void (Orv6::*comando)()) {
         connect(a, &QAction::triggered, this, [this, comando] { Comando([this, comando] { (this->*comando)(); }); });
     };
-    auto ligaGrade = [this](QAction* a, void (GradeDados::*comando)()) {
-        connect(a, &QAction::triggered, this, [this, comando] { Comando([this, comando] { (Grade->*comando)(); }); });
+    // A plain function rather than a member pointer: GCC 12 at -O1 with the sanitizers takes the
+    // member pointer's captured copy for uninitialised (-Wmaybe-uninitialized) and the build fails.
+    auto ligaGrade = [this](QAction* a, void (*comando)(GradeDados&)) {
+        connect(a, &QAction::triggered, this, [this, comando] { Comando([this, comando] { comando(*Grade); }); });
     };
     liga(FuNew, &Orv6::Novo);
     liga(FuOpen, &Orv6::Abre);
@@ -420,10 +422,10 @@ void Orv6::CriaMenus() {
     connect(FuExit, &QAction::triggered, this, [this] {
         if (close()) QCoreApplication::quit();
     });
-    ligaGrade(FuDelRow, &GradeDados::RecortaLinhas);
+    ligaGrade(FuDelRow, [](GradeDados& grade) { grade.RecortaLinhas(); });
     liga(FuCopyGraf, &Orv6::CopiaGrafico);
-    ligaGrade(FuCopyTable, &GradeDados::CopiaTabela);
-    ligaGrade(FuPaste, &GradeDados::ColaLinhas);
+    ligaGrade(FuCopyTable, [](GradeDados& grade) { grade.CopiaTabela(); });
+    ligaGrade(FuPaste, [](GradeDados& grade) { grade.ColaLinhas(); });
     liga(FuEscalas, &Orv6::MostraOpcoes);
     liga(FuHelp, &Orv6::Sobre);
 

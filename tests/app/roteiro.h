@@ -50,6 +50,9 @@ public:
     int opcoesMostradas = 0;
     std::function<int(Graficos&)> opcoes;  // what the options dialog does; 0 (Cancel) when unset
     QVector<ImpressaoPedida> impressoes;
+    // What the Print command does after it was recorded (nothing when unset), so a test can
+    // run the real command on printers of its own.
+    std::function<void(Graficos&, const DadosRelatorio&, bool, const QString&)> imprime;
     int sobreMostrado = 0;
 
     void mensagem(QMessageBox::Icon icone, const QString& titulo, const QString& texto) override {
@@ -80,8 +83,9 @@ public:
         g.RespostaDialogo = opcoes ? static_cast<std::int16_t>(opcoes(g)) : std::int16_t{0};
         return g.RespostaDialogo;
     }
-    void Imprime(Graficos&, const DadosRelatorio& dados, bool calculoDisponivel, const QString& pasta) override {
+    void Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel, const QString& pasta) override {
         impressoes.push_back({dados, calculoDisponivel, pasta});
+        if (imprime) imprime(g, dados, calculoDisponivel, pasta);
     }
     void Sobre() override { ++sobreMostrado; }
 };
