@@ -93,6 +93,12 @@ public:
         std::size_t fim = pos_;
         while (fim < s_.size() && s_[fim] != '\n' && s_[fim] != '\r') ++fim;
         linha = s_.substr(pos_, fim - pos_);
+        // A study is text: control characters other than the tab mean a binary file.
+        for (unsigned char c : linha)
+            if ((c < 0x20 && c != '\t') || c == 0x7F) {
+                binario_ = true;
+                return false;
+            }
         pos_ = fim;
         if (pos_ < s_.size() && s_[pos_] == '\r') ++pos_;
         if (pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
@@ -101,11 +107,13 @@ public:
         return true;
     }
     int numero() const { return numero_; }
+    bool binario() const { return binario_; }
 
 private:
     const std::string& s_;
     std::size_t pos_ = 0;
     int numero_ = 0;
+    bool binario_ = false;
 };
 
 }  // namespace
@@ -163,7 +171,10 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
         if (!linhas.proxima(destino)) return false;
         return true;
     };
-    auto fimPrematuro = [&]() { return "the file ends early, after line " + std::to_string(linhas.numero()); };
+    auto fimPrematuro = [&]() {
+        if (linhas.binario()) return "line " + std::to_string(linhas.numero() + 1) + " holds binary data: not a study file";
+        return "the file ends early, after line " + std::to_string(linhas.numero());
+    };
 
     std::string* caixas[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
     for (std::string* caixa : caixas)

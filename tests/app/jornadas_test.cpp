@@ -601,9 +601,9 @@ private slots:
         QVERIFY(LeArquivo(outro).startsWith("Changed\r\n"));
     }
 
-    // Damaged studies through Open. A file that ends early gives "Erro ao ler o arquivo" and a
-    // reset window; junk with enough line ends reads as an uncalculated study of junk texts, as
-    // any text file does. Nothing crashes, and the window still calculates afterwards.
+    // Damaged studies through Open. A file that ends early, or binary data where a line is read,
+    // gives "Erro ao ler o arquivo" and a reset window. Nothing crashes, and the window still
+    // calculates afterwards.
     void estudoDanificado_data() {
         QTest::addColumn<QByteArray>("conteudo");
         QTest::addColumn<bool>("erro");
@@ -619,9 +619,12 @@ private slots:
             << QByteArray("\x00\xff\xfe\x01\r\n\x80\x81", 8) + QByteArray(300, '\x07') << true;
         QByteArray lixo;
         for (int i = 0; i < 4096; ++i) lixo += char((i * 7919 + 13) % 251);  // bytes 0 to 250, NULs included
-        QTest::newRow("4 KB of binary junk with 17 line ends") << lixo << false;
+        QTest::newRow("4 KB of binary junk with 17 line ends") << lixo << true;
         QTest::newRow("binary junk after a good header") << cabecalho + QByteArray("\x00\xff\r\n\x01\x02", 6) + lixo
-                                                         << false;
+                                                         << true;
+        QTest::newRow("a control character in a data row")
+            << cabecalho + QByteArray("100\x1b[2J\r\n200\r\n300\r\n400\r\n500\r\n-1 \r\n0 \r\n255 \r\n65535 \r\nN\r\n")
+            << true;
     }
     void estudoDanificado() {
         QFETCH(QByteArray, conteudo);

@@ -117,6 +117,8 @@ TEST_F(EstudoTeste, ReadFailures) {
                                                          "-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\nN\r\n"},
         {"calculated but options missing", std::string(LinhasBearings) + "Y\r\nG\r\n"},
         {"user scales missing", std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nY\r\n 10 \r\n"},
+        {"binary data in a line", std::string(LinhasBearings).replace(0, 8, std::string("Bear\0ngs", 8))},
+        {"an escape sequence in a row", "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 1 \r\n\x1b[2J100\r\n0\r\n0\r\n0\r\n0\r\nN\r\n"},
         {"data beyond the grid", [] {
              std::string s = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 200 \r\n";
              for (int i = 1; i <= 200; ++i) s += std::to_string(i) + "\r\n";
