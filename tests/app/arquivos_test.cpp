@@ -14,26 +14,17 @@
 #include "configuracoes.h"
 #include "graficos_desenho.h"
 #include "orv6.h"
+#include "apoio_janela.h"
 #include "roteiro.h"
 #include "twips.h"
 
 using namespace orv;
+using namespace orv::teste;
 
 namespace {
 
 QByteArray Linhas(const QStringList& linhas) { return (linhas.join(QStringLiteral("\r\n")) + "\r\n").toLatin1(); }
 
-QByteArray LeArquivo(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return "<cannot open>";
-    return f.readAll();
-}
-
-void EscreveArquivo(const QString& caminho, const QByteArray& conteudo) {
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(conteudo);
-}
 
 // The Bearings study of the examples: 100 and 400 fail, 200 is a suspension.
 const QStringList CabecalhoBearings = {"Bearings", " 0 ", "Hs", " 0 ", " 0 ", " 3 ",

@@ -18,11 +18,13 @@
 
 #include "graficos_desenho.h"
 #include "orv6.h"
+#include "apoio_janela.h"
 #include "roteiro.h"
 #include "superficie.h"
 #include "twips.h"
 
 using namespace orv;
+using namespace orv::teste;
 
 namespace {
 
@@ -31,25 +33,6 @@ struct Desenho {
     Retangulo r;
 };
 
-// Pixels of the image in a rectangle (twips) that differ from the background colour.
-int PixelsDesenhados(const QImage& imagem, const QColor& fundo, int x0, int y0, int x1, int y1) {
-    const QImage img = imagem.convertToFormat(QImage::Format_RGB32);
-    const double k = img.devicePixelRatio() * PixelsPorTwip();
-    int n = 0;
-    for (int y = static_cast<int>(y0 * k); y < static_cast<int>(y1 * k) && y < img.height(); ++y)
-        for (int x = static_cast<int>(x0 * k); x < static_cast<int>(x1 * k) && x < img.width(); ++x)
-            if (img.pixelColor(x, y) != fundo) ++n;
-    return n;
-}
-
-int PixelsDaCor(const QImage& imagem, const QColor& cor) {
-    const QImage img = imagem.convertToFormat(QImage::Format_RGB32);
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixelColor(x, y) == cor) ++n;
-    return n;
-}
 
 }  // namespace
 
@@ -104,7 +87,7 @@ private slots:
         janela->Botao("FourGraf")->trigger();
         QVERIFY(QuatroGraficosVisiveis());
         QVERIFY(janela->VistaQuatroGraficos());
-        QCOMPARE(PixelsDesenhados(janela->PicGraf->Imagem(), janela->PicGraf->CorFundo(), 0, 0, 11415, 6615), 0);
+        QCOMPARE(PixelsDesenhados(janela->PicGraf->Imagem(), janela->PicGraf->CorFundo(), {0, 0, 11415, 6615}), 0);
         janela->Botao("OneGraf")->trigger();
         QVERIFY(UmGraficoVisivel());
         QVERIFY(!janela->VistaQuatroGraficos());
@@ -341,10 +324,10 @@ private slots:
         janela->FuTipo[static_cast<std::size_t>(indice)]->trigger();
         const QImage& img = janela->PicGraf->Imagem();
         const QColor fundo = janela->PicGraf->CorFundo();
-        QVERIFY(PixelsDesenhados(img, fundo, 800, 320, 5900, 3470) > 1000);
+        QVERIFY(PixelsDesenhados(img, fundo, {800, 320, 5900, 3470}) > 1000);
         QVERIFY(PixelsDaCor(img, QColor(255, 0, 0)) > 20);
         // Tick labels lie left of the frame.
-        QVERIFY(PixelsDesenhados(img, fundo, 0, 320, 790, 3470) > 0);
+        QVERIFY(PixelsDesenhados(img, fundo, {0, 320, 790, 3470}) > 0);
     }
 
     void quatroGraficosReais() {
@@ -355,7 +338,7 @@ private slots:
         const QImage& img = janela->PicGraf->Imagem();
         const QColor fundo = janela->PicGraf->CorFundo();
         for (const Retangulo& r : RetangulosQuatroGraficos)
-            QVERIFY2(PixelsDesenhados(img, fundo, r.X0, r.Y0, r.X1, r.Y1) > 500,
+            QVERIFY2(PixelsDesenhados(img, fundo, r) > 500,
                      qPrintable(QStringLiteral("quadrant at %1, %2").arg(r.X0).arg(r.Y0)));
     }
 

@@ -29,11 +29,13 @@
 #include "interacao.h"
 #include "opcoes.h"
 #include "orv6.h"
+#include "apoio_janela.h"
 #include "roteiro.h"
 #include "sistemaimpressao.h"
 #include "twips.h"
 
 using namespace orv;
+using namespace orv::teste;
 
 namespace {
 
@@ -99,35 +101,6 @@ QStringList SobrevivenciaDe(const CaixasResultado& c) {
             QString::fromStdString(c.TxtProb2), QString::fromStdString(c.TxtLS2), QString::fromStdString(c.TxtLI2)};
 }
 
-// Pixels of the image inside a rectangle (twips) that differ from the background colour.
-int PixelsDesenhados(const QImage& imagem, const QColor& fundo, const Retangulo& r) {
-    const QImage img = imagem.convertToFormat(QImage::Format_RGB32);
-    const double k = img.devicePixelRatio() * PixelsPorTwip();
-    int n = 0;
-    for (int y = static_cast<int>(r.Y0 * k); y < static_cast<int>(r.Y1 * k) && y < img.height(); ++y)
-        for (int x = static_cast<int>(r.X0 * k); x < static_cast<int>(r.X1 * k) && x < img.width(); ++x)
-            if (img.pixelColor(x, y) != fundo) ++n;
-    return n;
-}
-int PixelsDaCor(const QImage& imagem, const QColor& cor) {
-    const QImage img = imagem.convertToFormat(QImage::Format_RGB32);
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixelColor(x, y) == cor) ++n;
-    return n;
-}
-
-QByteArray LeArquivo(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return "<cannot open>";
-    return f.readAll();
-}
-void EscreveArquivo(const QString& caminho, const QByteArray& conteudo) {
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(conteudo);
-}
 
 QString Poppler(const char* programa, const QStringList& args) {
     const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(programa));
