@@ -18,24 +18,6 @@
 namespace orv {
 namespace {
 
-int Px(int twips) { return Pixels(twips); }
-
-void Coloca(QWidget& w, int esquerda, int topo, int largura, int altura) {
-    PosicionaTwips(w, esquerda, topo, largura, altura);
-}
-
-// A horizontal line from x1 to x2 at y, 2 pixels wide, in one colour.
-QFrame* Linha(QWidget* pai, int x1, int x2, int y, const QColor& cor) {
-    auto* f = new QFrame(pai);
-    f->setFrameShape(QFrame::NoFrame);
-    f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, cor);
-    f->setPalette(p);
-    f->setGeometry(Px(x1), Px(y), Px(x2) - Px(x1), 2);
-    return f;
-}
-
 // The program's picture: a strip of Weibull paper with a fitted line through its points.
 QPixmap Figura(int largura, int altura) {
     QPixmap img(largura, altura);
@@ -95,12 +77,12 @@ SobreOrv::SobreOrv(QWidget* parent, std::unique_ptr<InfoSistema> info, MensagemS
             QMessageBox::information(this, titulo, texto, QMessageBox::Ok);
         };
     }
-    setFixedSize(Px(5865), Px(3705));
-    move(Px(2340), Px(1935));
+    setFixedSize(Pixels(5865), Pixels(3705));
+    move(Pixels(2340), Pixels(1935));
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    Coloca(*picIcon, 240, 240, 765, 2085);
+    PosicionaTwips(*picIcon, 240, 240, 765, 2085);
     picIcon->setPixmap(Figura(picIcon->width(), picIcon->height()));
 
     lblTitle = new QLabel(QStringLiteral("Análise de Confiabilidade"), this);
@@ -113,26 +95,26 @@ SobreOrv::SobreOrv(QWidget* parent, std::unique_ptr<InfoSistema> info, MensagemS
     QPalette preto = lblTitle->palette();
     preto.setColor(QPalette::WindowText, Qt::black);
     lblTitle->setPalette(preto);
-    Coloca(*lblTitle, 1200, 240, 3885, 480);
+    PosicionaTwips(*lblTitle, 1200, 240, 3885, 480);
 
     lblVersion = new QLabel(LinhaVersao(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    Coloca(*lblVersion, 1200, 720, 3885, 225);
+    PosicionaTwips(*lblVersion, 1200, 720, 3885, 225);
 
     // Etched separator: grey line with a white one just below it.
-    Line1[1] = Linha(this, 90, 5719, 2445, QColor(128, 128, 128));
-    Line1[0] = Linha(this, 105, 5719, 2460, Qt::white);
+    Line1[1] = LinhaHorizontal(this, 90, 5719, 2445, QColor(128, 128, 128), 2);
+    Line1[0] = LinhaHorizontal(this, 105, 5719, 2460, Qt::white, 2);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    Coloca(*cmdOK, 4440, 2640, 1260, 345);
+    PosicionaTwips(*cmdOK, 4440, 2640, 1260, 345);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    Coloca(*cmdSysInfo, 4440, 3075, 1245, 345);
+    PosicionaTwips(*cmdSysInfo, 4440, 3075, 1245, 345);
     cmdSysInfo->setAutoDefault(false);
     connect(cmdSysInfo, &QPushButton::clicked, this, &SobreOrv::cmdSysInfo_Click);
     // QDialog closes on Esc by itself (reject), so OK is also the cancel button.

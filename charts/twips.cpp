@@ -1,6 +1,8 @@
 // Twips to pixels at the screen's logical resolution.
 #include "twips.h"
 
+#include <QColor>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -27,6 +29,17 @@ QRect RetanguloTwips(int esquerda, int topo, int largura, int altura) {
 
 void PosicionaTwips(QWidget& w, int esquerda, int topo, int largura, int altura) {
     w.setGeometry(RetanguloTwips(esquerda, topo, largura, altura));
+}
+
+QFrame* LinhaHorizontal(QWidget* pai, int x1, int x2, int y, const QColor& cor, int espessura) {
+    auto* f = new QFrame(pai);
+    f->setFrameShape(QFrame::NoFrame);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, cor);
+    f->setPalette(p);
+    f->setGeometry(Pixels(x1), Pixels(y), Pixels(x2) - Pixels(x1), espessura);
+    return f;
 }
 
 }  // namespace orv

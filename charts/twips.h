@@ -2,6 +2,8 @@
 // at the screen's logical resolution.
 #pragma once
 
+class QColor;
+class QFrame;
 class QRect;
 class QWidget;
 
@@ -17,5 +19,8 @@ QRect RetanguloTwips(int esquerda, int topo, int largura, int altura);
 
 // Places a widget inside its parent at a rectangle given in twips.
 void PosicionaTwips(QWidget& w, int esquerda, int topo, int largura, int altura);
+
+// A horizontal rule of a dialog, from x1 to x2 at y (twips), some pixels thick.
+QFrame* LinhaHorizontal(QWidget* pai, int x1, int x2, int y, const QColor& cor, int espessura);
 
 }  // namespace orv

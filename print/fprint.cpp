@@ -21,23 +21,6 @@
 namespace orv {
 namespace {
 
-int Px(int twips) { return Pixels(twips); }
-
-void Coloca(QWidget& w, int esquerda, int topo, int largura, int altura) {
-    PosicionaTwips(w, esquerda, topo, largura, altura);
-}
-
-QFrame* Linha(QWidget* pai, int x1, int x2, int y, const QColor& cor) {
-    auto* f = new QFrame(pai);
-    f->setFrameShape(QFrame::NoFrame);
-    f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, cor);
-    f->setPalette(p);
-    f->setGeometry(Px(x1), Px(y), Px(x2) - Px(x1), 1);
-    return f;
-}
-
 QString Nome(const EntradaPapel& e) { return QString::fromUtf8(e.nome); }
 
 // The code of the table entry with this name; 0 for none.
@@ -91,44 +74,44 @@ fPrint::fPrint(SistemaImpressao& sistema, Graficos& g, QWidget* parent)
       g_(g) {
     setObjectName(QStringLiteral("fPrint"));
     setWindowTitle(QStringLiteral("Imprimir"));
-    setFixedSize(Px(6360), Px(2385));
-    move(Px(2220), Px(2640));
+    setFixedSize(Pixels(6360), Pixels(2385));
+    move(Pixels(2220), Pixels(2640));
 
     Label1 = new QLabel(QStringLiteral("Impressora:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Coloca(*Label1, 120, 240, 975, 255);
+    PosicionaTwips(*Label1, 120, 240, 975, 255);
     cmbPrt = new QComboBox(this);
     cmbPrt->setObjectName(QStringLiteral("cmbPrt"));
-    Coloca(*cmbPrt, 120, 480, 6135, 315);
+    PosicionaTwips(*cmbPrt, 120, 480, 6135, 315);
     Label2 = new QLabel(QStringLiteral("Tamanho do Papel:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Coloca(*Label2, 120, 1080, 1575, 255);
+    PosicionaTwips(*Label2, 120, 1080, 1575, 255);
     CmbTamPapel = new QComboBox(this);
     CmbTamPapel->setObjectName(QStringLiteral("CmbTamPapel"));
-    Coloca(*CmbTamPapel, 120, 1320, 3375, 315);
+    PosicionaTwips(*CmbTamPapel, 120, 1320, 3375, 315);
     lblCopias = new QLabel(QStringLiteral("Número de Cópias:"), this);
     lblCopias->setObjectName(QStringLiteral("lblCopias"));
-    Coloca(*lblCopias, 3840, 1320, 1455, 255);
+    PosicionaTwips(*lblCopias, 3840, 1320, 1455, 255);
     txtCopias = new QLineEdit(this);
     txtCopias->setObjectName(QStringLiteral("txtCopias"));
-    Coloca(*txtCopias, 5400, 1320, 495, 285);
+    PosicionaTwips(*txtCopias, 5400, 1320, 495, 285);
     UpCopias = new UpDown(txtCopias, 1, 50, this);
     UpCopias->setObjectName(QStringLiteral("UpCopias"));
-    Coloca(*UpCopias, 5880, 1320, 240, 285);
+    PosicionaTwips(*UpCopias, 5880, 1320, 240, 285);
     const int meia = UpCopias->height() / 2;
     UpCopias->BotaoSobe()->setGeometry(0, 0, UpCopias->width(), meia);
     UpCopias->BotaoDesce()->setGeometry(0, meia, UpCopias->width(), UpCopias->height() - meia);
 
-    Line1 = Linha(this, 120, 6240, 1800, QColor(128, 128, 128));
-    Line2 = Linha(this, 120, 6240, 1810, Qt::white);
+    Line1 = LinhaHorizontal(this, 120, 6240, 1800, QColor(128, 128, 128), 1);
+    Line2 = LinhaHorizontal(this, 120, 6240, 1810, Qt::white, 1);
 
     cmdCancel = new QPushButton(QStringLiteral("Cancelar"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    Coloca(*cmdCancel, 3720, 1920, 1215, 375);
+    PosicionaTwips(*cmdCancel, 3720, 1920, 1215, 375);
     cmdCancel->setAutoDefault(false);
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    Coloca(*cmdOk, 5040, 1920, 1215, 375);
+    PosicionaTwips(*cmdOk, 5040, 1920, 1215, 375);
     cmdOk->setDefault(true);
 
     // Filling.
