@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analise.h"
+#include "argumentos.h"
 #include "comandos.h"
 #include "estudo.h"
 #include "fluxo.h"
@@ -31,62 +32,25 @@ bool NumeroValido(const std::string& s) {
 
 std::optional<Opcoes> LeOpcoes(const std::vector<std::string>& args, std::string& erro) {
     Opcoes o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto valor = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
-                erro = a + " needs a value";
-                return std::nullopt;
-            }
-            return args[++i];
-        };
+    const RegrasArgumentos regras{{"--method", "--threshold", "--warranty", "--life"}, {"--json"}, "analysed"};
+    auto trata = [&o](const std::string& a, const std::string& v) -> std::string {
         if (a == "--json") {
             o.json = true;
         } else if (a == "--method") {
-            auto v = valor();
-            if (!v) return std::nullopt;
-            if (*v == "mle") o.metodo = "E";
-            else if (*v == "regression") o.metodo = "G";
-            else {
-                erro = "--method takes mle or regression";
-                return std::nullopt;
-            }
+            if (v == "mle") o.metodo = "E";
+            else if (v == "regression") o.metodo = "G";
+            else return "--method takes mle or regression";
         } else if (a == "--threshold") {
-            auto v = valor();
-            if (!v) return std::nullopt;
-            if (*v == "none") {
-                o.limite = -1;
-            } else {
-                const bool digitos = !v->empty() && v->find_first_not_of("0123456789") == std::string::npos;
-                const int n = digitos && v->size() <= 3 ? std::stoi(*v) : -1;
-                if (n < 0 || n > 100) {
-                    erro = "--threshold takes a whole number from 0 to 100, or none";
-                    return std::nullopt;
-                }
-                o.limite = static_cast<std::int16_t>(n);
-            }
-        } else if (a == "--warranty" || a == "--life") {
-            auto v = valor();
-            if (!v) return std::nullopt;
-            if (!NumeroValido(*v)) {
-                erro = a + " takes a time (a number, 0 for none)";
-                return std::nullopt;
-            }
-            (a == "--warranty" ? o.garantia : o.vida) = *v;
-        } else if (!a.empty() && a[0] == '-') {
-            erro = "unknown option " + a;
-            return std::nullopt;
-        } else if (o.estudo.empty()) {
-            o.estudo = a;
+            const auto n = v == "none" ? std::optional<int>(-1) : InteiroEntre(v, 0, 100);
+            if (!n) return "--threshold takes a whole number from 0 to 100, or none";
+            o.limite = static_cast<std::int16_t>(*n);
         } else {
-            erro = "only one study can be analysed";
-            return std::nullopt;
+            if (!NumeroValido(v)) return a + " takes a time (a number, 0 for none)";
+            (a == "--warranty" ? o.garantia : o.vida) = v;
         }
-    }
-    if (o.estudo.empty()) {
-        erro = "no study given";
-        return std::nullopt;
-    }
+        return {};
+    };
+    if (!PercorreArgumentos(args, regras, trata, o.estudo, erro)) return std::nullopt;
     return o;
 }
 
