@@ -1,7 +1,8 @@
 # Installs what building and testing need on Debian 12, only when something is missing.
 # Sourced by run.sh and test.sh.
 pacotes=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
-         libboost-math-dev libboost-dev locales poppler-utils clang libclang-rt-14-dev)
+         libboost-math-dev libboost-dev locales poppler-utils clang libclang-rt-14-dev
+         fonts-liberation)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
