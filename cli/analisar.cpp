@@ -167,11 +167,7 @@ void ImprimeTexto(const Estudo& e, const Graficos& g, const CaixasResultado& c) 
 int Analisar(const std::vector<std::string>& args) {
     std::string erro;
     const auto opcoes = LeOpcoes(args, erro);
-    if (!opcoes) {
-        std::fprintf(stderr, "orvanta-cli: %s\n", erro.c_str());
-        Uso(stderr);
-        return ErroUso;
-    }
+    if (!opcoes) return ErroDeUso(erro);
     EstudoRecalculado rec;
     if (const int rc = RecalculaEstudo(opcoes->estudo, opcoes->metodo, opcoes->limite, rec); rc != Sucesso)
         return rc;

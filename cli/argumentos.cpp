@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include <QGuiApplication>
+
+#include "comandos.h"
 
 namespace orv::cli {
 
@@ -35,6 +38,12 @@ bool PercorreArgumentos(const std::vector<std::string>& args, const RegrasArgume
     }
     if (estudo.empty()) erro = "no study given";
     return erro.empty();
+}
+
+int ErroDeUso(const std::string& erro) {
+    std::fprintf(stderr, "orvanta-cli: %s\n", erro.c_str());
+    Uso(stderr);
+    return ErroUso;
 }
 
 std::optional<int> InteiroEntre(const std::string& texto, int minimo, int maximo) {

@@ -25,6 +25,9 @@ bool PercorreArgumentos(const std::vector<std::string>& args, const RegrasArgume
                         const std::function<std::string(const std::string&, const std::string&)>& trata,
                         std::string& estudo, std::string& erro);
 
+// Reports a wrong command line with the usage lines; returns the exit code for it.
+int ErroDeUso(const std::string& erro);
+
 // A whole number written with digits only, inside [minimo, maximo].
 std::optional<int> InteiroEntre(const std::string& texto, int minimo, int maximo);
 

@@ -58,11 +58,7 @@ bool LeOpcoes(const std::vector<std::string>& args, OpcoesGrafico& o, std::strin
 int Grafico(const std::vector<std::string>& args) {
     OpcoesGrafico o;
     std::string erro;
-    if (!LeOpcoes(args, o, erro)) {
-        std::fprintf(stderr, "orvanta-cli: %s\n", erro.c_str());
-        Uso(stderr);
-        return ErroUso;
-    }
+    if (!LeOpcoes(args, o, erro)) return ErroDeUso(erro);
     EstudoRecalculado rec;
     if (const int rc = RecalculaEstudo(o.estudo, std::nullopt, std::nullopt, rec); rc != Sucesso) return rc;
     // The markers follow the study's warranty and specified-life times, as after a Refresh.

@@ -54,11 +54,7 @@ bool LeOpcoes(const std::vector<std::string>& args, OpcoesRelatorio& o, std::str
 int Relatorio(const std::vector<std::string>& args) {
     OpcoesRelatorio o;
     std::string erro;
-    if (!LeOpcoes(args, o, erro)) {
-        std::fprintf(stderr, "orvanta-cli: %s\n", erro.c_str());
-        Uso(stderr);
-        return ErroUso;
-    }
+    if (!LeOpcoes(args, o, erro)) return ErroDeUso(erro);
     EstudoRecalculado rec;
     if (const int rc = RecalculaEstudo(o.estudo, std::nullopt, std::nullopt, rec); rc != Sucesso) return rc;
     // The survival rows and markers of a Refresh, as the window has them before printing.

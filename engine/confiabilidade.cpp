@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "analise.h"
+#include "configuracoes.h"
 #include "numeros.h"
 
 namespace orv {
@@ -16,23 +17,13 @@ std::string& CaminhoDefinido() {
     return caminho;
 }
 
-std::string PastaPrograma() {
-    char buf[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string p(buf, static_cast<std::size_t>(n));
-    const auto barra = p.rfind('/');
-    return barra == std::string::npos ? "." : p.substr(0, barra);
-}
-
 double P(double F) { return std::log(std::log(1.0 / (1.0 - F))); }
 
 }  // namespace
 
 std::string CaminhoTabelaPostos() {
     if (!CaminhoDefinido().empty()) return CaminhoDefinido();
-    std::string pasta = PastaPrograma();
-    if (pasta.empty() || pasta.back() != '/') pasta += '/';
+    const std::string pasta = PastaDoPrograma();
     const std::string aoLado = pasta + "ICLI.PDR";
     // An installed program keeps its data under share/, beside bin/.
     const std::string instalado = pasta + "../share/orvanta/ICLI.PDR";
