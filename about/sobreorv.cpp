@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSysInfo>
 
+#include "superficie.h"
 #include "twips.h"
 
 namespace orv {
@@ -87,11 +88,7 @@ SobreOrv::SobreOrv(QWidget* parent, std::unique_ptr<InfoSistema> info, MensagemS
 
     lblTitle = new QLabel(QStringLiteral("Análise de Confiabilidade"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont fonte(QStringLiteral("MS Sans Serif"));
-    fonte.setStyleHint(QFont::SansSerif);
-    fonte.setPointSizeF(13.5);
-    fonte.setBold(true);
-    lblTitle->setFont(fonte);
+    lblTitle->setFont(FonteEquivalente("MS Sans Serif", 13.5, true));
     QPalette preto = lblTitle->palette();
     preto.setColor(QPalette::WindowText, Qt::black);
     lblTitle->setPalette(preto);

@@ -16,7 +16,9 @@ int main(int argc, char* argv[]) {
     QStringList argumentos;
     for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
 
-    orv::Orv6 janela;
+    // The analysis state lives from start-up to exit; the window works on it.
+    orv::Graficos analise;
+    orv::Orv6 janela(analise);
     janela.show();
     janela.Inicia(orv::CaminhoConfiguracoes(), argumentos.join(QLatin1Char(' ')));
     return QApplication::exec();

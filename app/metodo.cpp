@@ -6,20 +6,14 @@
 #include <QRadioButton>
 
 #include "graficos.h"
+#include "superficie.h"
 #include "twips.h"
 
 namespace orv {
 
 namespace {
 
-QFont FonteArial(double pontos) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(pontos);
-    f.setBold(true);
-    return f;
-}
+QFont FonteArial(double pontos) { return FonteEquivalente("Arial", pontos, true); }
 
 }  // namespace
 

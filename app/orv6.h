@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analise.h"
+#include "estudo.h"
 #include "apresentador.h"
 #include "areagrafico.h"
 #include "grade.h"
@@ -29,10 +30,9 @@ namespace orv {
 class Orv6 : public QMainWindow {
     Q_OBJECT
 public:
-    // Works on the given analysis state (the process-wide one in the program). Without a
-    // presenter, messages and questions use the real dialogs.
-    explicit Orv6(Graficos& g = GRAFICOS, std::unique_ptr<Apresentador> apresentador = nullptr,
-                  QWidget* parent = nullptr);
+    // Works on the given analysis state, which outlives the window. Without a presenter,
+    // messages and questions use the real dialogs.
+    explicit Orv6(Graficos& g, std::unique_ptr<Apresentador> apresentador = nullptr, QWidget* parent = nullptr);
     ~Orv6() override;
 
     Graficos& Estado() { return g_; }
@@ -115,8 +115,12 @@ public slots:
     void FuTipo_Click(int indice);
     void SelecionaGrafico(int indice);
 
+    // A toolbar button or an entry of the copy button's menu, by key.
     void BFerr_ButtonClick(const QString& chave);
     void BFerr_ButtonMenuClick(const QString& chave);
+    // A command of the toolbar and menus by name ("New", "SaveAs", "CopyTab", "Format", ...),
+    // ending quietly at a failure it does not handle; an unknown name does nothing.
+    void Executa(const QString& comando);
 
     // The busy pointer over the main window.
     void Ocupado(bool ocupado);
@@ -142,6 +146,8 @@ protected:
 private:
     // Writes ArquivoAtual; false (after a message) when it could not be written.
     bool GravaArquivo();
+    // The study as the window holds it: boxes, grid rows, run options and chart settings.
+    Estudo EstudoDaJanela() const;
     void LimpaResultados();
     void DesenhaQuatroGraficos();
     void DesenhaGraficoTela(AreaGrafico& area, int indice);

@@ -14,6 +14,7 @@
 #include "graficos.h"
 #include "linha.h"
 #include "numeros.h"
+#include "superficie.h"
 #include "twips.h"
 
 namespace orv {
@@ -35,12 +36,7 @@ Partes::Partes(Graficos& g, Apresentador& apresentador, QWidget* parent)
     setObjectName(QStringLiteral("partes"));
     setModal(true);
     setFixedSize(Pixels(5130), Pixels(3240));
-    QFont fonte;
-    fonte.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
-    fonte.setStyleHint(QFont::SansSerif);
-    fonte.setPointSizeF(8.25);
-    fonte.setBold(true);
-    setFont(fonte);
+    setFont(FonteEquivalente("Arial", 8.25, true));
 
     Label5 = Rotulo(this, "Label5", 240, 120, 2895, 255, "Coeficiente de Pearson atual:");
     Label6 = Rotulo(this, "Label6", 3360, 120, 975, 255, "");

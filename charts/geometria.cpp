@@ -1,6 +1,8 @@
 // Chart geometry: scales, classes, hazard crossings and the hazard axis normalisation.
 #include "geometria.h"
 
+#include "analise.h"
+
 #include <cmath>
 
 #include "numeros.h"
@@ -76,12 +78,12 @@ int IntervalosFrequencia(int Cmax) { return Cmax <= 7 ? Cmax : 5; }
 
 int PassoRotulosClasse(int HistClasses) { return HistClasses <= 7 ? 1 : 2; }
 
-double TempoCruzamento(double beta1, double eta1, double beta2, double eta2) {
+double TransicaoTaxas(double beta1, double eta1, double beta2, double eta2) {
     if (beta1 == beta2)
         throw ErroGrafico(CausaErroGrafico::FormasIguais,
                           "two adjacent periods share the shape parameter " + RotuloGrafico(beta1) +
                               ": their hazard rates never cross");
-    const double t = std::pow((std::pow(eta1, beta1) * beta2) / (std::pow(eta2, beta2) * beta1), 1.0 / (beta1 - beta2));
+    const double t = TempoTaxasIguais(beta1, eta1, beta2, eta2);
     if (!std::isfinite(t))
         throw ErroGrafico(CausaErroGrafico::ValorNaoFinito, "crossing of the hazard rates of two periods has no value");
     return t;

@@ -117,9 +117,10 @@ int PassoRotulosClasse(int HistClasses);
 
 // ---- hazard rates ----
 
-// Time above the minimum life where the hazard rates of two Weibull periods are equal.
-// Throws FormasIguais when the shape parameters are equal, ValorNaoFinito if it has no value.
-double TempoCruzamento(double beta1, double eta1, double beta2, double eta2);
+// The boundary between two periods' curves, where their hazard rates are equal, as a chart
+// needs it: throws FormasIguais when the shape parameters are equal, ValorNaoFinito when the
+// crossing has no value.
+double TransicaoTaxas(double beta1, double eta1, double beta2, double eta2);
 
 struct EscalaTaxa {
     double M = 0;  // mantissa, 1..10

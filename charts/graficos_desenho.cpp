@@ -85,6 +85,11 @@ void Avanca(double& v, double passo) {
 
 bool Presente(const Graficos& g, int p) { return g.Beta[p] > 0 && g.Eta[p] > 0; }
 
+// The hazard-rate crossing of two period slots, failing the chart when there is none.
+auto TransicoesEntre(const Graficos& g) {
+    return [&g](int a, int b) { return TransicaoTaxas(g.Beta[a], g.Eta[a], g.Beta[b], g.Eta[b]); };
+}
+
 // Linear time axis shared by the survivor curve and the hazard function: seven black ticks,
 // absolute-time labels over the multiplier, and the unit label (with " (xm)" when divided).
 EixoTempo EixoTempoLinear(Tracador& t, const Graficos& g, const Retangulo& r, const std::string& unidade) {
@@ -230,29 +235,14 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
         throw ErroGrafico(CausaErroGrafico::TabelaPostosAusente,
                           "Weibull paper: rank table " + caminhoTabela + " missing or short for " +
                               std::to_string(nf) + " failures; no confidence curves");
+    FaixasPeriodos faixas{};
+    for (int p = 1; p <= 3; ++p) faixa(p, faixas[static_cast<std::size_t>(p)].first, faixas[static_cast<std::size_t>(p)].second);
     for (int j = 1; j <= nf - 1; ++j) {
-        double tA = 0, tB = 0, lA = 0, uA = 0, lB = 0, uB = 0;
-        for (int p = 1; p <= 3; ++p) {
-            if (!Presente(g, p)) continue;
-            const double beta = g.Beta[p], eta = g.Eta[p];
-            double ini, fim;
-            faixa(p, ini, fim);
-            auto tempoNominal = [&](int i) {
-                return eta * std::pow(std::log(1 / (1 - static_cast<double>(tabela.PostoNominal[i]))), 1 / beta);
-            };
-            const double ta = tempoNominal(j);
-            if (ini <= ta && ta <= fim) {
-                tA = ta;
-                lA = EscalaProbabilidade(tabela.PostoInferior[j] / 100.0);
-                uA = EscalaProbabilidade(tabela.PostoSuperior[j] / 100.0);
-            }
-            const double tb = tempoNominal(j + 1);
-            if (ini <= tb && tb <= fim) {
-                tB = tb;
-                lB = EscalaProbabilidade(tabela.PostoInferior[j + 1] / 100.0);
-                uB = EscalaProbabilidade(tabela.PostoSuperior[j + 1] / 100.0);
-            }
-        }
+        const auto [tA, tB] = Tempos_Nominais(g, tabela, j, faixas);
+        const double lA = EscalaProbabilidade(tabela.PostoInferior[j] / 100.0);
+        const double uA = EscalaProbabilidade(tabela.PostoSuperior[j] / 100.0);
+        const double lB = EscalaProbabilidade(tabela.PostoInferior[j + 1] / 100.0);
+        const double uB = EscalaProbabilidade(tabela.PostoSuperior[j + 1] / 100.0);
         if (tA >= A && tA > 0 && tB > 0 && tB <= B) {
             t.Linha(papel.x(tA), papel.y(lA), papel.x(tB), papel.y(lB), CorConfianca);
             t.Linha(papel.x(tA), papel.y(uA), papel.x(tB), papel.y(uB), CorConfianca);
@@ -302,12 +292,7 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
 
     // Crossing times of the hazard rates of neighbouring periods (entry 0 stays 0).
     double cruz[4] = {0, 0, 0, 0};
-    for (int k = 1; k <= 2; ++k)
-        if (g.Eta[k] > 0 && g.Eta[k + 1] > 0) cruz[k] = TempoCruzamento(g.Beta[k], g.Eta[k], g.Beta[k + 1], g.Eta[k + 1]);
-    if (g.Beta[1] > 0 && g.Beta[2] == 0 && g.Beta[3] > 0) {
-        cruz[1] = TempoCruzamento(g.Beta[1], g.Eta[1], g.Beta[3], g.Eta[3]);
-        cruz[2] = cruz[1];
-    }
+    Fronteiras_Periodos(g, TransicoesEntre(g), [&cruz](int k, double tempo) { cruz[k] = tempo; });
 
     // Expected occurrences per class: Weibull density times the sample size times the width,
     // every half twip of axis.
@@ -369,15 +354,7 @@ void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const s
     Marcadores(t, g, r, eixo);
 
     // Boundaries between the periods' curves: where their hazard rates are equal.
-    auto cruzamento = [&](int k1, int k2) {
-        return static_cast<float>(TempoCruzamento(g.Beta[k1], g.Eta[k1], g.Beta[k2], g.Eta[k2]));
-    };
-    for (int k = 1; k <= 2; ++k)
-        if (g.Eta[k] > 0 && g.Eta[k + 1] > 0) g.TempoTransicao[k] = cruzamento(k, k + 1);
-    if (g.Beta[1] > 0 && g.Beta[2] == 0 && g.Beta[3] > 0) {
-        g.TempoTransicao[1] = cruzamento(1, 3);
-        g.TempoTransicao[2] = g.TempoTransicao[1];
-    }
+    Fronteiras_Periodos(g, TransicoesEntre(g), [&g](int k, double tempo) { g.TempoTransicao[k] = static_cast<float>(tempo); });
 
     for (int l = 1; l <= 3; ++l) {
         if (!Presente(g, l)) continue;

@@ -42,19 +42,28 @@ QColor CorQt(std::int32_t cor) {
 }
 
 QFont FonteEquivalente(const std::string& nome, double pontos, bool negrito) {
-    // The sans-serif faces of the original platform are rarely installed elsewhere; the
-    // Helvetica-metric families come closest in width.
-    static const char* const substitutos[] = {"Microsoft Sans Serif", "Arial", "Liberation Sans",
-                                              "Arimo", "Nimbus Sans", "Helvetica", "DejaVu Sans"};
+    // The faces of the original platform are rarely installed elsewhere. The Helvetica-metric
+    // families come closest in width to the sans-serif ones; only monospaced families stand in
+    // for Courier New, whose tables rely on a fixed pitch.
+    static const QStringList sans = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                     QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
+                                     QStringLiteral("DejaVu Sans")};
+    static const QStringList mono = {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+                                     QStringLiteral("Nimbus Mono PS"), QStringLiteral("Courier"),
+                                     QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Mono")};
+    const bool fixa = nome == "Courier New";
+    QStringList substitutos = fixa ? mono : sans;
+    if (nome == "MS Sans Serif") substitutos.prepend(QStringLiteral("Microsoft Sans Serif"));
+
     QString familia = QString::fromStdString(nome);
     if (qGuiApp) {
         // Installed families may carry their foundry, as in "Nimbus Sans [urw]".
         QStringList instaladas;
         for (const QString& f : QFontDatabase::families()) instaladas << f.section(QStringLiteral(" ["), 0, 0);
         if (!instaladas.contains(familia, Qt::CaseInsensitive)) {
-            for (const char* s : substitutos)
-                if (instaladas.contains(QString::fromLatin1(s), Qt::CaseInsensitive)) {
-                    familia = QString::fromLatin1(s);
+            for (const QString& s : substitutos)
+                if (instaladas.contains(s, Qt::CaseInsensitive)) {
+                    familia = s;
                     break;
                 }
         }
@@ -62,7 +71,8 @@ QFont FonteEquivalente(const std::string& nome, double pontos, bool negrito) {
     QFont f(familia);
     f.setPointSizeF(pontos);
     f.setBold(negrito);
-    f.setStyleHint(QFont::SansSerif);
+    f.setStyleHint(fixa ? QFont::TypeWriter : QFont::SansSerif);
+    if (fixa) f.setFixedPitch(true);
     return f;
 }
 

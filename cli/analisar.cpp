@@ -1,9 +1,14 @@
 // orvanta-cli analyse: a study read as Open reads it, recalculated silently with its stored
 // options (or the ones given), printed as the main window shows it or as JSON.
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <vector>
+#include <utility>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "analise.h"
 #include "argumentos.h"
@@ -30,109 +35,115 @@ bool NumeroValido(const std::string& s) {
     return v > 0.0f || s.find_first_not_of(" 0.,") == std::string::npos;
 }
 
-std::optional<Opcoes> LeOpcoes(const std::vector<std::string>& args, std::string& erro) {
+std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro) {
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "The study read as the program's Open reads it and recalculated with its stored options (or the "
+        "ones given), printed as the main window shows it or as JSON."));
+    const QCommandLineOption metodo(QStringLiteral("method"), QStringLiteral("Estimation method: mle or regression."),
+                                    QStringLiteral("mle|regression"));
+    const QCommandLineOption limite(QStringLiteral("threshold"),
+                                    QStringLiteral("Pearson threshold in percent for the life-period split, or none."),
+                                    QStringLiteral("N|none"));
+    const QCommandLineOption garantia(QStringLiteral("warranty"), QStringLiteral("Warranty time (0 for none)."),
+                                      QStringLiteral("T"));
+    const QCommandLineOption vida(QStringLiteral("life"), QStringLiteral("Specified life (0 for none)."),
+                                  QStringLiteral("T"));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print the results as JSON."));
+    p.addOptions({metodo, limite, garantia, vida, json});
     Opcoes o;
-    const RegrasArgumentos regras{{"--method", "--threshold", "--warranty", "--life"}, {"--json"}, "analysed"};
-    auto trata = [&o](const std::string& a, const std::string& v) -> std::string {
-        if (a == "--json") {
-            o.json = true;
-        } else if (a == "--method") {
-            if (v == "mle") o.metodo = "E";
-            else if (v == "regression") o.metodo = "G";
-            else return "--method takes mle or regression";
-        } else if (a == "--threshold") {
-            const auto n = v == "none" ? std::optional<int>(-1) : InteiroEntre(v, 0, 100);
-            if (!n) return "--threshold takes a whole number from 0 to 100, or none";
-            o.limite = static_cast<std::int16_t>(*n);
-        } else {
-            if (!NumeroValido(v)) return a + " takes a time (a number, 0 for none)";
-            (a == "--warranty" ? o.garantia : o.vida) = v;
-        }
-        return {};
-    };
-    if (!PercorreArgumentos(args, regras, trata, o.estudo, erro)) return std::nullopt;
+    const auto estudo = LeLinhaComando(p, argumentos, "analysed", erro);
+    if (!estudo) return std::nullopt;
+    o.estudo = *estudo;
+    o.json = p.isSet(json);
+    if (p.isSet(metodo)) {
+        const std::string v = Valor(p, metodo.names().constFirst());
+        if (v == "mle") o.metodo = "E";
+        else if (v == "regression") o.metodo = "G";
+        else erro = "--method takes mle or regression";
+    }
+    if (p.isSet(limite)) {
+        const std::string v = Valor(p, limite.names().constFirst());
+        const auto n = v == "none" ? std::optional<int>(-1) : InteiroEntre(v, 0, 100);
+        if (n) o.limite = static_cast<std::int16_t>(*n);
+        else erro = "--threshold takes a whole number from 0 to 100, or none";
+    }
+    for (const auto& [opcao, destino] : {std::pair{&garantia, &o.garantia}, std::pair{&vida, &o.vida}}) {
+        if (!p.isSet(*opcao)) continue;
+        const std::string v = Valor(p, opcao->names().constFirst());
+        if (NumeroValido(v)) *destino = v;
+        else erro = "--" + opcao->names().constFirst().toStdString() + " takes a time (a number, 0 for none)";
+    }
+    if (!erro.empty()) return std::nullopt;
     return o;
 }
 
-std::string Json(const std::string& s) {
-    std::string r = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': r += "\\\""; break;
-            case '\\': r += "\\\\"; break;
-            case '\n': r += "\\n"; break;
-            case '\r': r += "\\r"; break;
-            case '\t': r += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    r += buf;
-                } else {
-                    r += static_cast<char>(c);
-                }
-        }
-    }
-    return r + "\"";
+// Numbers as before the JSON object existed: 9 significant digits, enough to tell floats apart.
+QJsonValue Num(double v) {
+    const std::string t = TextoExato(v);
+    double r = 0.0;
+    if (t == "null" || std::from_chars(t.data(), t.data() + t.size(), r).ec != std::errc()) return QJsonValue();
+    return r;
 }
 
-std::string Num(double v) { return TextoExato(v); }
-
-std::string JsonLinha(float tempo, const std::optional<LinhaConfiabilidade>& l) {
-    if (!l) return "null";
-    auto opt = [](const std::optional<double>& v) { return v ? Num(*v) : std::string("null"); };
-    return "{\"time\": " + Num(tempo) + ", \"survival\": " + Num(l->sobrevivencia) +
-           ", \"upper\": " + opt(l->limitesEscritos ? l->limiteSuperior : std::nullopt) +
-           ", \"lower\": " + opt(l->limitesEscritos ? l->limiteInferior : std::nullopt) + "}";
+QJsonValue JsonLinha(float tempo, const std::optional<LinhaConfiabilidade>& l) {
+    if (!l) return QJsonValue();
+    auto opt = [](const std::optional<double>& v) { return v ? Num(*v) : QJsonValue(); };
+    return QJsonObject{{"time", Num(tempo)},
+                       {"survival", Num(l->sobrevivencia)},
+                       {"upper", opt(l->limitesEscritos ? l->limiteSuperior : std::nullopt)},
+                       {"lower", opt(l->limitesEscritos ? l->limiteInferior : std::nullopt)}};
 }
+
+QString Texto(const std::string& s) { return QString::fromStdString(s); }
 
 void ImprimeJson(const Graficos& g, const CaixasResultado& c, bool split, const Sobrevivencias& s) {
-    std::string o = "{\n";
-    o += "  \"sample_size\": " + std::to_string(g.TamAmostra) + ",\n";
-    o += "  \"rows\": " + std::to_string(g.NumDados) + ",\n";
-    o += "  \"failures\": " + std::to_string(g.NumFalhas) + ",\n";
-    o += "  \"minimum_life\": " + Num(g.VidaMinima) + ",\n";
-    o += "  \"method\": " + Json(g.Metodo.str()) + ",\n";
-    o += "  \"threshold\": " + std::to_string(g.LimitePearson) + ",\n";
-    o += std::string("  \"split\": ") + (split ? "true" : "false") + ",\n";
-    o += "  \"periods\": [";
-    bool primeiro = true;
+    QJsonArray periodos;
     for (int k = 1; k <= 3; ++k) {
         if (!(g.Beta[k] > 0)) continue;
-        o += primeiro ? "\n" : ",\n";
-        primeiro = false;
-        o += "    {\"period\": " + std::to_string(k) + ", \"beta\": " + Num(g.Beta[k]) + ", \"eta\": " +
-             Num(g.Eta[k]) + ", \"characteristic_life\": " + Num(g.VidaMinima + g.Eta[k]) +
-             ", \"pearson\": " + Num(g.Pearson[k]) + ", \"end\": " + Num(g.FimPeriodo[k]) + "}";
+        periodos.append(QJsonObject{{"period", k},
+                                    {"beta", Num(g.Beta[k])},
+                                    {"eta", Num(g.Eta[k])},
+                                    {"characteristic_life", Num(g.VidaMinima + g.Eta[k])},
+                                    {"pearson", Num(g.Pearson[k])},
+                                    {"end", Num(g.FimPeriodo[k])}});
     }
-    o += primeiro ? "],\n" : "\n  ],\n";
     auto lista = [&](const auto& arr) {
-        std::string r = "[";
-        for (int i = 1; i <= g.NumFalhas; ++i) r += (i > 1 ? ", " : "") + Num(arr[static_cast<std::size_t>(i)]);
-        return r + "]";
+        QJsonArray r;
+        for (int i = 1; i <= g.NumFalhas; ++i) r.append(Num(arr[static_cast<std::size_t>(i)]));
+        return r;
     };
-    o += "  \"failure_times\": " + lista(g.Tempos) + ",\n";
-    o += "  \"median_ranks\": " + lista(g.PostoMediano) + ",\n";
-    o += "  \"scales\": {\"WeibullIni\": " + Num(g.WeibullIni) + ", \"WeibullFim\": " + Num(g.WeibullFim) +
-         ", \"HistMin\": " + Num(g.HistMin) + ", \"HistMax\": " + Num(g.HistMax) +
-         ", \"HistClasses\": " + std::to_string(g.HistClasses) + ", \"EscalaFim\": " + Num(g.EscalaFim) +
-         ", \"MostraIC\": " + Json(g.MostraIC.str()) + "},\n";
-    o += "  \"warranty\": " + JsonLinha(g.TempoGarantia, s.garantia) + ",\n";
-    o += "  \"specified_life\": " + JsonLinha(g.TempoVida, s.vida) + ",\n";
-    o += "  \"table\": {";
+    QJsonObject tabela;
     const std::pair<const char*, const std::string*> caixas[] = {
         {"B1", &c.B[1]},     {"B2", &c.B[2]},       {"B3", &c.B[3]},     {"VC1", &c.VC[1]},
         {"VC2", &c.VC[2]},   {"VC3", &c.VC[3]},     {"cp1", &c.cp[1]},   {"cp2", &c.cp[2]},
         {"cp3", &c.cp[3]},   {"Tmp1", &c.Tmp[1]},   {"Tmp2", &c.Tmp[2]}, {"Tmp3", &c.Tmp[3]},
         {"TxtProb", &c.TxtProb}, {"TxtLI", &c.TxtLI}, {"TxtLS", &c.TxtLS}, {"TxtProb2", &c.TxtProb2},
         {"TxtLI2", &c.TxtLI2}, {"TxtLS2", &c.TxtLS2}};
-    bool p = true;
-    for (const auto& [nome, texto] : caixas) {
-        o += std::string(p ? "" : ", ") + Json(nome) + ": " + Json(*texto);
-        p = false;
-    }
-    o += "}\n}\n";
-    std::fputs(o.c_str(), stdout);
+    for (const auto& [nome, texto] : caixas) tabela.insert(QLatin1String(nome), Texto(*texto));
+
+    const QJsonObject o{
+        {"sample_size", g.TamAmostra},
+        {"rows", g.NumDados},
+        {"failures", g.NumFalhas},
+        {"minimum_life", Num(g.VidaMinima)},
+        {"method", Texto(g.Metodo.str())},
+        {"threshold", g.LimitePearson},
+        {"split", split},
+        {"periods", periodos},
+        {"failure_times", lista(g.Tempos)},
+        {"median_ranks", lista(g.PostoMediano)},
+        {"scales", QJsonObject{{"WeibullIni", Num(g.WeibullIni)},
+                               {"WeibullFim", Num(g.WeibullFim)},
+                               {"HistMin", Num(g.HistMin)},
+                               {"HistMax", Num(g.HistMax)},
+                               {"HistClasses", g.HistClasses},
+                               {"EscalaFim", Num(g.EscalaFim)},
+                               {"MostraIC", Texto(g.MostraIC.str())}}},
+        {"warranty", JsonLinha(g.TempoGarantia, s.garantia)},
+        {"specified_life", JsonLinha(g.TempoVida, s.vida)},
+        {"table", tabela}};
+    std::fputs(QJsonDocument(o).toJson(QJsonDocument::Indented).constData(), stdout);
 }
 
 std::string Coluna(const std::string& s, std::size_t largura) {
@@ -164,9 +175,9 @@ void ImprimeTexto(const Estudo& e, const Graficos& g, const CaixasResultado& c) 
 
 }  // namespace
 
-int Analisar(const std::vector<std::string>& args) {
+int Analisar(const QStringList& argumentos) {
     std::string erro;
-    const auto opcoes = LeOpcoes(args, erro);
+    const auto opcoes = LeOpcoes(argumentos, erro);
     if (!opcoes) return ErroDeUso(erro);
     EstudoRecalculado rec;
     if (const int rc = RecalculaEstudo(opcoes->estudo, opcoes->metodo, opcoes->limite, rec); rc != Sucesso)

@@ -1,44 +1,46 @@
-// Argument walking and the helpers the sub-commands share.
+// Command lines of the sub-commands and the helpers they share.
 #include "argumentos.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "comandos.h"
 
 namespace orv::cli {
 
-bool PercorreArgumentos(const std::vector<std::string>& args, const RegrasArgumentos& regras,
-                        const std::function<std::string(const std::string&, const std::string&)>& trata,
-                        std::string& estudo, std::string& erro) {
-    auto esta = [](const std::vector<std::string>& v, const std::string& a) {
-        return std::find(v.begin(), v.end(), a) != v.end();
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (esta(regras.comValor, a)) {
-            if (i + 1 >= args.size()) {
-                erro = a + " needs a value";
-                return false;
-            }
-            erro = trata(a, args[++i]);
-        } else if (esta(regras.semValor, a)) {
-            erro = trata(a, "");
-        } else if (!a.empty() && a[0] == '-') {
-            erro = "unknown option " + a;
-        } else if (estudo.empty()) {
-            estudo = a;
-        } else {
-            erro = std::string("only one study can be ") + regras.verbo;
-        }
-        if (!erro.empty()) return false;
-    }
-    if (estudo.empty()) erro = "no study given";
-    return erro.empty();
+void Uso(std::FILE* saida) {
+    std::fputs(
+        "usage: orvanta-cli analyse STUDY [--method mle|regression] [--threshold N|none]\n"
+        "                               [--warranty T] [--life T] [--json]\n"
+        "       orvanta-cli chart STUDY --chart survivor|weibull|histogram|hazard|all -o FILE.png|FILE.pdf [--width PX]\n"
+        "       orvanta-cli report STUDY -o FILE.pdf [--language en|pt] [--copies N]\n"
+        "       orvanta-cli --help | --version | COMMAND --help\n",
+        saida);
 }
+
+std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringList& argumentos, const char* verbo,
+                                          std::string& erro) {
+    const QCommandLineOption ajuda = p.addHelpOption();
+    // The sub-command is the first positional argument, so the generated help names it.
+    p.addPositionalArgument(argumentos.value(1), QStringLiteral("The command."), argumentos.value(1));
+    p.addPositionalArgument(QStringLiteral("study"), QStringLiteral("The study file (.orv)."),
+                            QStringLiteral("STUDY"));
+    if (!p.parse(argumentos)) {
+        erro = p.errorText().toStdString();
+        return std::nullopt;
+    }
+    if (p.isSet(ajuda)) p.showHelp(Sucesso);
+    const QStringList posicionais = p.positionalArguments();
+    if (posicionais.size() < 2) erro = "no study given";
+    else if (posicionais.size() > 2) erro = std::string("only one study can be ") + verbo;
+    if (!erro.empty()) return std::nullopt;
+    return posicionais[1].toStdString();
+}
+
+std::string Valor(const QCommandLineParser& p, const QString& opcao) { return p.value(opcao).toStdString(); }
 
 int ErroDeUso(const std::string& erro) {
     std::fprintf(stderr, "orvanta-cli: %s\n", erro.c_str());
@@ -61,11 +63,9 @@ bool TerminaEm(const std::string& caminho, const std::string& extensao) {
     return fim == extensao;
 }
 
-std::unique_ptr<QGuiApplication> AplicacaoGrafica() {
+std::unique_ptr<QCoreApplication> Aplicacao(int& argc, char** argv, bool grafica) {
+    if (!grafica) return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nome[] = "orvanta-cli";
-    static char* argv[] = {nome, nullptr};
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -1,29 +1,31 @@
-// What the sub-commands share: walking their arguments (options with a value, bare flags, one
-// study path), small value checks, and the GUI application that drawing needs.
+// What the sub-commands share: their command lines read by QCommandLineParser (generated help,
+// clear errors), small value checks, the usage lines, and the GUI application that drawing needs.
 #pragma once
 
-#include <functional>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-class QGuiApplication;
+#include <QCommandLineParser>
+#include <QStringList>
+
+class QCoreApplication;
 
 namespace orv::cli {
 
-struct RegrasArgumentos {
-    std::vector<std::string> comValor;  // options followed by their value
-    std::vector<std::string> semValor;  // bare flags
-    const char* verbo;                  // "analysed", "drawn", "reported": for the one-study message
-};
+// The usage lines of every sub-command.
+void Uso(std::FILE* saida);
 
-// Calls trata(option, value) for each option in order (value empty for a flag); trata returns
-// an error text, empty when the value is good. The single positional argument is the study.
-// False with erro set on the first problem, including a missing study.
-bool PercorreArgumentos(const std::vector<std::string>& args, const RegrasArgumentos& regras,
-                        const std::function<std::string(const std::string&, const std::string&)>& trata,
-                        std::string& estudo, std::string& erro);
+// Reads a sub-command's line (the program's arguments as given, the sub-command first) with the
+// options already added to `p`. --help prints the generated help and ends the program. Returns
+// the study's path; nothing, with `erro` set, for an unknown option, a missing value, no study
+// or more than one (`verbo` says what is done to it: "analysed", "drawn", "reported").
+std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringList& argumentos, const char* verbo,
+                                          std::string& erro);
+
+// An option's value as UTF-8 text.
+std::string Valor(const QCommandLineParser& p, const QString& opcao);
 
 // Reports a wrong command line with the usage lines; returns the exit code for it.
 int ErroDeUso(const std::string& erro);
@@ -34,7 +36,8 @@ std::optional<int> InteiroEntre(const std::string& texto, int minimo, int maximo
 // The path ends in the extension (".pdf"), in any letter case, after a non-empty name.
 bool TerminaEm(const std::string& caminho, const std::string& extensao);
 
-// Fonts and painting need a GUI application, never a window: offscreen unless a platform is set.
-std::unique_ptr<QGuiApplication> AplicacaoGrafica();
+// The application object a sub-command needs: drawing needs a GUI application (never a window,
+// offscreen unless a platform is set), the analysis only Qt Core.
+std::unique_ptr<QCoreApplication> Aplicacao(int& argc, char** argv, bool grafica);
 
 }  // namespace orv::cli

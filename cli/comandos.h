@@ -1,9 +1,8 @@
-// Sub-commands of orvanta-cli.
+// Sub-commands of orvanta-cli. Each takes the program's arguments as given (the sub-command
+// first after the program's name) and returns the exit code.
 #pragma once
 
-#include <cstdio>
-#include <string>
-#include <vector>
+#include <QStringList>
 
 namespace orv::cli {
 
@@ -12,10 +11,8 @@ inline constexpr int Sucesso = 0;
 inline constexpr int DadosRecusados = 1;
 inline constexpr int ErroUso = 2;
 
-int Analisar(const std::vector<std::string>& args);
-int Grafico(const std::vector<std::string>& args);
-int Relatorio(const std::vector<std::string>& args);
-
-void Uso(std::FILE* saida);
+int Analisar(const QStringList& argumentos);
+int Grafico(const QStringList& argumentos);
+int Relatorio(const QStringList& argumentos);
 
 }  // namespace orv::cli

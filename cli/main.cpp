@@ -1,47 +1,43 @@
-// orvanta-cli: batch analysis of Orvanta studies.
+// orvanta-cli: batch analysis, chart images and reports of Orvanta studies.
 #include <clocale>
 #include <cstdio>
-#include <string>
-#include <vector>
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "argumentos.h"
 #include "comandos.h"
 
-namespace orv::cli {
-
-void Uso(std::FILE* saida) {
-    std::fputs(
-        "usage: orvanta-cli analyse STUDY [--method mle|regression] [--threshold N|none]\n"
-        "                               [--warranty T] [--life T] [--json]\n"
-        "       orvanta-cli chart STUDY --chart survivor|weibull|histogram|hazard|all -o FILE.png|FILE.pdf [--width PX]\n"
-        "       orvanta-cli report STUDY -o FILE.pdf [--language en|pt] [--copies N]\n"
-        "       orvanta-cli --help | --version\n",
-        saida);
-}
-
-}  // namespace orv::cli
-
 int main(int argc, char** argv) {
+    using namespace orv::cli;
+    const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool desenha = comando == QLatin1String("chart") || comando == QLatin1String("report");
+    const auto app = Aplicacao(argc, argv, desenha);
+    QCoreApplication::setApplicationName(QStringLiteral("orvanta-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSAO));
     // Result texts use the user's decimal separator, as the main window does.
     std::setlocale(LC_ALL, "");
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) {
-        orv::cli::Uso(stderr);
-        return orv::cli::ErroUso;
-    }
-    const std::string& comando = args[0];
-    if (comando == "--help" || comando == "-h") {
-        orv::cli::Uso(stdout);
-        return orv::cli::Sucesso;
-    }
-    if (comando == "--version") {
-        std::printf("orvanta-cli %s\n", ORVANTA_VERSAO);
-        return orv::cli::Sucesso;
-    }
-    const std::vector<std::string> resto(args.begin() + 1, args.end());
-    if (comando == "analyse" || comando == "analyze") return orv::cli::Analisar(resto);
-    if (comando == "chart") return orv::cli::Grafico(resto);
-    if (comando == "report") return orv::cli::Relatorio(resto);
-    std::fprintf(stderr, "orvanta-cli: unknown command '%s'\n", comando.c_str());
-    orv::cli::Uso(stderr);
-    return orv::cli::ErroUso;
+
+    const QStringList argumentos = QCoreApplication::arguments();
+    if (comando == QLatin1String("analyse") || comando == QLatin1String("analyze")) return Analisar(argumentos);
+    if (comando == QLatin1String("chart")) return Grafico(argumentos);
+    if (comando == QLatin1String("report")) return Relatorio(argumentos);
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Weibull life-data analysis of Orvanta studies.\n\n"
+        "Commands:\n"
+        "  analyse   the study recalculated and printed as the main window shows it, or as JSON\n"
+        "  chart     a chart, or the four-chart view, as a PNG image or a PDF page\n"
+        "  report    the printed report as a PDF file\n\n"
+        "'orvanta-cli COMMAND --help' describes a command's options."));
+    const QCommandLineOption ajuda = p.addHelpOption();
+    const QCommandLineOption versao = p.addVersionOption();
+    p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("analyse, chart or report."),
+                            QStringLiteral("COMMAND"));
+    if (argc < 2) return ErroDeUso("no command given");
+    if (!p.parse(argumentos)) return ErroDeUso(p.errorText().toStdString());
+    if (p.isSet(ajuda)) p.showHelp(Sucesso);
+    if (p.isSet(versao)) p.showVersion();
+    return ErroDeUso("unknown command '" + comando.toStdString() + "'");
 }

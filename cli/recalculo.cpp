@@ -32,7 +32,7 @@ int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>
     const Estudo& e = r.estudo;
     Graficos& g = r.g;
 
-    AplicaOpcoesAoEstado(e, g);
+    AplicaLeituraAoEstado(leitura, g);
     const bool manterEscalas = e.Calculado == "Y" && e.EscalasUsuario == "Y";
     g.Calculado = "Y";
     if (metodo) g.Metodo = *metodo;

@@ -1,11 +1,7 @@
 // orvanta-cli report: the printed report of a recalculated study written to a PDF file, by the
 // same drawing code as the Print command.
-#include <cctype>
 #include <cstdio>
 #include <string>
-#include <vector>
-
-#include <QGuiApplication>
 
 #include "argumentos.h"
 #include "comandos.h"
@@ -25,25 +21,33 @@ struct OpcoesRelatorio {
     int copias = 1;
 };
 
-
-bool LeOpcoes(const std::vector<std::string>& args, OpcoesRelatorio& o, std::string& erro) {
-    const RegrasArgumentos regras{{"-o", "--language", "--copies"}, {}, "reported"};
-    auto trata = [&o](const std::string& a, const std::string& v) -> std::string {
-        if (a == "-o") {
-            o.saida = v;
-        } else if (a == "--language") {
-            if (v == "en") o.idioma = 0;
-            else if (v == "pt") o.idioma = 1;
-            else return "--language takes en or pt";
-        } else {
-            // Whole copies only; zero would write nothing and is refused rather than reported done.
-            const auto copias = InteiroEntre(v, 1, 50);
-            if (!copias) return "--copies takes a whole number from 1 to 50";
-            o.copias = *copias;
-        }
-        return {};
-    };
-    if (!PercorreArgumentos(args, regras, trata, o.estudo, erro)) return false;
+bool LeOpcoes(const QStringList& argumentos, OpcoesRelatorio& o, std::string& erro) {
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "The printed report of the recalculated study, one page per copy, written to a PDF file."));
+    const QCommandLineOption saida(QStringLiteral("o"), QStringLiteral("The output file, .pdf."), QStringLiteral("FILE"));
+    const QCommandLineOption idioma(QStringLiteral("language"), QStringLiteral("Language of the report's captions."),
+                                    QStringLiteral("en|pt"));
+    const QCommandLineOption copias(QStringLiteral("copies"), QStringLiteral("Number of copies, 1 to 50."),
+                                    QStringLiteral("N"));
+    p.addOptions({saida, idioma, copias});
+    const auto estudo = LeLinhaComando(p, argumentos, "reported", erro);
+    if (!estudo) return false;
+    o.estudo = *estudo;
+    o.saida = Valor(p, QStringLiteral("o"));
+    if (p.isSet(idioma)) {
+        const std::string v = Valor(p, QStringLiteral("language"));
+        if (v == "en") o.idioma = 0;
+        else if (v == "pt") o.idioma = 1;
+        else erro = "--language takes en or pt";
+    }
+    if (erro.empty() && p.isSet(copias)) {
+        // Whole copies only; zero would write nothing and is refused rather than reported done.
+        const auto n = InteiroEntre(Valor(p, QStringLiteral("copies")), 1, 50);
+        if (n) o.copias = *n;
+        else erro = "--copies takes a whole number from 1 to 50";
+    }
+    if (!erro.empty()) return false;
     if (o.saida.empty()) erro = "-o FILE.pdf is required";
     else if (!TerminaEm(o.saida, ".pdf")) erro = "the output file must end in .pdf";
     return erro.empty();
@@ -51,25 +55,16 @@ bool LeOpcoes(const std::vector<std::string>& args, OpcoesRelatorio& o, std::str
 
 }  // namespace
 
-int Relatorio(const std::vector<std::string>& args) {
+int Relatorio(const QStringList& argumentos) {
     OpcoesRelatorio o;
     std::string erro;
-    if (!LeOpcoes(args, o, erro)) return ErroDeUso(erro);
+    if (!LeOpcoes(argumentos, o, erro)) return ErroDeUso(erro);
     EstudoRecalculado rec;
     if (const int rc = RecalculaEstudo(o.estudo, std::nullopt, std::nullopt, rec); rc != Sucesso) return rc;
     // The survival rows and markers of a Refresh, as the window has them before printing.
     Atualiza_Sobrevivencia(rec.g, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
 
-    DadosRelatorio d;
-    d.TxtTitul = rec.estudo.TxtTitul;
-    d.TxtAmostra = rec.estudo.TxtAmostra;
-    d.TxtUnidade = rec.estudo.TxtUnidade;
-    d.TxtGarantia = rec.estudo.TxtGarantia;
-    d.TxtVida = rec.estudo.TxtVida;
-    d.caixas = rec.caixas;
-    d.idioma = o.idioma;
-
-    const auto app = AplicacaoGrafica();
+    const DadosRelatorio d = DadosDoRelatorio(rec.estudo, rec.caixas, o.idioma);
 
     if (const std::optional<FalhaImpressao> f = Grava_Relatorio_Pdf(o.saida, rec.g, d, o.copias, PapelPadraoLocal())) {
         std::fprintf(stderr, "orvanta-cli: ERROR: %s\n", f->descricao.c_str());

@@ -6,8 +6,6 @@
 
 namespace orv {
 
-Graficos GRAFICOS;
-
 void CaixasResultado::LimpaTabela() {
     for (int k = 1; k <= 3; ++k) B[k] = VC[k] = cp[k] = Tmp[k] = " ";
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graficos.h"
@@ -66,6 +67,28 @@ bool Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados
 // Life-period split under a Pearson threshold in percent: "SIM" or "NAO".
 std::string Testa_Periodos(Graficos& g, int limite);
 
+// Where two fits meet, in time above the minimum life; not finite when they never do.
+// The end of a life period: the two fits' cumulative hazards (t / eta)^beta are equal.
+float TempoRiscosAcumuladosIguais(float b1, float e1, float b2, float e2);
+// Where the charts pass from one period's curve to the next: the hazard rates are equal.
+double TempoTaxasIguais(double b1, double e1, double b2, double e2);
+
+// The boundaries between the life periods present, by a crossing of two slots: boundary 1
+// between periods 1 and 2, boundary 2 between periods 2 and 3; with periods 1 and 3 alone,
+// their crossing is both. `escreve(k, valor)` receives them in that order, so a crossing that
+// throws leaves the boundaries before it written.
+template <class Cruza, class Escreve>
+void Fronteiras_Periodos(const Graficos& g, Cruza cruza, Escreve escreve) {
+    auto presente = [&g](int k) { return g.Beta[k] > 0 && g.Eta[k] > 0; };
+    for (int k = 1; k <= 2; ++k)
+        if (presente(k) && presente(k + 1)) escreve(k, cruza(k, k + 1));
+    if (g.Beta[1] > 0 && g.Beta[2] == 0 && g.Beta[3] > 0) {
+        const auto v = cruza(1, 3);
+        escreve(1, v);
+        escreve(2, v);
+    }
+}
+
 // Period of a shape parameter: 1 below 0.9, 2 below 1.1, 3 otherwise.
 int Classifica_Periodo(float beta);
 
@@ -93,6 +116,15 @@ void DefineCaminhoTabelaPostos(std::string caminho);
 // Fills the table for n (1..50) from the rank-table file; false when the file is missing,
 // short or n is out of range, and the table is then not to be used.
 bool Carrega_Tabela_Postos(int n, TabelaPostos& tabela, const std::string& caminho = CaminhoTabelaPostos());
+
+// The confidence limits follow the fitted lines between the nominal ranks of the table: the
+// times at which the fits reach nominal ranks i and i + 1, each from the last period whose
+// range faixas[k] = {start, end} holds it; 0 where no period's does.
+struct TemposNominais {
+    double tA = 0.0, tB = 0.0;
+};
+using FaixasPeriodos = std::array<std::pair<double, double>, MaxPeriodos + 1>;
+TemposNominais Tempos_Nominais(const Graficos& g, const TabelaPostos& tabela, int i, const FaixasPeriodos& faixas);
 
 // One survival row as numbers: the survival probability and, when known, the two limits.
 struct LinhaConfiabilidade {

@@ -55,6 +55,19 @@ bool Carrega_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
     return true;
 }
 
+TemposNominais Tempos_Nominais(const Graficos& g, const TabelaPostos& tab, int i, const FaixasPeriodos& faixas) {
+    TemposNominais r;
+    for (int k = 1; k <= 3; ++k) {
+        if (!(g.Beta[k] > 0 && g.Eta[k] > 0)) continue;
+        const double beta = g.Beta[k], eta = g.Eta[k];
+        const auto [ini, fim] = faixas[static_cast<std::size_t>(k)];
+        auto tempo = [&](int j) { return eta * std::pow(std::log(1.0 / (1.0 - tab.PostoNominal[j])), 1.0 / beta); };
+        if (const double t = tempo(i); ini <= t && t <= fim) r.tA = t;
+        if (const double t = tempo(i + 1); ini <= t && t <= fim) r.tB = t;
+    }
+    return r;
+}
+
 LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::string& linha,
                                         CaixasResultado& c, const std::string& caminhoTabela) {
     const bool garantia = linha == "Garantia";
@@ -84,28 +97,21 @@ LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::s
         return res;
     }
 
+    // Each period runs from the end of the one before to its own end, the last to where its line
+    // leaves the paper (F = 99.99 %).
+    FaixasPeriodos faixas{};
+    for (int k = 1; k <= 3; ++k)
+        if (g.Beta[k] > 0 && g.Eta[k] > 0)
+            faixas[static_cast<std::size_t>(k)] = {
+                g.FimPeriodo[k - 1] > 0 ? g.FimPeriodo[k - 1] : 0.0,
+                g.FimPeriodo[k] != 0 ? static_cast<double>(g.FimPeriodo[k]) : g.Eta[k] * std::exp(2.4435 / g.Beta[k])};
+
     double L = 0.0, U = 0.0;
     bool valido = false;
     for (int i = 1; i <= n - 1; ++i) {
-        double tA = 0, tB = 0, yA = 0, zA = 0, yB = 0, zB = 0;
-        for (int k = 1; k <= 3; ++k) {
-            if (!(g.Beta[k] > 0 && g.Eta[k] > 0)) continue;
-            const double beta = g.Beta[k], eta = g.Eta[k];
-            const double s = g.FimPeriodo[k - 1] > 0 ? g.FimPeriodo[k - 1] : 0.0;
-            const double e = g.FimPeriodo[k] != 0 ? static_cast<double>(g.FimPeriodo[k]) : eta * std::exp(2.4435 / beta);
-            const double ti = eta * std::pow(std::log(1.0 / (1.0 - tab.PostoNominal[i])), 1.0 / beta);
-            if (s <= ti && ti <= e) {
-                tA = ti;
-                yA = P(tab.PostoInferior[i] / 100.0);
-                zA = P(tab.PostoSuperior[i] / 100.0);
-            }
-            const double ti1 = eta * std::pow(std::log(1.0 / (1.0 - tab.PostoNominal[i + 1])), 1.0 / beta);
-            if (s <= ti1 && ti1 <= e) {
-                tB = ti1;
-                yB = P(tab.PostoInferior[i + 1] / 100.0);
-                zB = P(tab.PostoSuperior[i + 1] / 100.0);
-            }
-        }
+        const auto [tA, tB] = Tempos_Nominais(g, tab, i, faixas);
+        const double yA = P(tab.PostoInferior[i] / 100.0), zA = P(tab.PostoSuperior[i] / 100.0);
+        const double yB = P(tab.PostoInferior[i + 1] / 100.0), zB = P(tab.PostoSuperior[i + 1] / 100.0);
         if (t <= gama) {
             L = 0.0;
             U = 0.0;

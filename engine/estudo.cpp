@@ -158,6 +158,19 @@ void AplicaOpcoesAoEstado(const Estudo& e, Graficos& g) {
     }
 }
 
+void AplicaLeituraAoEstado(const LeituraEstudo& leitura, Graficos& g) {
+    const Estudo& e = leitura.estudo;
+    if (leitura.caixasLidas) g.TamAmostra = leitura.TamAmostra;
+    if (leitura.ok()) {
+        AplicaOpcoesAoEstado(e, g);
+    } else if (leitura.coresLidas) {
+        g.CorFundo = e.CorFundo;
+        g.CorEixos = e.CorEixos;
+        g.CorCurva = e.CorCurva;
+        g.CorBarras = e.CorBarras;
+    }
+}
+
 LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
     LeituraEstudo r;
     Estudo& e = r.estudo;
@@ -177,8 +190,10 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
     };
 
     std::string* caixas[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
-    for (std::string* caixa : caixas)
+    for (std::string* caixa : caixas) {
         if (!le(*caixa)) return falha(fimPrematuro());
+        ++r.linhasCabecalho;
+    }
     if (!le(l)) return falha(fimPrematuro());
     const auto n = ArredondaInteiro(Val(l));
     if (!n) return falha("the sample size on line 6 is out of range");

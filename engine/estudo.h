@@ -56,6 +56,7 @@ void AplicaOpcoesAoEstado(const Estudo& e, Graficos& g);
 struct LeituraEstudo {
     Estudo estudo;
     std::int16_t TamAmostra = 0;
+    int linhasCabecalho = 0;     // box lines read into the study, 0 to 5 (title .. specified life)
     bool caixasLidas = false;    // lines 1 to 6
     bool coresLidas = false;     // the four colour lines
     bool opcoesLidas = false;    // the run options (and scales)
@@ -66,6 +67,10 @@ struct LeituraEstudo {
 inline constexpr const char* MsgErroLeitura = "Erro ao ler o arquivo";
 
 LeituraEstudo Le_Estudo(const std::string& caminho);
+
+// What a read gives the analysis state: the sample size once lines 1 to 6 were read, the colours
+// once their lines were, and the run options and chart settings of a complete read.
+void AplicaLeituraAoEstado(const LeituraEstudo& leitura, Graficos& g);
 LeituraEstudo Le_Estudo_Texto(const std::string& conteudo);
 
 // The file's content for a study; std::nullopt with a reason when the sample size cannot be written.

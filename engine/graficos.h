@@ -77,7 +77,4 @@ struct Graficos {
     bool eSuspensao(int i) const { return Rotulos[static_cast<std::size_t>(i)] == "SUSP"; }
 };
 
-// The process-wide instance. Procedures take the record by reference, so tests use fresh ones.
-extern Graficos GRAFICOS;
-
 }  // namespace orv

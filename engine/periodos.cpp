@@ -32,15 +32,6 @@ void Guarda(Graficos& g, int slot) {
     g.Pearson[slot] = g.PearsonAtual;
 }
 
-// Time above the minimum life at which the cumulative hazards of two fits are equal,
-// taken through logarithms so large characteristic lives cannot overflow.
-float Cruzamento(float b1, float e1, float b2, float e2) {
-    const double l = (static_cast<double>(b1) * std::log(static_cast<double>(e1)) -
-                      static_cast<double>(b2) * std::log(static_cast<double>(e2))) /
-                     (static_cast<double>(b1) - static_cast<double>(b2));
-    return static_cast<float>(std::exp(l));
-}
-
 }  // namespace
 
 std::string Testa_Periodos(Graficos& g, int limite) {
@@ -148,13 +139,9 @@ std::string Testa_Periodos(Graficos& g, int limite) {
         return "NAO";
     }
 
-    for (int k = 1; k <= 2; ++k)
-        if (g.Beta[k] > 0 && g.Beta[k + 1] > 0 && g.Eta[k] > 0 && g.Eta[k + 1] > 0)
-            g.FimPeriodo[k] = Cruzamento(g.Beta[k], g.Eta[k], g.Beta[k + 1], g.Eta[k + 1]);
-    if (g.Beta[1] > 0 && g.Beta[2] == 0 && g.Beta[3] > 0) {
-        g.FimPeriodo[1] = Cruzamento(g.Beta[1], g.Eta[1], g.Beta[3], g.Eta[3]);
-        g.FimPeriodo[2] = g.FimPeriodo[1];
-    }
+    Fronteiras_Periodos(
+        g, [&g](int a, int b) { return TempoRiscosAcumuladosIguais(g.Beta[a], g.Eta[a], g.Beta[b], g.Eta[b]); },
+        [&g](int k, float fim) { g.FimPeriodo[k] = fim; });
     return "SIM";
 }
 

@@ -1,7 +1,6 @@
 // The printed report's page and the job that prints its copies.
 #include "relatorio.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -9,32 +8,9 @@
 #include "graficos_desenho.h"
 #include "legendas.h"
 #include "numeros.h"
-#include "sistemaimpressao.h"
+#include "trabalho.h"
 
 namespace orv {
-
-QFont FonteRelatorio(const std::string& nome, double pontos, bool negrito) {
-    if (nome != "Courier New") return FonteEquivalente(nome, pontos, negrito);
-    // The tables rely on a fixed pitch: only monospaced families stand in for Courier New.
-    static const char* const substitutos[] = {"Courier New", "Liberation Mono", "Cousine", "Nimbus Mono PS",
-                                              "Courier", "DejaVu Sans Mono", "Noto Mono"};
-    QString familia = QString::fromStdString(nome);
-    if (qGuiApp) {
-        QStringList instaladas;
-        for (const QString& f : QFontDatabase::families()) instaladas << f.section(QStringLiteral(" ["), 0, 0);
-        for (const char* s : substitutos)
-            if (instaladas.contains(QString::fromLatin1(s), Qt::CaseInsensitive)) {
-                familia = QString::fromLatin1(s);
-                break;
-            }
-    }
-    QFont f(familia);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    return f;
-}
 
 // ---- the surface over a painter ----
 
@@ -47,7 +23,7 @@ PaginaPintor::~PaginaPintor() = default;
 
 void PaginaPintor::SetFont(const std::string& nome, double pontos, bool negrito) {
     // Text is black on paper, whatever the charts' colours.
-    s_ = std::make_unique<SuperficiePintor>(pintor_, dispositivo_.logicalDpiX(), FonteRelatorio(nome, pontos, negrito),
+    s_ = std::make_unique<SuperficiePintor>(pintor_, dispositivo_.logicalDpiX(), FonteEquivalente(nome, pontos, negrito),
                                             Qt::black);
 }
 
@@ -93,6 +69,18 @@ void TerminandoEm(PaginaRelatorio& P, const std::string& texto, float x, float y
 void Linha(PaginaRelatorio& P, float x1, float y1, float x2, float y2) { P.Line(x1, y1, x2, y2, Preto); }
 
 }  // namespace
+
+DadosRelatorio DadosDoRelatorio(const Estudo& e, const CaixasResultado& caixas, int idioma) {
+    DadosRelatorio d;
+    d.TxtTitul = e.TxtTitul;
+    d.TxtAmostra = e.TxtAmostra;
+    d.TxtUnidade = e.TxtUnidade;
+    d.TxtGarantia = e.TxtGarantia;
+    d.TxtVida = e.TxtVida;
+    d.caixas = caixas;
+    d.idioma = idioma;
+    return d;
+}
 
 std::string TextoVidaMinima(float valor) {
     const std::string s = TextoDecimalSimples(valor);

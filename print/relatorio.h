@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analise.h"
+#include "estudo.h"
 #include "graficos.h"
 #include "superficie.h"
 
@@ -32,9 +33,6 @@ class ErroImpressao : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// A font the machine may lack replaced by the closest installed one (monospaced for "Courier New").
-QFont FonteRelatorio(const std::string& nome, double pontos, bool negrito);
 
 // The report surface over a painter active on a paged device (printer or PDF).
 class PaginaPintor : public PaginaRelatorio {
@@ -68,6 +66,10 @@ struct DadosRelatorio {
     CaixasResultado caixas;  // result table and survival rows
     int idioma = 0;          // language selector entry: 0 English, otherwise Portuguese
 };
+
+// The report's data from a study's boxes, the result boxes and the language entry: the one
+// assembly that the Print command and the command-line report share.
+DadosRelatorio DadosDoRelatorio(const Estudo& estudo, const CaixasResultado& caixas, int idioma);
 
 // The report's own texts in one language.
 struct TextosRelatorio {

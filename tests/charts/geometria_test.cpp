@@ -162,16 +162,16 @@ TEST(Classes, FrequencyIntervalsAndLabelSteps) {
 
 TEST(Cruzamento, HazardRatesAreEqualThere) {
     const double b1 = 0.5, e1 = 400, b2 = 3, e2 = 900;
-    const double t = TempoCruzamento(b1, e1, b2, e2);
+    const double t = TransicaoTaxas(b1, e1, b2, e2);
     auto h = [](double b, double e, double x) { return b * std::pow(x, b - 1) / std::pow(e, b); };
     EXPECT_NEAR(h(b1, e1, t) / h(b2, e2, t), 1.0, 1e-12);
     // Symmetric in the two periods.
-    EXPECT_NEAR(TempoCruzamento(b2, e2, b1, e1), t, 1e-9 * t);
+    EXPECT_NEAR(TransicaoTaxas(b2, e2, b1, e1), t, 1e-9 * t);
 }
 
 TEST(Cruzamento, EqualShapesAreReported) {
     try {
-        TempoCruzamento(1.5, 100, 1.5, 200);
+        TransicaoTaxas(1.5, 100, 1.5, 200);
         FAIL();
     } catch (const ErroGrafico& e) {
         EXPECT_EQ(e.causa(), CausaErroGrafico::FormasIguais);

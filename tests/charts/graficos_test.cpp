@@ -396,7 +396,7 @@ TEST(Histograma, PeriodsOneAndThreeMeetAtTheirCrossing) {
     g.HistMax = 2000;
     SuperficieGravacao s;
     Grafico_Histograma(s, g, R, "Hs", PerfilTela);
-    const double cruz = TempoCruzamento(0.5, 300, 3, 900);
+    const double cruz = TransicaoTaxas(0.5, 300, 3, 900);
     const double sx = 2000.0 / 4900;
     const double xc = 900 + cruz / sx;
     const auto pts = s.Pontos(Curva);
@@ -460,8 +460,8 @@ TEST(TaxaFalhas, UsefulLifeDecidesTheHeightWhenAllThreePresent) {
     EXPECT_EQ(TextosEm(s, R.Y0 - 300).at(0).texto, "-2");
     EXPECT_EQ(RotulosEsquerda(s, R).back().texto, "41");
     // Both boundaries written, where the neighbouring rates are equal.
-    EXPECT_FLOAT_EQ(g.TempoTransicao[1], static_cast<float>(TempoCruzamento(0.5, 50, 1, 1000)));
-    EXPECT_FLOAT_EQ(g.TempoTransicao[2], static_cast<float>(TempoCruzamento(1, 1000, 4, 2000)));
+    EXPECT_FLOAT_EQ(g.TempoTransicao[1], static_cast<float>(TransicaoTaxas(0.5, 50, 1, 1000)));
+    EXPECT_FLOAT_EQ(g.TempoTransicao[2], static_cast<float>(TransicaoTaxas(1, 1000, 4, 2000)));
     EXPECT_EQ(g.TempoTransicao[3], 0.0f);
 }
 
@@ -472,7 +472,7 @@ TEST(TaxaFalhas, PeriodsOneAndThreeShareTheirCrossing) {
     g.EscalaFim = 1000;
     SuperficieGravacao s;
     Grafico_Taxa_Falhas(s, g, R, "Hs", PerfilTela);
-    const auto esperado = static_cast<float>(TempoCruzamento(0.5, 50, 4, 900));
+    const auto esperado = static_cast<float>(TransicaoTaxas(0.5, 50, 4, 900));
     EXPECT_FLOAT_EQ(g.TempoTransicao[1], esperado);
     EXPECT_FLOAT_EQ(g.TempoTransicao[2], esperado);
 }

@@ -8,6 +8,9 @@
 #include <string>
 #include <sys/wait.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,6 +53,11 @@ protected:
 
 const std::string Bearings = std::string(ORVANTA_EXEMPLOS) + "/bearings.orv";
 
+// The tool's JSON output as an object; empty when it is not one.
+QJsonObject Json(const std::string& texto) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(texto)).object();
+}
+
 TEST_F(CliTeste, BearingsTextShowsTheWindowsTable) {
     const Saida s = Executa("analyse " + Bearings + " --warranty 150");
     ASSERT_EQ(s.status, 0) << s.err;
@@ -64,18 +72,23 @@ TEST_F(CliTeste, JsonCarriesTheStoredMethodAndOverrides) {
     // Bearings is stored calculated by regression; with mle it is the likelihood fit instead.
     Saida s = Executa("analyse " + Bearings + " --json");
     ASSERT_EQ(s.status, 0) << s.err;
-    EXPECT_NE(s.out.find("\"method\": \"G\""), std::string::npos);
-    EXPECT_NE(s.out.find("\"failures\": 2"), std::string::npos);
-    EXPECT_NE(s.out.find("\"warranty\": null"), std::string::npos);
-    EXPECT_NE(s.out.find("\"split\": false"), std::string::npos);
+    QJsonObject o = Json(s.out);
+    EXPECT_EQ(o["method"].toString(), "G");
+    EXPECT_EQ(o["failures"].toInt(), 2);
+    EXPECT_TRUE(o["warranty"].isNull());
+    EXPECT_EQ(o["split"].toBool(true), false);
     for (const char* chave : {"sample_size", "rows", "minimum_life", "threshold", "periods", "failure_times",
-                              "median_ranks", "scales", "specified_life", "table", "TxtLS2"})
-        EXPECT_NE(s.out.find(std::string("\"") + chave + "\""), std::string::npos) << chave;
+                              "median_ranks", "scales", "specified_life", "table"})
+        EXPECT_TRUE(o.contains(QLatin1String(chave))) << chave;
+    EXPECT_TRUE(o["table"].toObject().contains(QLatin1String("TxtLS2")));
 
     s = Executa("analyse " + Bearings + " --json --method mle --warranty 150 --life 300");
     ASSERT_EQ(s.status, 0) << s.err;
-    EXPECT_NE(s.out.find("\"method\": \"E\""), std::string::npos);
-    EXPECT_NE(s.out.find("\"warranty\": {\"time\": 150, \"survival\": "), std::string::npos);
+    o = Json(s.out);
+    EXPECT_EQ(o["method"].toString(), "E");
+    const QJsonObject garantia = o["warranty"].toObject();
+    EXPECT_EQ(garantia["time"].toDouble(), 150.0);
+    EXPECT_TRUE(garantia["survival"].isDouble());
 }
 
 TEST_F(CliTeste, UncalculatedStudyUsesLikelihoodWithoutSplit) {
