@@ -3,6 +3,7 @@
 // an ErroGrafico instead of sending garbage to the painter.
 #include "graficos_desenho.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -42,6 +43,11 @@ public:
         s_.CurrentX = Twips(x, "text");
         s_.CurrentY = Twips(y, "text");
         s_.Print(texto);
+    }
+    // A data point's marker: a filled square centred on the point, sized for the device.
+    void Marcador(double x, double y, std::int32_t cor) {
+        const double lado = std::max({30.0, perfil_.marcadorTwips, perfil_.marcadorPixels * 1440.0 / s_.Dpi()});
+        Linha(x - lado / 2, y - lado / 2, x + lado / 2, y + lado / 2, cor, TipoLinha::CaixaCheia);
     }
     double Largura(std::string_view t) { return s_.TextWidth(t); }
     double AlturaH() { return s_.TextHeight("H"); }
@@ -198,12 +204,12 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
     }
     t.Unidade(r, TxtUnidade, 220);
 
-    // Failures at their median ranks: solid boxes 30 x 20 twips.
+    // Failures at their median ranks.
     for (int i = 1; i <= nf; ++i) {
         const float tf = g.Tempos[i] - g.VidaMinima;
         if (A <= tf && tf <= B) {
             const double x = papel.x(tf), y = papel.y(EscalaProbabilidade(g.PostoMediano[i]));
-            t.Linha(x - 15, y - 10, x + 15, y + 10, curva, TipoLinha::CaixaCheia);
+            t.Marcador(x, y, curva);
         }
     }
 

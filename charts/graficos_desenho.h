@@ -14,12 +14,16 @@
 namespace orv {
 
 // What differs between the screen and paper: on paper a curve point is set three times
-// (y - 1, y, y + 1) so the histogram's densities and the hazard curve show.
+// (y - 1, y, y + 1) so the histogram's densities and the hazard curve show. The failures on the
+// Weibull paper are square markers that must be seen against the grid: a few pixels across on a
+// screen or an image, about a millimetre on paper, never smaller than the design's 30 twips.
 struct PerfilDispositivo {
     int pontosPorCurva = 1;
+    double marcadorPixels = 0.0;  // the marker's side in device pixels, on screens and images
+    double marcadorTwips = 0.0;   // the marker's side in twips, on paper and PDF pages
 };
-inline constexpr PerfilDispositivo PerfilTela{1};
-inline constexpr PerfilDispositivo PerfilImpressora{3};
+inline constexpr PerfilDispositivo PerfilTela{1, 5.0, 0.0};
+inline constexpr PerfilDispositivo PerfilImpressora{3, 0.0, 60.0};
 
 // Chart index shared by the chart selector, the View menu and the settings file.
 enum IndiceGrafico : int { GraficoSobrevivencia = 0, GraficoWeibull = 1, GraficoHistograma = 2, GraficoTaxaFalhas = 3 };

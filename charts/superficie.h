@@ -44,6 +44,8 @@ public:
     virtual float TextHeight(std::string_view texto) = 0;
     virtual void SetFontBold(bool negrito) = 0;
     virtual bool FontBold() const = 0;
+    // Device resolution in dots per inch: what one pixel or printer dot is in twips.
+    virtual double Dpi() const = 0;
 
     float CurrentX = 0.0f;
     float CurrentY = 0.0f;
@@ -64,7 +66,7 @@ public:
     bool FontBold() const override;
 
     void SetForeColor(QColor cor) { corTexto_ = cor; }
-    double Dpi() const { return dpi_; }
+    double Dpi() const override { return dpi_; }
     double Dispositivo(double twips) const { return twips * dpi_ / 1440.0; }
 
 private:
@@ -94,7 +96,7 @@ public:
 
     // The image as drawn so far (closes the painter the drawing operations keep open).
     const QImage& Imagem() const;
-    double Dpi() const { return dpi_; }
+    double Dpi() const override { return dpi_; }
     double Dispositivo(double twips) const { return twips * dpi_ / 1440.0; }
 
     void Line(float x1, float y1, float x2, float y2, std::int32_t cor, TipoLinha tipo) override;
@@ -142,6 +144,7 @@ public:
     float TextHeight(std::string_view texto) override;
     void SetFontBold(bool negrito) override { negrito_ = negrito; }
     bool FontBold() const override { return negrito_; }
+    double Dpi() const override { return 96.0; }  // a screen's, for sizes given in pixels
 
     std::vector<Registro> registros;
 

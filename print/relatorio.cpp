@@ -41,6 +41,7 @@ float PaginaPintor::TextWidth(std::string_view texto) { return s_->TextWidth(tex
 float PaginaPintor::TextHeight(std::string_view texto) { return s_->TextHeight(texto); }
 void PaginaPintor::SetFontBold(bool negrito) { s_->SetFontBold(negrito); }
 bool PaginaPintor::FontBold() const { return s_->FontBold(); }
+double PaginaPintor::Dpi() const { return s_->Dpi(); }
 
 void PaginaPintor::NewPage() {
     if (!dispositivo_.newPage()) throw ErroImpressao("The printer could not start a new page");

@@ -47,6 +47,7 @@ public:
     float TextHeight(std::string_view texto) override;
     void SetFontBold(bool negrito) override;
     bool FontBold() const override;
+    double Dpi() const override;
     void SetFont(const std::string& nome, double pontos, bool negrito) override;
     void NewPage() override;
 

@@ -42,6 +42,7 @@ private slots:
     void imagemPorGrafico_data();
     void imagemPorGrafico();
     void quatroGraficosEArquivos();
+    void marcadoresVisiveisNaImagem();
 };
 
 void TesteGraficosQt::imagemPorGrafico_data() {
@@ -101,6 +102,26 @@ void TesteGraficosQt::quatroGraficosEArquivos() {
     vazio.HistMax = 2e6;
     const auto falhou = Grava_Grafico(vazio, GraficoHistograma, "Hs", png);
     QCOMPARE(falhou.falhas.size(), std::size_t{1});
+}
+
+void TesteGraficosQt::marcadoresVisiveisNaImagem() {
+    // Every failure on the Weibull paper is a solid block of at least 4 x 4 pixels in the curve's
+    // colour, centred where its time and median rank fall (the fitted line is one pixel wide).
+    Graficos g = Calculado();
+    SuperficieImagem tela(LarguraUmGrafico, AlturaUmGrafico, 96);
+    tela.SetBackColor(Qt::white);
+    tela.Cls();
+    QVERIFY(!Desenha_Um_Grafico(tela, g, GraficoWeibull, "Hs"));
+    const QImage img = tela.Imagem();
+    const PapelWeibull papel(g.WeibullIni, g.WeibullFim, RetanguloUmGrafico);
+    for (int i = 1; i <= g.NumFalhas; ++i) {
+        const int x = static_cast<int>(std::lround(papel.x(g.Tempos[i]) * 96 / 1440));
+        const int y = static_cast<int>(std::lround(papel.y(EscalaProbabilidade(g.PostoMediano[i])) * 96 / 1440));
+        int vermelhos = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) vermelhos += (img.pixel(x + dx, y + dy) & 0xFFFFFF) == 0xFF0000;
+        QVERIFY2(vermelhos >= 16, qPrintable(QStringLiteral("failure %1: %2 red pixels").arg(i).arg(vermelhos)));
+    }
 }
 
 QTEST_MAIN(TesteGraficosQt)

@@ -162,9 +162,28 @@ TEST(Weibull, FailuresInsideTheAxisAsBoxesAtTimeAboveMinimumLife) {
     const auto caixas = s.Com(Op::CaixaCheia);
     ASSERT_EQ(caixas.size(), 1u);
     const PapelWeibull papel(10, 1000, R);
-    EXPECT_NEAR(caixas[0].x1, papel.x(50) - 15, 0.01);
-    EXPECT_NEAR(caixas[0].x2, papel.x(50) + 15, 0.01);
-    EXPECT_NEAR(caixas[0].y2 - caixas[0].y1, 20, 0.01);
+    // A square centred on the point: 5 pixels of the 96-dpi recording surface are 75 twips.
+    EXPECT_NEAR((caixas[0].x1 + caixas[0].x2) / 2, papel.x(50), 0.01);
+    EXPECT_NEAR(caixas[0].x2 - caixas[0].x1, 75, 0.01);
+    EXPECT_NEAR(caixas[0].y2 - caixas[0].y1, 75, 0.01);
+}
+
+TEST(Weibull, MarkersAreSizedForTheDevice) {
+    // Screens and images count pixels (at least 4 across); paper counts length (at least 0.8 mm,
+    // 45.4 twips), whatever the printer's resolution.
+    Graficos g = Estado(3, 2, 1000, 5);
+    g.Tempos[2] = 55;
+    g.WeibullIni = 10;
+    g.WeibullFim = 1000;
+    for (const PerfilDispositivo& perfil : {PerfilTela, PerfilImpressora}) {
+        SuperficieGravacao s;
+        Grafico_Weibull(s, g, R, "Hs", perfil, CaminhoTabelaPostos());
+        const auto caixas = s.Com(Op::CaixaCheia);
+        ASSERT_FALSE(caixas.empty());
+        const double lado = caixas[0].x2 - caixas[0].x1;
+        if (perfil.marcadorPixels > 0) EXPECT_GE(lado * s.Dpi() / 1440, 4.0);
+        else EXPECT_GE(lado / 1440 * 25.4, 0.8);
+    }
 }
 
 TEST(Weibull, FittedLineRunsFromPointOneTo9999PercentInsideTheAxis) {

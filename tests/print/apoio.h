@@ -87,6 +87,7 @@ public:
     float TextHeight(std::string_view) override { return 200.0f; }
     void SetFontBold(bool b) override { negrito = b; }
     bool FontBold() const override { return negrito; }
+    double Dpi() const override { return 600.0; }  // a printer's
     void SetFont(const std::string& n, double p, bool b) override {
         fonte = n;
         tamanho = p;
