@@ -23,8 +23,14 @@ std::vector<FalhaGrafico> Desenha(Superficie& s, Graficos& g, int indice, const 
 
 }  // namespace
 
+void DescrevePdf(QPdfWriter& pdf, const std::string& TxtTitul) {
+    const QString titulo = QString::fromStdString(TxtTitul).trimmed();
+    pdf.setTitle(titulo.isEmpty() ? QStringLiteral("Orvanta") : titulo);
+    pdf.setCreator(QString::fromLatin1(CriadorPdf));
+}
+
 ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
-                                  int larguraPx) {
+                                  int larguraPx, const std::string& TxtTitul) {
     ResultadoExportacao res;
     const bool quatro = indice == TodosOsGraficos;
     const int larguraTw = quatro ? LarguraQuatroGraficos : LarguraUmGrafico;
@@ -48,6 +54,7 @@ ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& Tx
     }
     if (ext == QLatin1String("pdf")) {
         QPdfWriter pdf(arquivo);
+        DescrevePdf(pdf, TxtTitul);
         pdf.setResolution(600);
         pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(larguraTw / 1440.0, alturaTw / 1440.0), QPageSize::Inch),
                                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));

@@ -68,7 +68,7 @@ int Grafico(const QStringList& argumentos) {
     // The markers follow the study's warranty and specified-life times, as after a Refresh.
     Atualiza_Sobrevivencia(rec.g, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
 
-    const ResultadoExportacao r = Grava_Grafico(rec.g, o.indice, rec.estudo.TxtUnidade, o.saida, o.largura);
+    const ResultadoExportacao r = Grava_Grafico(rec.g, o.indice, rec.estudo.TxtUnidade, o.saida, o.largura, rec.estudo.TxtTitul);
     if (r.erro) {
         std::fprintf(stderr, "orvanta-cli: %s\n", r.erro->c_str());
         return ErroUso;

@@ -3,6 +3,7 @@
 
 #include <QPageLayout>
 
+#include "exportacao.h"
 #include "papel.h"
 
 namespace orv {
@@ -12,8 +13,7 @@ TrabalhoPdf::TrabalhoPdf(const std::string& caminho, const QPageSize& pagina, co
     aberto_ = arquivo_.open(QIODevice::WriteOnly);
     if (!aberto_) return;
     pdf_ = std::make_unique<QPdfWriter>(&arquivo_);
-    pdf_->setTitle(QString::fromStdString(titulo));
-    pdf_->setCreator(QStringLiteral("Orvanta"));
+    DescrevePdf(*pdf_, titulo);
     // A printer's resolution, so one dot is as fine as on paper.
     pdf_->setResolution(600);
     const QMarginsF margem(MargemPdfPolegadas, MargemPdfPolegadas, MargemPdfPolegadas, MargemPdfPolegadas);

@@ -78,6 +78,39 @@ INSTANTIATE_TEST_SUITE_P(Report, CopiasCli,
                                            CasoCopias{"three", "3", 3}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+struct CasoPdf {
+    const char* nome;
+    const char* comando;  // @IN: the study, @OUT: the PDF
+    bool comTitulo;       // the study has a title
+};
+
+class PdfDescritoCli : public RelatorioCli, public ::testing::WithParamInterface<CasoPdf> {};
+
+TEST_P(PdfDescritoCli, TitleAndCreator) {
+    if (!TemPoppler()) GTEST_SKIP() << "pdfinfo/pdftotext (poppler-utils) not found on PATH";
+    std::string estudo = Ventiladores;
+    if (!GetParam().comTitulo) {
+        estudo = Em("untitled.orv");
+        std::ofstream(estudo, std::ios::binary) << "\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 3 \r\n100\r\n200\r\n400\r\n"
+                                                   "0\r\n0\r\n255\r\n65535\r\nN\r\n";
+    }
+    std::string comando = GetParam().comando;
+    comando.replace(comando.find("@IN"), 3, estudo);
+    comando.replace(comando.find("@OUT"), 4, Em("r.pdf"));
+    ASSERT_EQ(Executa(comando), 0);
+    const std::string info = Saida("pdfinfo " + Em("r.pdf"));
+    const std::string titulo = GetParam().comTitulo ? "Ventiladores do lote 2024-B, ensaio acelerado" : "Orvanta";
+    EXPECT_NE(info.find("Title:           " + titulo + "\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator:         Orvanta 6.2\n"), std::string::npos) << info;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pdf, PdfDescritoCli,
+                         ::testing::Values(CasoPdf{"report", "report @IN -o @OUT", true},
+                                           CasoPdf{"chart", "chart @IN --chart weibull -o @OUT", true},
+                                           CasoPdf{"untitled_chart", "chart @IN --chart all -o @OUT", false},
+                                           CasoPdf{"untitled_report", "report @IN -o @OUT", false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 struct CasoIdioma {
     const char* nome;
     const char* opcao;
