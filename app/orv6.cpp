@@ -88,8 +88,9 @@ bool Orv6::VistaQuatroGraficos() const { return PicGraf->width() >= Pixels(7000)
 void Orv6::Comando(const std::function<void()>& comando) {
     try {
         comando();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         Ocupado(false);
+        qWarning().noquote() << "Orvanta: a command stopped:" << e.what();
     }
 }
 
@@ -132,8 +133,9 @@ void Orv6::Calcular(const QString& manterEscalas) {
     bool calculado = false;
     try {
         calculado = orv::Calcular(g_, entrada, manterEscalas == QLatin1String("Y"), caixas, ui);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         Ocupado(false);
+        qWarning().noquote() << "Orvanta: the calculation stopped:" << e.what();
     }
     MostraCaixas(caixas);
 
@@ -161,14 +163,16 @@ void Orv6::Atualiza() {
     if (desenho_) {
         try {
             desenho_(*PicGraf, cmbGraphics->currentIndex());
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Orvanta: the chart stopped:" << e.what();
         }
     }
     PicGraf->update();
     CaixasResultado caixas = CaixasAtuais();
     try {
         Atualiza_Sobrevivencia(g_, TxtGarantia->text().toStdString(), TxtVida->text().toStdString(), caixas);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Orvanta: the survival rows stopped:" << e.what();
     }
     MostraCaixas(caixas);
 }
@@ -275,30 +279,34 @@ void Orv6::Ocupado(bool ocupado) {
 bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const QString& linhaComando) {
     caminhoConfiguracoes_ = caminhoConfiguracoes;
     const std::optional<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes);
-    if (!c) {
+    if (c) {
+        g_.DirDados = c->DirDados;
+        SelecionaIdioma(c->idioma);
+        SelecionaGrafico(c->grafico);
+    } else {
+        qWarning().noquote() << "Orvanta: settings file" << QString::fromStdString(caminhoConfiguracoes)
+                             << "missing or unreadable; writing the defaults";
         SelecionaIdioma(0);
         SelecionaGrafico(1);
         g_.DirDados = PastaDoPrograma();
         Salva_Configuracoes();
-        return false;
     }
-    g_.DirDados = c->DirDados;
-    SelecionaIdioma(c->idioma);
-    SelecionaGrafico(c->grafico);
 
+    // The study the program was started with, also on the first start (a file manager's double-click).
     QString caminho = linhaComando;
     if (caminho.size() > 2) {
         if (caminho.startsWith(QLatin1Char('"')) && caminho.endsWith(QLatin1Char('"')))
             caminho = caminho.mid(1, caminho.size() - 2);
         Comando([this, &caminho] { Abre_Arquivo(caminho); });
     }
-    return true;
+    return c.has_value();
 }
 
 void Orv6::Salva_Configuracoes() {
     if (caminhoConfiguracoes_.empty()) return;
-    Grava_Configuracoes(caminhoConfiguracoes_,
-                        Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), g_.DirDados});
+    if (!Grava_Configuracoes(caminhoConfiguracoes_,
+                             Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), g_.DirDados}))
+        qWarning().noquote() << "Orvanta: cannot write the settings file" << QString::fromStdString(caminhoConfiguracoes_);
 }
 
 // Closing the window (or Exit) writes the settings; an unsaved study is dropped without a question.
@@ -368,7 +376,7 @@ void Orv6::Abre_Arquivo(const QString& caminho) {
         PicGraf->Cls();
         Graf->setEnabled(false);
         g_.ArquivoAtual = caminho.toStdString();
-        qWarning().noquote() << "Cannot read the study" << caminho << "-" << QString::fromStdString(*leitura.erro);
+        qWarning().noquote() << "Orvanta: cannot read the study" << caminho << "-" << QString::fromStdString(*leitura.erro);
         apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
                                 QString::fromUtf8(MsgErroLeitura));
         return;
@@ -446,7 +454,9 @@ void Orv6::DesenhaGraficoTela(AreaGrafico& area, int indice) {
     SuperficiePintor superficie(pintor, 1440.0 * PixelsPorTwip(), FonteEquivalente("MS Sans Serif", 8.25, true),
                                 area.CorTexto());
     // A chart that fails stops where it is; the command goes on quietly.
-    Desenha_Grafico(superficie, g_, indice, Retangulo{g_.X0, g_.Y0, g_.X1, g_.Y1}, TxtUnidade->text().toStdString());
+    if (const auto falha = Desenha_Grafico(superficie, g_, indice, Retangulo{g_.X0, g_.Y0, g_.X1, g_.Y1},
+                                           TxtUnidade->text().toStdString()))
+        qWarning().noquote() << "Orvanta: chart" << indice << "stopped:" << QString::fromStdString(falha->mensagem);
 }
 
 void Orv6::DesenhaQuatroGraficos() {

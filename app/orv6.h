@@ -51,10 +51,9 @@ public:
     // The four-chart view is told by the chart area's width alone.
     bool VistaQuatroGraficos() const;
 
-    // Start-up after the window's load: reads the settings file at `caminhoConfiguracoes` and,
-    // when it was read, opens the study named by the command line (the process's arguments as one
-    // text). On any settings error the defaults are selected and the file is rewritten, and the
-    // command line is not used. True when the settings file was read.
+    // Start-up after the window's load: reads the settings file at `caminhoConfiguracoes` (on any
+    // error the defaults are selected and the file is rewritten), then opens the study named by
+    // the command line (the process's arguments as one text). True when the settings were read.
     bool Inicia(const std::string& caminhoConfiguracoes, const QString& linhaComando);
     // Writes the settings file given to Inicia (nothing before Inicia); failures are not reported.
     void Salva_Configuracoes();

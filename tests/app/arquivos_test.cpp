@@ -285,6 +285,8 @@ private slots:
         const QString arquivo = Caminho(QStringLiteral("ruim.orv"));
         if (!conteudo.isEmpty()) EscreveArquivo(arquivo, conteudo);
         roteiro->arquivoAbrir = arquivo;
+        // The box says little; a terminal gets the reason.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Orvanta: cannot read the study .*ruim\\.orv - .+")));
 
         janela->FuOpen->trigger();
 
@@ -342,8 +344,8 @@ private slots:
 
     // ---- Start-up and shutdown ----
 
-    // No settings file: the defaults, a new file, and the command line is not used; the next
-    // start finds the file and opens the study.
+    // No settings file: the defaults and a new file, and the study of the command line opens
+    // (a file manager's first double-click); the next start finds the file and opens it too.
     void primeiroInicio() {
         const QString estudo = Caminho(QStringLiteral("bearings.orv"));
         EscreveArquivo(estudo, Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
@@ -351,8 +353,8 @@ private slots:
 
         QVERIFY(!janela->Inicia(ini.toStdString(), estudo));
         QCOMPARE(LeArquivo(ini), Linhas({"Language = 0", "Graphics = 1", QString::fromStdString(PastaDoPrograma())}));
-        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
-        QCOMPARE(janela->TxtTitul->text(), QString());
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo);
+        QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
         QCOMPARE(g.DirDados, PastaDoPrograma());
 
         NovaJanela();

@@ -527,7 +527,7 @@ private slots:
         QCOMPARE(janela->cmbGraphics->currentIndex(), 1);
         QCOMPARE(janela->Graf->text(), QStringLiteral("Refresh"));
         QCOMPARE(g.DirDados, PastaDoPrograma());
-        QCOMPARE(janela->TxtTitul->text(), QString());  // the command line is not used
+        QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Named"));  // the study still opens
         if (pastaNoLugar) QVERIFY(QFileInfo(ini).isDir());
         else
             QCOMPARE(LeArquivo(ini), QByteArray("Language = 0\r\nGraphics = 1\r\n") +
