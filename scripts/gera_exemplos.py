@@ -84,13 +84,13 @@ def frota(r):
 def main():
     pasta = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "examples")
     escreve_estudo(os.path.join(pasta, "bearing_rig.orv"),
-                   "Ball bearings 6205, rig test at 2.5 x rated load", "h", 500, 1000, 20,
+                   "Ball bearings 6205, rig test", "h", 500, 1000, 20,
                    rolamentos(random.Random(2)), "E", -1)
     escreve_estudo(os.path.join(pasta, "power_supplies.orv"),
-                   "Power supplies PSU-48, life test to failure (bathtub curve)", "h", 100, 4000, 48,
+                   "Power supplies PSU-48, life test", "h", 100, 4000, 48,
                    banheira(random.Random(14)), "G", 95)
     escreve_estudo(os.path.join(pasta, "pump_fleet.orv"),
-                   "Cooling pumps in the field: 150 installed, 8000 h of service", "h", 8760, 20000, 150,
+                   "Cooling pumps in service, 8000 h", "h", 8760, 20000, 150,
                    frota(random.Random(4)), "G", -1)
 
 
