@@ -1,5 +1,6 @@
 // Life-period split: the best three- or two-segment split of the sorted failures whose fits
-// all reach the Pearson threshold and follow the order infant mortality, useful life, wear-out.
+// all reach the Pearson threshold and follow the order infant mortality, useful life, wear-out,
+// with the periods ending in that order.
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -15,12 +16,13 @@ constexpr float Limite11 = 1.1f;
 struct Ajuste {
     bool ok;
     float beta;
+    float eta;
     float pearson;
 };
 
 Ajuste Ajusta(Graficos& g, int a, int b) {
     const bool ok = Regressao_Weibull(g, a, b);
-    return {ok, g.BetaAtual, g.PearsonAtual};
+    return {ok, g.BetaAtual, g.EtaAtual, g.PearsonAtual};
 }
 
 // Rounded to the nearest integer, halves to even, then compared with the threshold.
@@ -30,6 +32,14 @@ void Guarda(Graficos& g, int slot) {
     g.Beta[slot] = g.BetaAtual;
     g.Eta[slot] = g.EtaAtual;
     g.Pearson[slot] = g.PearsonAtual;
+}
+
+// Three fits make periods only if the first ends before the second does; ends that are out
+// of order, zero or overflow describe no sequence of periods.
+bool FinsEmOrdem(const Ajuste& p1, const Ajuste& p2, const Ajuste& p3) {
+    const float fim1 = TempoRiscosAcumuladosIguais(p1.beta, p1.eta, p2.beta, p2.eta);
+    const float fim2 = TempoRiscosAcumuladosIguais(p2.beta, p2.eta, p3.beta, p3.eta);
+    return std::isfinite(fim1) && std::isfinite(fim2) && fim1 > 0.0f && fim1 < fim2;
 }
 
 }  // namespace
@@ -54,10 +64,10 @@ std::string Testa_Periodos(Graficos& g, int limite) {
             if (gr.Tempos[k] != gr.Tempos[inicio]) variada = true;
         }
         Ajuste Resultado() const {
-            if (!variada) return {false, 0.0f, 0.0f};
+            if (!variada) return {false, 0.0f, 0.0f, 0.0f};
             float beta = 0, eta = 0, pearson = 0;
-            if (!ResolveRegressao(somas, beta, eta, pearson)) return {false, 0.0f, 0.0f};
-            return {true, beta, pearson};
+            if (!ResolveRegressao(somas, beta, eta, pearson)) return {false, 0.0f, 0.0f, 0.0f};
+            return {true, beta, eta, pearson};
         }
     };
     // Fits that run to the last failure depend only on where they start: each is made once.
@@ -92,7 +102,7 @@ std::string Testa_Periodos(Graficos& g, int limite) {
             const Ajuste p3 = ajusteAteOFim(j + 1);
             if (!(p3.ok && p3.beta > Limite11 && Passa(p3.pearson, limite))) continue;
             const float soma = p1.pearson + p2.pearson + p3.pearson;
-            if (melhor < soma) {
+            if (melhor < soma && FinsEmOrdem(p1, p2, p3)) {
                 melhor = soma;
                 bi = i;
                 bj = j;

@@ -1,5 +1,6 @@
 // Maximum-likelihood Weibull fit for right-censored data: bisection on the likelihood
 // equation sum(x^b ln x)/sum(x^b) - 1/b - mean(ln x over failures) = 0; eta in closed form.
+// Times enter scaled by a power of two, so any time unit gives the same shape.
 #include <cmath>
 
 #include "analise.h"
@@ -18,26 +19,28 @@ bool Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados
         const float t = ordenados[static_cast<std::size_t>(std::min(i, D - 1))].tempo;
         x[static_cast<std::size_t>(i)] = static_cast<double>(t - gama);
     }
+
+    // Times measured in the power of two at or below the largest one: the division is exact,
+    // the largest scaled time lies in [1, 2), and x^30 can neither overflow nor vanish for
+    // times anywhere in the float range. The equation does not change, since ln s cancels
+    // between S1/S2 and m, so the shape cannot depend on the time unit.
+    const double xN = x[static_cast<std::size_t>(N - 1)];
+    if (!(xN > 0.0) || !std::isfinite(xN)) return false;
+    const double s = std::ldexp(1.0, std::ilogb(xN));
+    std::vector<double> lnx(x.size()), xs(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        xs[i] = x[i] / s;
+        lnx[i] = std::log(xs[i]);
+    }
     int r = 0;
     double somaLn = 0.0;
     for (int i = 0; i < D; ++i) {
         if (ordenados[static_cast<std::size_t>(i)].suspensao) continue;
         ++r;
-        somaLn += std::log(x[static_cast<std::size_t>(i)]);
+        somaLn += lnx[static_cast<std::size_t>(i)];
     }
     if (r == 0) return false;
     const double m = somaLn / r;
-
-    const double xN = x[static_cast<std::size_t>(N - 1)];
-    double s = 1.0;
-    for (double p : {10.0, 100.0, 1000.0, 10000.0, 100000.0})
-        if (xN > p) s = p;
-
-    std::vector<double> lnx(x.size()), xs(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        lnx[i] = std::log(x[i]);
-        xs[i] = x[i] / s;
-    }
 
     // The stopping rule of the design, plus two bounds: a pass that cannot move beta any more
     // (the float has no room left) ends the search, and so does a generous pass limit.

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "analise.h"
+#include "estudo.h"
+#include "fluxo.h"
 
 namespace orv::teste {
 
@@ -45,5 +47,21 @@ public:
     std::int16_t Escolhe_Metodo(const Graficos&) override { ++perguntasMetodo; return metodo; }
     void Mensagem_Erro(std::string_view t) override { mensagens.emplace_back(t); }
 };
+
+// A study recalculated silently with its stored options, as reopening it does.
+struct Reaberto {
+    bool ok = false;
+    Graficos g;
+    CaixasResultado caixas;
+    InteracaoRoteirizada ui;
+};
+inline Reaberto Reabre(const Estudo& e) {
+    Reaberto r;
+    AplicaOpcoesAoEstado(e, r.g);
+    r.g.Calculado = "Y";
+    r.ok = Calcular(r.g, {e.grade, e.TxtAmostra, e.VidaMin}, e.EscalasUsuario == "Y", r.caixas, r.ui);
+    if (r.ok) Atualiza_Sobrevivencia(r.g, e.TxtGarantia, e.TxtVida, r.caixas);
+    return r;
+}
 
 }  // namespace orv::teste

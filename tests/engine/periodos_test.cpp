@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apoio.h"
+#include "estudo.h"
 #include "numeros.h"
 
 namespace orv {
@@ -104,8 +105,15 @@ TEST(Testa_Periodos, EqualTimesInACandidateAreSkipped) {
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(std::isfinite(g.Beta[k]) && std::isfinite(g.FimPeriodo[k]));
 }
 
+// Where the cumulative hazards (x/eta)^beta of two fits meet, in the textbook form.
+float Encontro(float b1, float e1, float b2, float e2) {
+    return static_cast<float>(std::pow(std::pow(double{e1}, double{b1}) / std::pow(double{e2}, double{b2}),
+                                       1.0 / (double{b1} - double{b2})));
+}
+
 // The search written plainly, one fresh fit per candidate: the fast search must match it bit
-// for bit, since thresholds and ties compare float sums exactly.
+// for bit, since thresholds and ties compare float sums exactly. A three-period candidate
+// counts only when its periods end in ascending order.
 std::string BuscaDireta(Graficos& g, int T) {
     const int r = g.NumFalhas;
     auto passa = [T](float p) { return std::nearbyint(p) >= static_cast<float>(T); };
@@ -115,12 +123,16 @@ std::string BuscaDireta(Graficos& g, int T) {
         if (!Regressao_Weibull(g, 1, i)) continue;
         const float b1 = g.BetaAtual, p1 = g.PearsonAtual;
         if (!(b1 < 0.9f && passa(p1) && i + 3 <= r)) continue;
+        const float e1 = g.EtaAtual;
         for (int j = i + 3; j <= r; ++j) {
             if (!Regressao_Weibull(g, i + 1, j)) continue;
-            const float b2 = g.BetaAtual, p2 = g.PearsonAtual;
+            const float b2 = g.BetaAtual, e2 = g.EtaAtual, p2 = g.PearsonAtual;
             if (!(b2 >= 0.9f && b2 <= 1.1f && passa(p2) && j + 3 <= r)) continue;
             if (!Regressao_Weibull(g, j + 1, r)) continue;
             if (!(g.BetaAtual > 1.1f && passa(g.PearsonAtual))) continue;
+            const float fim1 = Encontro(b1, e1, b2, e2);
+            const float fim2 = Encontro(b2, e2, g.BetaAtual, g.EtaAtual);
+            if (!(std::isfinite(fim1) && std::isfinite(fim2) && fim1 > 0 && fim1 < fim2)) continue;
             if (melhor < p1 + p2 + g.PearsonAtual) {
                 melhor = p1 + p2 + g.PearsonAtual;
                 bi = i;
@@ -132,22 +144,60 @@ std::string BuscaDireta(Graficos& g, int T) {
     return "-";
 }
 
+// Sixteen failures on which the best-scoring three-period split has its ends out of order
+// (period 1 would end at 2700, period 2 at 1150).
+Estudo EstudoDezesseis() {
+    Estudo e;
+    e.TxtAmostra = "16";
+    e.TxtGarantia = "2000";
+    for (const char* t : {"13.5", "16.1", "53.9", "92.0", "120.3", "402.7", "740.0", "861.8", "1132.0", "1261.1",
+                          "1262.0", "1287.4", "1437.1", "1474.1", "1562.4", "1747.7"})
+        e.grade.push_back({t, ""});
+    e.Calculado = "Y";
+    e.Metodo = "G";
+    e.LimitePearson = 85;
+    return e;
+}
+
+// A calculated study with suspensions whose stored threshold (95) met the same fault (1090, then 744).
+Estudo EstudoVentiladores() {
+    const LeituraEstudo l = Le_Estudo(ORVANTA_RAIZ "/tests/print/dados/ventiladores.orv");
+    EXPECT_TRUE(l.ok());
+    return l.estudo;
+}
+
+// The failures of a study sorted and ranked by its own run, with the period slots cleared.
+Graficos RanqueadoDoEstudo(const Estudo& e) {
+    teste::Reaberto r = teste::Reabre(e);
+    EXPECT_TRUE(r.ok);
+    for (int k = 1; k <= 3; ++k) r.g.Beta[k] = r.g.Eta[k] = r.g.Pearson[k] = r.g.FimPeriodo[k] = 0.0f;
+    return r.g;
+}
+
+Graficos RanqueadoDeSegmentos(const std::vector<Segmento>& forma) {
+    const int N = forma.back().ate;
+    Graficos g = Dados(N, forma, 0);
+    g.NumFalhas = static_cast<std::int16_t>(N);
+    // Sort as the run does, so the reference sees the same order.
+    std::sort(g.Tempos.begin() + 1, g.Tempos.begin() + N + 1);
+    Calcula_Postos(g);
+    return g;
+}
+
 TEST(Testa_Periodos, FastSearchMatchesFreshFits) {
-    const std::vector<std::vector<Segmento>> formas = {
-        {{10, 0.6, 2000}, {20, 1.0, 900}, {30, 3.5, 900}},
-        {{40, 0.5, 5000}, {100, 1.05, 3000}, {150, 4.0, 2500}},
-        {{25, 0.7, 100}, {60, 2.0, 80}},
+    const std::pair<const char*, Graficos> dados[] = {
+        {"three regimes, 30 failures", RanqueadoDeSegmentos({{10, 0.6, 2000}, {20, 1.0, 900}, {30, 3.5, 900}})},
+        {"three regimes, 150 failures", RanqueadoDeSegmentos({{40, 0.5, 5000}, {100, 1.05, 3000}, {150, 4.0, 2500}})},
+        {"two regimes, 60 failures", RanqueadoDeSegmentos({{25, 0.7, 100}, {60, 2.0, 80}})},
+        {"sixteen failures, ends out of order", RanqueadoDoEstudo(EstudoDezesseis())},
+        {"fan test with suspensions", RanqueadoDoEstudo(EstudoVentiladores())},
     };
-    for (const auto& forma : formas) {
-        const int N = forma.back().ate;
-        for (int limite : {0, 80, 95}) {
-            SCOPED_TRACE(testing::Message() << "N=" << N << " threshold=" << limite);
-            Graficos rapido = Dados(N, forma, limite);
-            rapido.NumFalhas = static_cast<std::int16_t>(N);
-            // Sort as the run does, so the reference sees the same order.
-            std::sort(rapido.Tempos.begin() + 1, rapido.Tempos.begin() + N + 1);
-            Calcula_Postos(rapido);
-            Graficos direto = rapido;
+    for (const auto& [nome, pronto] : dados) {
+        const int N = pronto.NumFalhas;
+        for (int limite : {0, 80, 85, 95}) {
+            SCOPED_TRACE(testing::Message() << nome << ", threshold " << limite);
+            Graficos rapido = pronto;
+            Graficos direto = pronto;
             const std::string esperado = BuscaDireta(direto, limite);
             const std::string resultado = Testa_Periodos(rapido, limite);
             if (esperado != "-") {
@@ -156,16 +206,61 @@ TEST(Testa_Periodos, FastSearchMatchesFreshFits) {
                 const int bj = std::stoi(esperado.substr(esperado.find(':', 2) + 1));
                 const std::pair<int, int> faixas[] = {{1, bi}, {bi + 1, bj}, {bj + 1, N}};
                 for (int k = 1; k <= 3; ++k) {
-                    Graficos ref = rapido;
+                    Graficos ref = pronto;
                     ASSERT_TRUE(Regressao_Weibull(ref, faixas[k - 1].first, faixas[k - 1].second));
                     EXPECT_EQ(rapido.Beta[k], ref.BetaAtual) << "slot " << k;
                     EXPECT_EQ(rapido.Pearson[k], ref.PearsonAtual) << "slot " << k;
                 }
             } else if (resultado == "NAO") {
-                Graficos todos = rapido;
+                Graficos todos = pronto;
                 ASSERT_TRUE(Regressao_Weibull(todos, 1, N));
                 EXPECT_EQ(rapido.BetaAtual, todos.BetaAtual);
+            } else {
+                EXPECT_FALSE(rapido.Beta[1] > 0 && rapido.Beta[2] > 0 && rapido.Beta[3] > 0);
             }
+        }
+    }
+}
+
+// Survival read at a time x above the minimum life, as the survival rows read it.
+double Sobrevivencia(const Graficos& g, double x) {
+    CaixasResultado c;
+    return Calc_Confiabilidade(g, static_cast<float>(x + g.VidaMinima), "Vida", c).sobrevivencia;
+}
+
+TEST(Testa_Periodos, PeriodsEndInOrderAndSurvivalStaysWithinItsLimits) {
+    const struct {
+        const char* nome;
+        Estudo estudo;
+    } casos[] = {
+        {"sixteen failures, threshold 85", EstudoDezesseis()},
+        {"fan test fixture, stored threshold 95", EstudoVentiladores()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const teste::Reaberto r = teste::Reabre(caso.estudo);
+        ASSERT_TRUE(r.ok);
+        const Graficos& g = r.g;
+        ASSERT_GT(g.FimPeriodo[1], 0.0f);  // these data do split
+        for (int k = 1; k <= 2; ++k) EXPECT_TRUE(std::isfinite(g.FimPeriodo[k]));
+        EXPECT_LE(g.FimPeriodo[1], g.FimPeriodo[2]);
+        // Neighbouring periods meet where their cumulative hazards are equal, so the survivor
+        // curve runs on without a step across each end (1e-4 either side moves S by far less
+        // than 1e-3 at these shapes).
+        for (int k = 1; k <= 2; ++k) {
+            const double fim = g.FimPeriodo[k];
+            EXPECT_NEAR(Sobrevivencia(g, fim * (1 - 1e-4)), Sobrevivencia(g, fim * (1 + 1e-4)), 1e-3) << "end " << k;
+        }
+        // Each nominal survival lies between the limits computed with it.
+        CaixasResultado c;
+        for (const char* texto : {caso.estudo.TxtGarantia.c_str(), caso.estudo.TxtVida.c_str()}) {
+            const float t = Converte_Numero(texto);
+            if (!(t > 0)) continue;
+            const LinhaConfiabilidade l = Calc_Confiabilidade(g, t, "Garantia", c);
+            SCOPED_TRACE(testing::Message() << "t = " << t);
+            ASSERT_TRUE(l.limiteInferior && l.limiteSuperior);
+            EXPECT_LE(*l.limiteInferior, l.sobrevivencia);
+            EXPECT_LE(l.sobrevivencia, *l.limiteSuperior);
         }
     }
 }

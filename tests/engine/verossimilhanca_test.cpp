@@ -51,14 +51,46 @@ TEST(Estima_Verossimilhanca, TimeScaleDoesNotChangeTheShape) {
     EXPECT_NEAR(a.EtaAtual * 1000, b.EtaAtual, 1e-3 * b.EtaAtual);
 }
 
+// The study of the second reference case with every time multiplied by a unit factor.
+Graficos EmUnidade(double unidade) {
+    const auto t = [unidade](double x) { return static_cast<float>(x * unidade); };
+    return teste::Estado({{t(100), ""}, {t(200), "SUSP"}, {t(300), ""}, {t(400), ""}}, 5);
+}
+
+TEST(Estima_Verossimilhanca, AnyTimeUnitGivesTheSameShape) {
+    // The shape has no unit: the same study in units 1e30 apart gives one beta, and eta follows
+    // the unit. Reference: the unit-1 estimate, itself checked above (2.3090 / 385.64).
+    // Powers of ten round each time to float (relative 6e-8) and the stopping rule (|g| and the
+    // bracket below 1e-6) leaves beta within about 2e-6 of the root, hence 2e-6 relative;
+    // powers of two scale the times exactly and must give the very same bits.
+    const struct {
+        double unidade;
+        double tolerancia;
+    } casos[] = {{1e-30, 2e-6}, {1e-10, 2e-6}, {1e-3, 2e-6}, {1e10, 2e-6}, {1e30, 2e-6},
+                 {0x1p-100, 0.0}, {0x1p100, 0.0}};
+    Graficos ref = EmUnidade(1);
+    ASSERT_TRUE(Estima_Verossimilhanca(ref, Pontos(ref)));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "times x " << c.unidade);
+        Graficos g = EmUnidade(c.unidade);
+        EXPECT_TRUE(Estima_Verossimilhanca(g, Pontos(g)));
+        EXPECT_NEAR(g.BetaAtual, ref.BetaAtual, c.tolerancia * ref.BetaAtual);
+        EXPECT_NEAR(g.EtaAtual / c.unidade, ref.EtaAtual, 1e-5 * ref.EtaAtual);
+    }
+}
+
 TEST(Estima_Verossimilhanca, RootOutsideTheBracketIsRefusedWithoutHanging) {
-    // Shape far above 30: the bracket closes on its upper end and the fit is refused.
-    Graficos g = teste::Estado({{1000, ""}, {1001, ""}, {1002, ""}}, 3);
-    g.BetaAtual = 7.0f;
-    g.EtaAtual = 9.0f;
-    EXPECT_FALSE(Estima_Verossimilhanca(g, Pontos(g)));
-    EXPECT_EQ(g.BetaAtual, 7.0f);
-    EXPECT_EQ(g.EtaAtual, 9.0f);
+    // Shape far above 30: the bracket closes on its upper end and the fit is refused, in any unit.
+    for (double unidade : {1.0, 1e-30, 1e30}) {
+        SCOPED_TRACE(testing::Message() << "times x " << unidade);
+        const auto t = [unidade](double x) { return static_cast<float>(x * unidade); };
+        Graficos g = teste::Estado({{t(1000), ""}, {t(1001), ""}, {t(1002), ""}}, 3);
+        g.BetaAtual = 7.0f;
+        g.EtaAtual = 9.0f;
+        EXPECT_FALSE(Estima_Verossimilhanca(g, Pontos(g)));
+        EXPECT_EQ(g.BetaAtual, 7.0f);
+        EXPECT_EQ(g.EtaAtual, 9.0f);
+    }
     // All failures at one time: the likelihood keeps rising with beta.
     Graficos h = teste::Estado({{500, ""}, {500, ""}}, 2);
     EXPECT_FALSE(Estima_Verossimilhanca(h, Pontos(h)));

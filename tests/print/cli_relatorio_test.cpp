@@ -132,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoIdioma{"english_by_default", "",
                    {"ORVANTA", "Ventiladores do lote 2024-B", "n = 24", "Early", "Constant", "Wear-out",
-                    "Survivor Curve", "Weibull paper", "Conclusion:", "Guarantee: ( 500  h)", "58.69%"}},
+                    "Survivor Curve", "Weibull paper", "Conclusion:", "Guarantee: ( 500  h)", "60.01%"}},
         CasoIdioma{"portuguese", " --language pt",
                    {"ORVANTA", "Infância", "Vida útil", "Velhice", "Curva de Sobrevivencia", "Taxa de Falhas",
-                    "Conclusão:", "Garantia: ( 500  h)", "Limite Sup.", "74.94%"}}),
+                    "Conclusão:", "Garantia: ( 500  h)", "Limite Sup.", "76.08%"}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 struct CasoErro {

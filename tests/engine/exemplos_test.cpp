@@ -1,0 +1,59 @@
+// The example studies shipped in examples/: each is byte for byte what the program writes,
+// reopens silently, and shows what its README line promises.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "apoio.h"
+
+namespace orv {
+namespace {
+
+struct CasoExemplo {
+    const char* arquivo;
+    int periodos;             // life periods the stored options give
+    bool unidadesNaoListadas; // sample size above the rows listed
+};
+
+void PrintTo(const CasoExemplo& c, std::ostream* os) { *os << c.arquivo; }
+
+class Exemplo : public ::testing::TestWithParam<CasoExemplo> {};
+
+TEST_P(Exemplo, ReopensAsDescribed) {
+    const std::string caminho = std::string(ORVANTA_RAIZ "/examples/") + GetParam().arquivo;
+    std::ifstream f(caminho, std::ios::binary);
+    ASSERT_TRUE(f) << caminho;
+    std::ostringstream conteudo;
+    conteudo << f.rdbuf();
+
+    const LeituraEstudo l = Le_Estudo(caminho);
+    ASSERT_TRUE(l.ok()) << *l.erro;
+    // The program's own writer is the reference for the format.
+    EXPECT_EQ(Texto_Estudo(l.estudo, '.').conteudo, conteudo.str());
+
+    const teste::Reaberto r = teste::Reabre(l.estudo);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.ui.perguntasLimite + r.ui.perguntasMetodo, 0);
+    int periodos = 0;
+    for (int k = 1; k <= 3; ++k) periodos += r.g.Beta[k] > 0 ? 1 : 0;
+    EXPECT_EQ(periodos, GetParam().periodos);
+    if (periodos == 3) {
+        EXPECT_GT(r.g.FimPeriodo[1], 0.0f);
+        EXPECT_LT(r.g.FimPeriodo[1], r.g.FimPeriodo[2]);
+    }
+    EXPECT_EQ(r.g.TamAmostra > r.g.NumDados, GetParam().unidadesNaoListadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Exemplo,
+                         ::testing::Values(CasoExemplo{"bearings.orv", 1, false},
+                                           CasoExemplo{"bearing_rig.orv", 1, false},
+                                           CasoExemplo{"power_supplies.orv", 3, false},
+                                           CasoExemplo{"pump_fleet.orv", 1, true}),
+                         [](const auto& i) {
+                             std::string n = i.param.arquivo;
+                             return n.substr(0, n.find('.'));
+                         });
+
+}  // namespace
+}  // namespace orv
