@@ -1,5 +1,5 @@
-// Analysis details against independent references, the rank table beyond 50 failures, and the
-// details' behaviour on data that gives no fit, odd confidence levels and hostile samples.
+// Analysis details against independent references, and their behaviour on data that gives no
+// fit, odd confidence levels, extra percentages and hostile samples.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,8 +159,9 @@ void Perto(const Intervalo& obtido, const Intervalo& esperado, double relativa, 
 //   1e-5 leaves a margin of ten.
 // - log-likelihood: it is flat at the maximum, so that offset costs only its square: 1e-9.
 // - likelihood-ratio bounds: profiles are maximised afresh, only the maximum enters: 1e-7.
-// - best minimum life: rounded to the nearest float on purpose (6e-8), searched to 1e-8: 1e-6;
-//   its Pearson 1e-6 absolute in percent.
+// - best minimum life: rounded on purpose to the 7 digits the Minimum Life box shows (at most
+//   5e-7), searched to about 1e-8: 1e-6. The maximum is flat, so its Pearson moves only by the
+//   square of that: 1e-6 absolute in percent.
 TEST_P(DetalhesReferencia, MatchesIndependentReference) {
     const Referencia& r = GetParam();
     const Analisado a = Analisa(r.arquivo ? LeAmostra(r.arquivo) : r.grade, r.amostra, r.vidaMinima);
@@ -349,6 +350,7 @@ TEST(Calcula_Detalhes, BestMinimumLifeStaysBelowTheFirstListedTime) {
         EXPECT_GT(gama, 0.0f);
         EXPECT_LT(gama, c.teto);
         const Analisado usado = Analisa(c.grade, c.amostra, TextoSingle(gama, '.').c_str());
+        // The run's own fit is in single precision: its Pearson carries float rounding of 1e-5.
         EXPECT_NEAR(usado.g.PearsonAtual, d.melhorVidaMinima->pearson, 1e-4);
     }
 }
