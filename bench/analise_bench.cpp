@@ -1,10 +1,12 @@
 // Speed of one full analysis: 200 failures on a three-regime (bathtub) curve, so the
-// three-period search runs in full, and the same data by maximum likelihood.
+// three-period search runs in full, and the same data by maximum likelihood; and the analysis
+// details of 200 points with suspensions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "analise.h"
+#include "detalhes.h"
 
 namespace {
 
@@ -53,5 +55,29 @@ void BM_MaximaVerossimilhanca(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MaximaVerossimilhanca)->Unit(benchmark::kMicrosecond);
+
+// 200 listed points, one in four a suspension, on a Weibull line (shape 1.7): every part of the
+// details is computed, the profile bounds and the minimum-life search included.
+void BM_Detalhes(benchmark::State& state) {
+    orv::Graficos g;
+    std::vector<orv::PontoDado> pontos;
+    for (int i = 1; i <= 200; ++i) {
+        const double F = (i - 0.3) / 200.4;
+        const float t = static_cast<float>(1000 * std::pow(-std::log(1 - F), 1 / 1.7));
+        const bool suspensao = i % 4 == 0;
+        g.Tempos[i] = t;
+        g.Rotulos[i] = suspensao ? "SUSP" : "";
+        pontos.push_back({t, suspensao});
+    }
+    g.NumDados = 200;
+    g.TamAmostra = 200;
+    g.Calculado = "Y";
+    g.Metodo = "G";
+    SemPerguntas ui;
+    orv::CaixasResultado caixas;
+    orv::Calcula_Estatistica(g, caixas, ui);
+    for (auto _ : state) benchmark::DoNotOptimize(orv::Calcula_Detalhes(g, pontos, 0.90, {20.0}));
+}
+BENCHMARK(BM_Detalhes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

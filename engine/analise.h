@@ -101,11 +101,11 @@ std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao&
 // Default chart scales from the analysed failures.
 void escalas_padrao(Graficos& g);
 
-// The rank table for one sample size.
+// The rank table for one sample size: up to 50 failures from the file, up to MaxDados computed.
 struct TabelaPostos {
-    std::array<float, MaxPostosTabela + 1> PostoInferior{};
-    std::array<float, MaxPostosTabela + 1> PostoSuperior{};
-    std::array<float, MaxPostosTabela + 1> PostoNominal{};
+    std::array<float, MaxDados + 1> PostoInferior{};
+    std::array<float, MaxDados + 1> PostoSuperior{};
+    std::array<float, MaxDados + 1> PostoNominal{};
 };
 
 // Path of the rank table: ICLI.PDR in the program's folder, or in ../share/orvanta for an
@@ -116,6 +116,10 @@ void DefineCaminhoTabelaPostos(std::string caminho);
 // Fills the table for n (1..50) from the rank-table file; false when the file is missing,
 // short or n is out of range, and the table is then not to be used.
 bool Carrega_Tabela_Postos(int n, TabelaPostos& tabela, const std::string& caminho = CaminhoTabelaPostos());
+
+// Fills the table for n (1..MaxDados) from the beta distribution itself, with the same floats
+// the file holds for n up to 50; false, and the table untouched, when n is out of range.
+bool Calcula_Tabela_Postos(int n, TabelaPostos& tabela);
 
 // The confidence limits follow the fitted lines between the nominal ranks of the table: the
 // times at which the fits reach nominal ranks i and i + 1, each from the last period whose

@@ -8,6 +8,7 @@
 #include "analise.h"
 #include "configuracoes.h"
 #include "numeros.h"
+#include "postos.h"
 
 namespace orv {
 namespace {
@@ -48,6 +49,17 @@ bool Carrega_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
         float v;
         std::memcpy(&v, &bits, sizeof v);
         if (!(v > 0.0f && v < 100.0f)) return false;  // a damaged table is no table
+        t.PostoInferior[i] = v;
+        t.PostoNominal[i] = static_cast<float>((i - 0.3) / (n + 0.4));
+        t.PostoSuperior[n + 1 - i] = 100.0f - v;
+    }
+    return true;
+}
+
+bool Calcula_Tabela_Postos(int n, TabelaPostos& t) {
+    if (n < 1 || n > MaxDados) return false;
+    for (int i = 1; i <= n; ++i) {
+        const float v = Posto_Cinco_Porcento(i, n);
         t.PostoInferior[i] = v;
         t.PostoNominal[i] = static_cast<float>((i - 0.3) / (n + 0.4));
         t.PostoSuperior[n + 1 - i] = 100.0f - v;

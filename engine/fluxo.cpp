@@ -1,6 +1,7 @@
 // The calculation workflow shared by the main window and the command-line tool.
 #include "fluxo.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "numeros.h"
@@ -16,20 +17,39 @@ std::string RotuloArmazenado(const std::string& celula) {
     return s;
 }
 
+namespace {
+
+// The grid rows that are data points: time above 0, label as stored, in grid order.
+std::vector<std::pair<float, std::string>> LinhasComTempo(const EntradaCalculo& entrada) {
+    std::vector<std::pair<float, std::string>> pontos;
+    for (const LinhaGrade& linha : entrada.grade) {
+        const float t = Converte_Numero(linha.tempo);
+        if (t > 0) pontos.emplace_back(t, RotuloArmazenado(linha.rotulo));
+    }
+    return pontos;
+}
+
+}  // namespace
+
+std::vector<PontoDado> Pontos_Da_Entrada(const EntradaCalculo& entrada) {
+    std::vector<PontoDado> pontos;
+    for (const auto& [t, rotulo] : LinhasComTempo(entrada)) pontos.push_back({t, rotulo == "SUSP"});
+    std::stable_sort(pontos.begin(), pontos.end(),
+                     [](const PontoDado& a, const PontoDado& b) { return a.tempo < b.tempo; });
+    return pontos;
+}
+
 bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
               Interacao& ui) {
     for (int k = 1; k <= 3; ++k) g.Beta[k] = g.Eta[k] = g.Pearson[k] = g.FimPeriodo[k] = g.TempoTransicao[k] = 0.0f;
     caixas.LimpaTabela();
     g.NumDados = 0;
 
-    std::vector<std::pair<float, std::string>> pontos;
+    const std::vector<std::pair<float, std::string>> pontos = LinhasComTempo(entrada);
     bool temMinimo = false;
     float m = 0.0f;
-    for (const LinhaGrade& linha : entrada.grade) {
-        const float t = Converte_Numero(linha.tempo);
-        if (!(t > 0)) continue;
-        pontos.emplace_back(t, RotuloArmazenado(linha.rotulo));
-        if (!temMinimo || t < m) m = t;
+    for (const auto& ponto : pontos) {
+        if (!temMinimo || ponto.first < m) m = ponto.first;
         temMinimo = true;
     }
 

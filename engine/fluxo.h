@@ -29,6 +29,10 @@ struct EntradaCalculo {
 bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
               Interacao& ui);
 
+// Every data point Calcular reads from the input (time above 0; "SUSP" marks a suspension),
+// sorted by time: the list the likelihood step and the analysis details take.
+std::vector<PontoDado> Pontos_Da_Entrada(const EntradaCalculo& entrada);
+
 // The survival rows of a refresh: warranty first, then specified life, each only when its
 // time is above 0. Returns the rows computed.
 struct Sobrevivencias {

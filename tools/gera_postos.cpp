@@ -3,11 +3,12 @@
 // 100 x the 0.05 quantile of Beta(i, n - i + 1). The 95 % ranks follow by symmetry, so the
 // limits drawn from this table are two-sided 90 % limits.
 #include <array>
-#include <boost/math/distributions/beta.hpp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#include "postos.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -21,8 +22,7 @@ int main(int argc, char** argv) {
     }
     for (int n = 1; n <= 50; ++n) {
         for (int i = 1; i <= n; ++i) {
-            const boost::math::beta_distribution<double> dist(i, n - i + 1);
-            const float v = static_cast<float>(100.0 * boost::math::quantile(dist, 0.05));
+            const float v = orv::Posto_Cinco_Porcento(i, n);
             std::uint32_t bits;
             std::memcpy(&bits, &v, sizeof bits);
             std::array<char, 128> registro{};

@@ -41,6 +41,56 @@ TEST(TabelaPostos, BoundsBracketTheMedianRankAndRiseForEveryN) {
     }
 }
 
+TEST(TabelaPostos, ComputedTableIsTheFileUpTo50Failures) {
+    for (int n = 1; n <= MaxPostosTabela; ++n) {
+        SCOPED_TRACE(n);
+        TabelaPostos arquivo, calculada;
+        ASSERT_TRUE(Carrega_Tabela_Postos(n, arquivo));
+        ASSERT_TRUE(Calcula_Tabela_Postos(n, calculada));
+        for (int i = 1; i <= n; ++i) {  // the same floats, bit for bit
+            EXPECT_EQ(calculada.PostoInferior[i], arquivo.PostoInferior[i]) << i;
+            EXPECT_EQ(calculada.PostoSuperior[i], arquivo.PostoSuperior[i]) << i;
+            EXPECT_EQ(calculada.PostoNominal[i], arquivo.PostoNominal[i]) << i;
+        }
+    }
+}
+
+TEST(TabelaPostos, ComputedBeyondTheFile) {
+    // 100 x qbeta(0.05, i, n - i + 1) from R 4.2.2, rounded to float (tests/engine/referencias/
+    // detalhes.R). R and Boost agree to about 1e-15 in double; after rounding to float they may
+    // still land one float apart at a rounding boundary, hence EXPECT_FLOAT_EQ (4 ulps).
+    const struct {
+        int n, i;
+        float posto;
+    } casos[] = {{51, 1, 0.10052453f},   {51, 26, 38.6891365f},  {51, 51, 94.2952042f}, {120, 60, 42.1407509f},
+                 {200, 1, 0.025643358f}, {200, 100, 43.9641037f}, {200, 200, 98.513298f}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "n=" << c.n << " i=" << c.i);
+        TabelaPostos t;
+        ASSERT_TRUE(Calcula_Tabela_Postos(c.n, t));
+        EXPECT_FLOAT_EQ(t.PostoInferior[c.i], c.posto);
+        EXPECT_EQ(t.PostoSuperior[c.n + 1 - c.i], 100.0f - t.PostoInferior[c.i]);
+        EXPECT_EQ(t.PostoNominal[c.i], static_cast<float>((c.i - 0.3) / (c.n + 0.4)));
+    }
+    // The bounds keep bracketing the median rank and rising, up to the largest sample.
+    TabelaPostos t;
+    ASSERT_TRUE(Calcula_Tabela_Postos(MaxDados, t));
+    for (int i = 1; i <= MaxDados; ++i) {
+        EXPECT_LT(t.PostoInferior[i], 100 * t.PostoNominal[i]) << i;
+        EXPECT_LT(100 * t.PostoNominal[i], t.PostoSuperior[i]) << i;
+        if (i > 1) {
+            EXPECT_GT(t.PostoInferior[i], t.PostoInferior[i - 1]) << i;
+        }
+    }
+}
+
+TEST(TabelaPostos, ComputedTableRefusesSizesOutsideTheArrays) {
+    TabelaPostos t;
+    t.PostoInferior[1] = 7.0f;
+    for (const int n : {0, -1, MaxDados + 1}) EXPECT_FALSE(Calcula_Tabela_Postos(n, t)) << n;
+    EXPECT_EQ(t.PostoInferior[1], 7.0f);  // untouched
+}
+
 TEST(TabelaPostos, MissingOrShortFileIsNoTable) {
     TabelaPostos t;
     EXPECT_FALSE(Carrega_Tabela_Postos(5, t, "/nonexistent/ICLI.PDR"));

@@ -1,0 +1,91 @@
+// Analysis details: the estimation methods side by side, bounds on the likelihood fit, B-lives,
+// mean life and the best minimum life, computed from a finished analysis run. No Qt here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analise.h"
+
+namespace orv {
+
+// One part of the details: its value, or the short English reason it could not be computed.
+template <class T>
+struct Parte {
+    std::optional<T> valor;
+    std::string motivo;  // empty when the value is present
+
+    explicit operator bool() const { return valor.has_value(); }
+    const T& operator*() const { return *valor; }
+    const T* operator->() const { return &*valor; }
+};
+
+// A two-sided interval: inferior <= superior.
+struct Intervalo {
+    double inferior = 0.0;
+    double superior = 0.0;
+};
+
+// A median-rank regression over all failures. eta is the characteristic life including the
+// minimum life (as the result table shows it); pearson is in percent.
+struct AjusteRegressao {
+    double beta = 0.0;
+    double eta = 0.0;
+    double pearson = 0.0;
+};
+
+// Bounds on both parameters from one information matrix; eta's include the minimum life.
+struct LimitesParametros {
+    Intervalo beta;
+    Intervalo eta;
+};
+
+// The time by which `percentual` percent of the units have failed, minimum life included,
+// with its Fisher-matrix bounds.
+struct VidaB {
+    double percentual = 0.0;
+    Parte<double> tempo;
+    Parte<Intervalo> fisher;
+};
+
+// The likelihood fit of the program's own likelihood step and what follows from it. Times
+// (eta, bounds on eta, B-lives, mean life) include the minimum life.
+struct AjusteVerossimilhanca {
+    double beta = 0.0;
+    double eta = 0.0;
+    double logVerossimilhanca = 0.0;  // sum of ln f over failures + ln S over censored units
+    Parte<LimitesParametros> fisher;  // observed information, log scale
+    Parte<Intervalo> razaoBeta;       // likelihood-ratio (profile) bounds
+    Parte<Intervalo> razaoEta;
+    std::vector<VidaB> vidasB;        // B1, B5, B10, B50, then the extra percentages asked for
+    Parte<double> vidaMedia;          // minimum life + eta * Gamma(1 + 1/beta)
+};
+
+// The minimum life in [0, smallest listed time) whose regression line is straightest.
+struct MelhorVidaMinima {
+    double vidaMinima = 0.0;  // as the box shows it: TextoSingle of this reads back as this number
+    double pearson = 0.0;     // percent, regression at that minimum life
+};
+
+struct DetalhesAnalise {
+    double confianca = 0.90;
+    Parte<AjusteRegressao> rry;  // Y (rank) on X (time), as the analysis run fits it
+    Parte<AjusteRegressao> rrx;  // X on Y, beta = 1 / slope
+    Parte<AjusteVerossimilhanca> mle;
+    Parte<MelhorVidaMinima> melhorVidaMinima;
+};
+
+// The B-life percentages always reported.
+inline constexpr double PercentuaisVidaB[] = {1.0, 5.0, 10.0, 50.0};
+
+// All details of the record `g` after a successful analysis run, over all its failures (no
+// life-period split) and with its minimum life. `pontos` is every listed point, failures and
+// suspensions (Pontos_Da_Entrada); units of the sample size not listed are censored at the
+// largest listed time. `confianca` is the two-sided level of every bound, in (0, 1): outside
+// it the bounds are absent. Extra percentages outside (0, 100), or already listed, are ignored.
+// Never throws; a part that cannot be computed carries its reason instead.
+DetalhesAnalise Calcula_Detalhes(const Graficos& g, const std::vector<PontoDado>& pontos, double confianca = 0.90,
+                                 const std::vector<double>& percentuaisExtras = {});
+
+}  // namespace orv
