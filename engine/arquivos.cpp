@@ -160,6 +160,7 @@ std::optional<std::string> GravacaoSegura::Escreve(std::string_view dados) {
 
 std::optional<std::string> GravacaoSegura::Conclui() {
     if (erro_) return erro_;
+    if (concluida_) return std::nullopt;
     if (fd_ < 0) return Falha("cannot write " + caminho_ + ": " + Erro(EBADF));
     if (existia_) {
         // The owner and group stay where the system allows it (root, or a group of the user);

@@ -173,7 +173,8 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
         const std::string proxima = std::to_string(linhas.numero() + 1);
         if (linhas.binario()) return "line " + proxima + " holds binary data: not a study file";
         if (linhas.longa())
-            return "line " + proxima + " is longer than " + std::to_string(LinhaMaximaEstudo) + " bytes: not a study file";
+            return "line " + proxima + " is longer than " + std::to_string(LinhaMaximaEstudo) +
+                   " bytes: not a study file";
         return "the file ends early, after line " + std::to_string(linhas.numero());
     };
 

@@ -112,13 +112,14 @@ const Configuracoes Ajustes{1, 2, "/dados/"};
 // The two files the engine writes, behind one signature.
 struct Gravador {
     const char* nome;
+    const char* arquivo;  // the file's usual name
     std::function<std::optional<std::string>(const std::string&)> grava;
     std::function<std::string()> conteudo;
 };
 const Gravador Gravadores[] = {
-    {"Study", [](const std::string& p) { return Grava_Estudo(p, Bearings()); },
+    {"Study", "a.orv", [](const std::string& p) { return Grava_Estudo(p, Bearings()); },
      [] { return Texto_Estudo(Bearings()).conteudo; }},
-    {"Settings",
+    {"Settings", "Orv62.ini",
      [](const std::string& p) -> std::optional<std::string> {
          std::string motivo;
          if (Grava_Configuracoes(p, Ajustes, &motivo)) return std::nullopt;
@@ -139,194 +140,197 @@ const std::string Vitima = "victim";
 // What the folder holds before a save, what the save must answer and what must hold after it.
 struct CasoGravacao {
     const char* nome;
-    std::function<fs::path(const fs::path& d)> prepara;  // the path handed to the writer
-    const char* motivo;          // part of the expected reason; nullptr when the save succeeds
-    std::function<void(const fs::path& d, const std::string& novo)> confere;
+    // The folder and the target's file name in, the path handed to the writer out.
+    std::function<fs::path(const fs::path& d, const std::string& a)> prepara;
+    const char* motivo;  // part of the expected reason; nullptr when the save succeeds
+    std::function<void(const fs::path& d, const std::string& a, const std::string& novo)> confere;
     rlim_t limiteArquivo = RLIM_INFINITY;
     int temporariosAlheios = 0;  // entries of the temporary pattern that are not this target's
     bool precisaRaiz = false;
 };
 
 const CasoGravacao CasosGravacao[] = {
-    {"NewFile", [](const fs::path& d) { return d / "a.orv"; }, nullptr,
-     [](const fs::path& d, const std::string& novo) {
-         EXPECT_EQ(Le(d / "a.orv"), novo);
-         EXPECT_EQ(fs::status(d / "a.orv").permissions(), static_cast<fs::perms>(ModoNovo()));
+    {"NewFile", [](const fs::path& d, const std::string& a) { return d / a; }, nullptr,
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
+         EXPECT_EQ(fs::status(d / a).permissions(), static_cast<fs::perms>(ModoNovo()));
      }},
     {"ExistingFileKeepsItsMode",
-     [](const fs::path& d) {
-         Escreve(d / "a.orv", Antigo);
-         ::chmod((d / "a.orv").c_str(), 0640);
-         return d / "a.orv";
+     [](const fs::path& d, const std::string& a) {
+         Escreve(d / a, Antigo);
+         ::chmod((d / a).c_str(), 0640);
+         return d / a;
      },
      nullptr,
-     [](const fs::path& d, const std::string& novo) {
-         EXPECT_EQ(Le(d / "a.orv"), novo);
-         EXPECT_EQ(fs::status(d / "a.orv").permissions(), static_cast<fs::perms>(0640));
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
+         EXPECT_EQ(fs::status(d / a).permissions(), static_cast<fs::perms>(0640));
      }},
     {"LinkToAStudy",
-     [](const fs::path& d) {
+     [](const fs::path& d, const std::string& a) {
          Escreve(d / "real.orv", Antigo);
-         fs::create_symlink(d / "real.orv", d / "a.orv");
-         return d / "a.orv";
+         fs::create_symlink(d / "real.orv", d / a);
+         return d / a;
      },
      nullptr,
-     [](const fs::path& d, const std::string& novo) {
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
          EXPECT_EQ(Le(d / "real.orv"), novo);
-         ASSERT_TRUE(fs::is_symlink(d / "a.orv"));
-         EXPECT_EQ(fs::read_symlink(d / "a.orv"), d / "real.orv");
+         ASSERT_TRUE(fs::is_symlink(d / a));
+         EXPECT_EQ(fs::read_symlink(d / a), d / "real.orv");
      }},
     {"ChainOfRelativeAndAbsoluteLinks",
-     [](const fs::path& d) {
+     [](const fs::path& d, const std::string& a) {
          fs::create_directory(d / "sub");
          Escreve(d / "sub" / "real.orv", Antigo);
-         fs::create_symlink("l2", d / "l1");
+         fs::create_symlink("l2", d / a);
          fs::create_symlink(d / "sub" / "l3", d / "l2");
          fs::create_symlink("real.orv", d / "sub" / "l3");
-         return d / "l1";
+         return d / a;
      },
      nullptr,
-     [](const fs::path& d, const std::string& novo) {
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
          EXPECT_EQ(Le(d / "sub" / "real.orv"), novo);
-         EXPECT_TRUE(fs::is_symlink(d / "l1") && fs::is_symlink(d / "l2") && fs::is_symlink(d / "sub" / "l3"));
+         EXPECT_TRUE(fs::is_symlink(d / a) && fs::is_symlink(d / "l2") && fs::is_symlink(d / "sub" / "l3"));
      }},
     {"RelativeLinkIntoAnotherFolder",
-     [](const fs::path& d) {
+     [](const fs::path& d, const std::string& a) {
          fs::create_directories(d / "x");
          fs::create_directories(d / "y");
          Escreve(d / "y" / "real.orv", Antigo);
-         fs::create_symlink("../y/real.orv", d / "x" / "a.orv");
-         return d / "x" / "a.orv";
+         fs::create_symlink("../y/real.orv", d / "x" / a);
+         return d / "x" / a;
      },
      nullptr,
-     [](const fs::path& d, const std::string& novo) {
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
          EXPECT_EQ(Le(d / "y" / "real.orv"), novo);
-         EXPECT_TRUE(fs::is_symlink(d / "x" / "a.orv"));
+         EXPECT_TRUE(fs::is_symlink(d / "x" / a));
      }},
     {"DanglingLinkCreatesItsTarget",
-     [](const fs::path& d) {
-         fs::create_symlink("novo.orv", d / "a.orv");
-         return d / "a.orv";
+     [](const fs::path& d, const std::string& a) {
+         fs::create_symlink("novo.orv", d / a);
+         return d / a;
      },
      nullptr,
-     [](const fs::path& d, const std::string& novo) {
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
          EXPECT_EQ(Le(d / "novo.orv"), novo);
-         EXPECT_TRUE(fs::is_symlink(d / "a.orv"));
+         EXPECT_TRUE(fs::is_symlink(d / a));
      }},
     {"DanglingLinkIntoAMissingFolder",
-     [](const fs::path& d) {
-         fs::create_symlink("nada/novo.orv", d / "a.orv");
-         return d / "a.orv";
+     [](const fs::path& d, const std::string& a) {
+         fs::create_symlink("nada/novo.orv", d / a);
+         return d / a;
      },
      "No such file or directory",
-     [](const fs::path& d, const std::string&) {
-         EXPECT_TRUE(fs::is_symlink(d / "a.orv"));
+     [](const fs::path& d, const std::string& a, const std::string&) {
+         EXPECT_TRUE(fs::is_symlink(d / a));
          EXPECT_FALSE(fs::exists(d / "nada"));
      }},
     {"LoopOfLinks",
-     [](const fs::path& d) {
-         fs::create_symlink("b", d / "a.orv");
-         fs::create_symlink("a.orv", d / "b");
-         return d / "a.orv";
+     [](const fs::path& d, const std::string& a) {
+         fs::create_symlink("b", d / a);
+         fs::create_symlink(a, d / "b");
+         return d / a;
      },
      "Too many levels of symbolic links",
-     [](const fs::path& d, const std::string&) { EXPECT_TRUE(fs::is_symlink(d / "a.orv")); }},
+     [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_TRUE(fs::is_symlink(d / a)); }},
     {"Fifo",
-     [](const fs::path& d) {
-         ::mkfifo((d / "a.orv").c_str(), 0600);
-         return d / "a.orv";
+     [](const fs::path& d, const std::string& a) {
+         ::mkfifo((d / a).c_str(), 0600);
+         return d / a;
      },
      "is a FIFO, not a regular file",
-     [](const fs::path& d, const std::string&) { EXPECT_TRUE(fs::is_fifo(d / "a.orv")); }},
+     [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_TRUE(fs::is_fifo(d / a)); }},
     {"LinkToAFifo",
-     [](const fs::path& d) {
+     [](const fs::path& d, const std::string& a) {
          ::mkfifo((d / "fila").c_str(), 0600);
-         fs::create_symlink("fila", d / "a.orv");
-         return d / "a.orv";
+         fs::create_symlink("fila", d / a);
+         return d / a;
      },
      "fila, a FIFO, not a regular file",
-     [](const fs::path& d, const std::string&) {
+     [](const fs::path& d, const std::string& a, const std::string&) {
          EXPECT_TRUE(fs::is_fifo(d / "fila"));
-         EXPECT_TRUE(fs::is_symlink(d / "a.orv"));
+         EXPECT_TRUE(fs::is_symlink(d / a));
      }},
     {"Folder",
-     [](const fs::path& d) {
-         fs::create_directory(d / "a.orv");
-         return d / "a.orv";
+     [](const fs::path& d, const std::string& a) {
+         fs::create_directory(d / a);
+         return d / a;
      },
      "is a folder, not a regular file",
-     [](const fs::path& d, const std::string&) { EXPECT_TRUE(fs::is_empty(d / "a.orv")); }},
+     [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_TRUE(fs::is_empty(d / a)); }},
     {"Socket",
-     [](const fs::path& d) {
-         Socket(d / "a.orv");
-         return d / "a.orv";
+     [](const fs::path& d, const std::string& a) {
+         Socket(d / a);
+         return d / a;
      },
      "is a socket, not a regular file",
-     [](const fs::path& d, const std::string&) { EXPECT_TRUE(fs::is_socket(d / "a.orv")); }},
+     [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_TRUE(fs::is_socket(d / a)); }},
     // Major 42 is set aside for examples and never given to a driver: a faulty build could not
     // reach a real device through this node.
     {"LinkToADeviceNode",
-     [](const fs::path& d) {
+     [](const fs::path& d, const std::string& a) {
          if (::mknod((d / "disp").c_str(), S_IFCHR | 0600, makedev(42, 0)) != 0) return fs::path();
-         fs::create_symlink(d / "disp", d / "a.orv");
-         return d / "a.orv";
+         fs::create_symlink(d / "disp", d / a);
+         return d / a;
      },
      "a character device, not a regular file",
-     [](const fs::path& d, const std::string&) {
+     [](const fs::path& d, const std::string& a, const std::string&) {
          EXPECT_TRUE(fs::is_character_file(d / "disp"));
-         EXPECT_TRUE(fs::is_symlink(d / "a.orv"));
+         EXPECT_TRUE(fs::is_symlink(d / a));
      },
      RLIM_INFINITY, 0, true},
     {"ReadOnlyFile",
-     [](const fs::path& d) {
-         Escreve(d / "a.orv", Antigo);
-         ::chmod((d / "a.orv").c_str(), 0444);
-         return d / "a.orv";
+     [](const fs::path& d, const std::string& a) {
+         Escreve(d / a, Antigo);
+         ::chmod((d / a).c_str(), 0444);
+         return d / a;
      },
-     "is read-only", [](const fs::path& d, const std::string&) { EXPECT_EQ(Le(d / "a.orv"), Antigo); }},
+     "is read-only", [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_EQ(Le(d / a), Antigo); }},
     // Limited to a few bytes, the file system is full for the writer: the failure comes after
     // a short write, from the kernel.
     {"FullFileSystem",
-     [](const fs::path& d) {
-         Escreve(d / "a.orv", Antigo);
-         return d / "a.orv";
+     [](const fs::path& d, const std::string& a) {
+         Escreve(d / a, Antigo);
+         return d / a;
      },
-     "File too large", [](const fs::path& d, const std::string&) { EXPECT_EQ(Le(d / "a.orv"), Antigo); }, 16},
+     "File too large",
+     [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_EQ(Le(d / a), Antigo); }, 16},
     {"MissingFolder",
-     [](const fs::path& d) { return d / "nada" / "a.orv"; }, "cannot write in",
-     [](const fs::path& d, const std::string&) { EXPECT_FALSE(fs::exists(d / "nada")); }},
-    // The name the settings writer once used for its temporary file, planted as a link.
+     [](const fs::path& d, const std::string& a) { return d / "nada" / a; }, "cannot write in",
+     [](const fs::path& d, const std::string&, const std::string&) { EXPECT_FALSE(fs::exists(d / "nada")); }},
+    // The fixed name the settings writer once used for its temporary file (Orv62.ini.tmp),
+    // planted as a link.
     {"PlantedFixedTemporaryName",
-     [](const fs::path& d) {
+     [](const fs::path& d, const std::string& a) {
          Escreve(d / "vitima", Vitima);
-         Escreve(d / "a.orv", Antigo);
-         fs::create_symlink(d / "vitima", d / "a.orv.tmp");
-         return d / "a.orv";
+         Escreve(d / a, Antigo);
+         fs::create_symlink(d / "vitima", d / (a + ".tmp"));
+         return d / a;
      },
      nullptr,
-     [](const fs::path& d, const std::string& novo) {
-         EXPECT_EQ(Le(d / "a.orv"), novo);
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
          EXPECT_EQ(Le(d / "vitima"), Vitima);
      }},
     // Left by saves killed before their rename, and a link planted under the same pattern: all
     // go after the next successful save; other targets' temporaries and other names stay.
     {"StaleTemporariesRemoved",
-     [](const fs::path& d) {
+     [](const fs::path& d, const std::string& a) {
          Escreve(d / "vitima", Vitima);
-         Escreve(d / "a.orv", Antigo);
-         Escreve(d / ".a.orv.orvtmp-k1LL3d", "half a stu");
-         Escreve(d / ".a.orv.orvtmp-QQ0000", "");
-         fs::create_symlink(d / "vitima", d / ".a.orv.orvtmp-Zz9Zz9");
-         Escreve(d / ".b.orv.orvtmp-abc123", "another study's");
-         Escreve(d / ".a.orv.orvtmp-keep", "not of the pattern");
-         return d / "a.orv";
+         Escreve(d / a, Antigo);
+         Escreve(d / ("." + a + ".orvtmp-k1LL3d"), "half a file");
+         Escreve(d / ("." + a + ".orvtmp-QQ0000"), "");
+         fs::create_symlink(d / "vitima", d / ("." + a + ".orvtmp-Zz9Zz9"));
+         Escreve(d / ".b.orv.orvtmp-abc123", "another file's");
+         Escreve(d / ("." + a + ".orvtmp-keep"), "not of the pattern");
+         return d / a;
      },
      nullptr,
-     [](const fs::path& d, const std::string& novo) {
-         EXPECT_EQ(Le(d / "a.orv"), novo);
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
          EXPECT_EQ(Le(d / "vitima"), Vitima);
          EXPECT_TRUE(fs::exists(d / ".b.orv.orvtmp-abc123"));
-         EXPECT_TRUE(fs::exists(d / ".a.orv.orvtmp-keep"));
+         EXPECT_TRUE(fs::exists(d / ("." + a + ".orvtmp-keep")));
      },
      RLIM_INFINITY, 2},
 };
@@ -342,7 +346,7 @@ TEST_P(GravacaoHostil, OldFileIntactAndNoTemporaryLeft) {
     if (caso.precisaRaiz && ::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
     const PastaTeste d;
     ASSERT_FALSE(d().empty());
-    const fs::path alvo = caso.prepara(d());
+    const fs::path alvo = caso.prepara(d(), gravador.arquivo);
     if (alvo.empty()) GTEST_SKIP() << "this system does not let the test make a device node";
     const std::string r = NoFilho([&] { return gravador.grava(alvo.string()); }, caso.limiteArquivo);
     if (caso.motivo) {
@@ -351,7 +355,7 @@ TEST_P(GravacaoHostil, OldFileIntactAndNoTemporaryLeft) {
     } else {
         EXPECT_EQ(r, "ok");
     }
-    caso.confere(d(), gravador.conteudo());
+    caso.confere(d(), gravador.arquivo, gravador.conteudo());
     EXPECT_EQ(Temporarios(d()), caso.temporariosAlheios);
 }
 
