@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest: first a normal
 # build, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# each fuzzer for a bounded time (ORVANTA_FUZZ_SECONDS, default 60) on the seed corpus.
+# the three fuzzers side by side for a bounded time (ORVANTA_FUZZ_SECONDS, default 60) on their
+# merged corpora.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
@@ -27,7 +28,8 @@ echo "== fuzzing"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DORVANTA_FUZZ=ON -DORVANTA_TESTS=OFF -DORVANTA_BENCH=OFF -DORVANTA_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
 segundos="${ORVANTA_FUZZ_SECONDS:-60}"
-# Both fuzzers at once, one per core; a crash fails the run and leaves its input in build-fuzz/.
+# The three fuzzers at once for the same bounded time, each starting from its merged corpus
+# (new finds go to a scratch folder); a crash fails the run and leaves its input in build-fuzz/.
 fuzz() {
   local alvo="$1" novo rc=0
   novo="$(mktemp -d)"
@@ -38,10 +40,10 @@ fuzz() {
   [ $rc -eq 0 ] || { echo "${alvo}_fuzz failed:"; tail -n 40 "build-fuzz/${alvo}.log"; }
   return $rc
 }
-fuzz estudo & p1=$!
-fuzz analise & p2=$!
+alvos=(estudo analise configuracoes)
+pids=()
+for alvo in "${alvos[@]}"; do fuzz "$alvo" & pids+=($!); done
 falhas=0
-wait $p1 || falhas=$((falhas + 1))
-wait $p2 || falhas=$((falhas + 1))
-echo "fuzzing: $((2 - falhas)) passed, $falhas failed"
+for pid in "${pids[@]}"; do wait "$pid" || falhas=$((falhas + 1)); done
+echo "fuzzing: $((${#alvos[@]} - falhas)) passed, $falhas failed"
 [ $falhas -eq 0 ]

@@ -2,12 +2,11 @@
 #include "configuracoes.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "arquivos.h"
 #include "numeros.h"
 
 namespace orv {
@@ -79,6 +78,7 @@ std::string CaminhoConfiguracoes() {
 }
 
 std::optional<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo) {
+    if (conteudo.size() > TamanhoMaximoConfiguracoes) return std::nullopt;
     const auto campos = Campos(conteudo, 3);
     if (campos.size() < 3) return std::nullopt;
     const auto idioma = Indice(campos[0], 1);
@@ -87,13 +87,13 @@ std::optional<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo)
     return Configuracoes{*idioma, *grafico, campos[2]};
 }
 
-std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::ostringstream s;
-    s << f.rdbuf();
-    if (f.bad()) return std::nullopt;
-    return Le_Configuracoes_Texto(s.str());
+std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho, std::string* motivo) {
+    const LeituraArquivo arquivo = Le_Arquivo(caminho, TamanhoMaximoConfiguracoes);
+    std::optional<Configuracoes> c;
+    if (arquivo.ok()) c = Le_Configuracoes_Texto(arquivo.conteudo);
+    if (!c && motivo)
+        *motivo = arquivo.erro ? *arquivo.erro : caminho + " lacks a field or holds an index out of range";
+    return c;
 }
 
 std::string Texto_Configuracoes(const Configuracoes& c) {
@@ -101,23 +101,15 @@ std::string Texto_Configuracoes(const Configuracoes& c) {
            "\r\n";
 }
 
-bool Grava_Configuracoes(const std::string& caminho, const Configuracoes& c) {
-    const std::string temporario = caminho + ".tmp";
-    {
-        std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f << Texto_Configuracoes(c);
-        f.close();
-        if (!f) {
-            std::remove(temporario.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporario.c_str(), caminho.c_str()) != 0) {
-        std::remove(temporario.c_str());
-        return false;
-    }
-    return true;
+bool Grava_Configuracoes(const std::string& caminho, const Configuracoes& c, std::string* motivo) {
+    const std::string texto = Texto_Configuracoes(c);
+    std::optional<std::string> erro;
+    if (texto.size() > TamanhoMaximoConfiguracoes)
+        erro = "the data folder is too long for " + caminho;  // it could not be read back
+    else
+        erro = Grava_Arquivo(caminho, texto);
+    if (erro && motivo) *motivo = *erro;
+    return !erro;
 }
 
 }  // namespace orv

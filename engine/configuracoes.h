@@ -1,6 +1,7 @@
 // The settings file Orv62.ini: language index, chart index and data folder, three lines.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,13 +19,19 @@ struct Configuracoes {
 std::string CaminhoConfiguracoes();
 std::string PastaDoPrograma();  // ends with '/'
 
-// The three fields of the file, or nothing when the file is missing, a field is missing or an
-// index is one that its list does not accept.
-std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho);
+// Two short lines and a folder path (at most 4096 bytes on Linux): a file larger than this is
+// not a settings file, and reading stops here.
+inline constexpr std::size_t TamanhoMaximoConfiguracoes = 16 * 1024;
+
+// The three fields of the file, or nothing when the file is missing, is not a regular file, is
+// larger than TamanhoMaximoConfiguracoes, a field is missing or an index is one that its list does
+// not accept; the reason goes to motivo when given.
+std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho, std::string* motivo = nullptr);
 std::optional<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo);
 
 std::string Texto_Configuracoes(const Configuracoes& c);
-// Writes the file (through a temporary file renamed over it); false when it could not be written.
-bool Grava_Configuracoes(const std::string& caminho, const Configuracoes& c);
+// Writes the file through a GravacaoSegura; false, with the reason in motivo when given, when it
+// could not be written (the old file untouched then).
+bool Grava_Configuracoes(const std::string& caminho, const Configuracoes& c, std::string* motivo = nullptr);
 
 }  // namespace orv

@@ -1,15 +1,7 @@
 // Reading and writing study files.
 #include "estudo.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "arquivos.h"
 #include "numeros.h"
 
 namespace orv {
@@ -92,6 +84,10 @@ public:
         if (pos_ >= s_.size()) return false;
         std::size_t fim = pos_;
         while (fim < s_.size() && s_[fim] != '\n' && s_[fim] != '\r') ++fim;
+        if (fim - pos_ > LinhaMaximaEstudo) {
+            longa_ = true;
+            return false;
+        }
         linha = s_.substr(pos_, fim - pos_);
         // A study is text: control characters other than the tab mean a binary file.
         for (unsigned char c : linha)
@@ -108,12 +104,14 @@ public:
     }
     int numero() const { return numero_; }
     bool binario() const { return binario_; }
+    bool longa() const { return longa_; }
 
 private:
     const std::string& s_;
     std::size_t pos_ = 0;
     int numero_ = 0;
     bool binario_ = false;
+    bool longa_ = false;
 };
 
 }  // namespace
@@ -185,9 +183,16 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
         return true;
     };
     auto fimPrematuro = [&]() {
-        if (linhas.binario()) return "line " + std::to_string(linhas.numero() + 1) + " holds binary data: not a study file";
+        const std::string proxima = std::to_string(linhas.numero() + 1);
+        if (linhas.binario()) return "line " + proxima + " holds binary data: not a study file";
+        if (linhas.longa())
+            return "line " + proxima + " is longer than " + std::to_string(LinhaMaximaEstudo) +
+                   " bytes: not a study file";
         return "the file ends early, after line " + std::to_string(linhas.numero());
     };
+
+    if (conteudo.size() > TamanhoMaximoEstudo)
+        return falha("the file is larger than " + std::to_string(TamanhoMaximoEstudo) + " bytes: not a study file");
 
     std::string* caixas[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
     for (std::string* caixa : caixas) {
@@ -257,20 +262,13 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
 }
 
 LeituraEstudo Le_Estudo(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) {
+    LeituraArquivo arquivo = Le_Arquivo(caminho, TamanhoMaximoEstudo);
+    if (!arquivo.ok()) {
         LeituraEstudo r;
-        r.erro = "cannot open " + caminho + ": " + std::strerror(errno);
+        r.erro = std::move(arquivo.erro);
         return r;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    if (f.bad()) {
-        LeituraEstudo r;
-        r.erro = "cannot read " + caminho;
-        return r;
-    }
-    return Le_Estudo_Texto(ss.str());
+    return Le_Estudo_Texto(arquivo.conteudo);
 }
 
 TextoEstudo Texto_Estudo(const Estudo& e, char sep) {
@@ -282,7 +280,12 @@ TextoEstudo Texto_Estudo(const Estudo& e, char sep) {
     }
     t.TamAmostra = *n;
     std::string& s = t.conteudo;
-    auto linha = [&s](const std::string& x) { s += x + "\r\n"; };
+    int numero = 0, longa = 0;
+    auto linha = [&](const std::string& x) {
+        ++numero;
+        if (x.size() > LinhaMaximaEstudo && !longa) longa = numero;
+        s += x + "\r\n";
+    };
     linha(UmaLinha(e.TxtTitul));
     linha(NumeroImpresso(Converte_Numero(e.VidaMin), sep));
     linha(UmaLinha(e.TxtUnidade));
@@ -302,21 +305,27 @@ TextoEstudo Texto_Estudo(const Estudo& e, char sep) {
         linha("N");
         linha("E");
         linha(NumeroImpresso(std::int16_t{-1}));
-        return t;
+    } else {
+        linha("Y");
+        linha(e.Metodo);
+        linha(NumeroImpresso(e.LimitePearson));
+        linha(e.EscalasUsuario);
+        if (e.EscalasUsuario == "Y") {
+            linha(NumeroImpresso(e.WeibullIni, sep));
+            linha(NumeroImpresso(e.WeibullFim, sep));
+            linha(e.MostraIC);
+            linha(NumeroImpresso(e.HistMin, sep));
+            linha(NumeroImpresso(e.HistMax, sep));
+            linha(NumeroImpresso(e.HistClasses));
+            linha(NumeroImpresso(e.EscalaFim, sep));
+        }
     }
-    linha("Y");
-    linha(e.Metodo);
-    linha(NumeroImpresso(e.LimitePearson));
-    linha(e.EscalasUsuario);
-    if (e.EscalasUsuario == "Y") {
-        linha(NumeroImpresso(e.WeibullIni, sep));
-        linha(NumeroImpresso(e.WeibullFim, sep));
-        linha(e.MostraIC);
-        linha(NumeroImpresso(e.HistMin, sep));
-        linha(NumeroImpresso(e.HistMax, sep));
-        linha(NumeroImpresso(e.HistClasses));
-        linha(NumeroImpresso(e.EscalaFim, sep));
-    }
+    if (longa)
+        t.erro = "line " + std::to_string(longa) + " would be longer than the " + std::to_string(LinhaMaximaEstudo) +
+                 " bytes a study line may hold";
+    else if (s.size() > TamanhoMaximoEstudo)
+        t.erro = "the study would be larger than the " + std::to_string(TamanhoMaximoEstudo) +
+                 " bytes a study file may hold";
     return t;
 }
 
@@ -324,54 +333,7 @@ std::optional<std::string> Grava_Estudo(const std::string& caminho, const Estudo
                                         std::int16_t* tamAmostraGravado) {
     const TextoEstudo t = Texto_Estudo(e);
     if (t.erro) return t.erro;
-
-    struct stat atual {};
-    const bool existe = ::stat(caminho.c_str(), &atual) == 0;
-    // A file marked read-only stays untouched, even for a user whom the system would let write.
-    if (existe && (::access(caminho.c_str(), W_OK) != 0 || (atual.st_mode & 0222) == 0))
-        return caminho + " is read-only";
-
-    const auto barra = caminho.rfind('/');
-    const std::string pasta = barra == std::string::npos ? "." : caminho.substr(0, barra);
-    const std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
-    std::string modelo = pasta + "/." + nome + ".XXXXXX";
-    const int fd = ::mkstemp(modelo.data());
-    if (fd < 0) return "cannot write in " + pasta + ": " + std::strerror(errno);
-
-    auto desiste = [&](const char* onde) {
-        const std::string motivo = std::string(onde) + " " + caminho + ": " + std::strerror(errno);
-        ::close(fd);
-        ::unlink(modelo.c_str());
-        return motivo;
-    };
-    std::size_t escrito = 0;
-    while (escrito < t.conteudo.size()) {
-        const ssize_t k = ::write(fd, t.conteudo.data() + escrito, t.conteudo.size() - escrito);
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            return desiste("cannot write");
-        }
-        escrito += static_cast<std::size_t>(k);
-    }
-    mode_t modo = 0666;
-    if (existe) {
-        modo = atual.st_mode & 07777;
-    } else {
-        const mode_t mascara = ::umask(0);
-        ::umask(mascara);
-        modo &= ~mascara;
-    }
-    if (::fchmod(fd, modo) != 0 || ::fsync(fd) != 0) return desiste("cannot write");
-    if (::close(fd) != 0) {
-        const std::string motivo = "cannot write " + caminho + ": " + std::strerror(errno);
-        ::unlink(modelo.c_str());
-        return motivo;
-    }
-    if (::rename(modelo.c_str(), caminho.c_str()) != 0) {
-        const std::string motivo = "cannot replace " + caminho + ": " + std::strerror(errno);
-        ::unlink(modelo.c_str());
-        return motivo;
-    }
+    if (auto erro = Grava_Arquivo(caminho, t.conteudo)) return erro;
     if (tamAmostraGravado) *tamAmostraGravado = t.TamAmostra;
     return std::nullopt;
 }

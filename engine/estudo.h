@@ -3,6 +3,7 @@
 // No widgets here: the window and the command-line tool share this codec.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,14 @@
 namespace orv {
 
 inline constexpr int LinhasGrade = 199;  // data rows of the grid
+
+// The longest line a study holds is its title: the window's title box takes at most 32767
+// characters, at most 3 bytes each in UTF-8, 98301 bytes (numbers take a few dozen bytes, a grid
+// row's label is read up to its 50th character). A line longer than this is not a study's.
+inline constexpr std::size_t LinhaMaximaEstudo = 96 * 1024;
+// 6 header lines, up to 32767 rows (blank padding of 12 bytes past the grid), the colours and the
+// options come to well under this; reading stops here.
+inline constexpr std::size_t TamanhoMaximoEstudo = 1024 * 1024;
 
 struct LinhaGrade {
     std::string tempo;   // the time cell's text as typed
@@ -66,6 +75,8 @@ struct LeituraEstudo {
 
 inline constexpr const char* MsgErroLeitura = "Erro ao ler o arquivo";
 
+// The path form reads only a regular file of at most TamanhoMaximoEstudo bytes; both forms refuse
+// a content larger than that or a line longer than LinhaMaximaEstudo.
 LeituraEstudo Le_Estudo(const std::string& caminho);
 
 // What a read gives the analysis state: the sample size once lines 1 to 6 were read, the colours
@@ -73,7 +84,8 @@ LeituraEstudo Le_Estudo(const std::string& caminho);
 void AplicaLeituraAoEstado(const LeituraEstudo& leitura, Graficos& g);
 LeituraEstudo Le_Estudo_Texto(const std::string& conteudo);
 
-// The file's content for a study; std::nullopt with a reason when the sample size cannot be written.
+// The file's content for a study; a reason when the sample size cannot be written or the content
+// would exceed what a reader accepts (a line or the whole), so no saved study fails to open.
 struct TextoEstudo {
     std::string conteudo;
     std::int16_t TamAmostra = 0;
@@ -81,8 +93,9 @@ struct TextoEstudo {
 };
 TextoEstudo Texto_Estudo(const Estudo& e, char separador = SeparadorDecimal());
 
-// Writes the study safely: a temporary file beside the target, then renamed over it, so a good
-// file is never destroyed. Returns the reason on failure (nothing written to the target then).
+// Writes the study through a GravacaoSegura: a link is followed to the real study, a target that
+// is not a writable regular file is refused, and a good file is never destroyed. Returns the
+// reason on failure (the target untouched then).
 std::optional<std::string> Grava_Estudo(const std::string& caminho, const Estudo& e,
                                         std::int16_t* tamAmostraGravado = nullptr);
 

@@ -1,0 +1,70 @@
+// The one place where the program writes and reads its files: a safe writer (temporary file beside
+// the target, renamed over it) and a bounded reader of regular files. POSIX, no Qt.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// Replaces a file safely. The constructor follows symbolic links to the real target, refuses a
+// target that exists and is not a writable regular file, and creates an exclusive temporary file
+// in the target's folder; the content goes to fd() (directly, through Escreve, or through a
+// wrapper such as a QFile opened on the descriptor without taking it over: flush the wrapper
+// before Conclui). Conclui makes the content durable and renames it over the target; an object
+// destroyed without a successful Conclui removes its temporary file, so the old file stays as
+// it was. Every failure is a reason naming the file.
+class GravacaoSegura {
+public:
+    explicit GravacaoSegura(const std::string& caminho);
+    ~GravacaoSegura();
+    GravacaoSegura(const GravacaoSegura&) = delete;
+    GravacaoSegura& operator=(const GravacaoSegura&) = delete;
+
+    // Why the write cannot go on (set by the constructor or by a failed step); nothing when ready.
+    const std::optional<std::string>& erro() const { return erro_; }
+    int fd() const { return fd_; }                       // the temporary file, -1 when not open
+    const std::string& destino() const { return destino_; }  // the file that will be replaced
+
+    // Writes all of dados (short writes and interruptions are resumed).
+    std::optional<std::string> Escreve(std::string_view dados);
+    // Mode (and owner, where allowed) of the old file, else 0666 less the umask; fsync, close,
+    // rename over the target, fsync of the folder, stale temporaries of the same target removed.
+    std::optional<std::string> Conclui();
+
+private:
+    std::optional<std::string> Falha(std::string motivo);
+
+    std::string caminho_;     // as the caller named it, for the messages
+    std::string destino_;     // after following the links
+    std::string pasta_;       // the target's folder
+    std::string prefixo_;     // start of the temporary files' names for this target
+    std::string temporario_;  // the temporary file's path while it exists
+    int fd_ = -1;
+    bool existia_ = false;
+    unsigned modo_ = 0;  // permission bits of the old file
+    unsigned dono_ = 0, grupo_ = 0;
+    bool concluida_ = false;
+    std::optional<std::string> erro_;
+};
+
+// The whole content through a GravacaoSegura.
+std::optional<std::string> Grava_Arquivo(const std::string& caminho, std::string_view conteudo);
+
+// Temporary files are named ".<name>.orvtmp-XXXXXX" beside their target.
+inline constexpr std::string_view MarcaTemporario = ".orvtmp-";
+
+struct LeituraArquivo {
+    std::string conteudo;
+    std::optional<std::string> erro;  // why nothing was read
+    bool ok() const { return !erro; }
+};
+
+// Reads a regular file of at most limite bytes. Anything else (folder, FIFO, device, socket) is
+// refused without blocking, a FIFO without a writer included; a file that is or grows larger
+// than limite is refused too, having read no more than limite + 1 bytes.
+LeituraArquivo Le_Arquivo(const std::string& caminho, std::size_t limite);
+
+}  // namespace orv

@@ -1,0 +1,520 @@
+// Files at the edge of the file system: links, FIFOs, devices, sockets, full disks, planted and
+// stale temporary names, for the study and settings writers and readers and the layer below them.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
+
+#include "arquivos.h"
+#include "configuracoes.h"
+#include "estudo.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of the test's own, removed afterwards.
+class PastaTeste {
+public:
+    PastaTeste() {
+        std::string modelo = (fs::temp_directory_path() / "orvanta_arquivos_XXXXXX").string();
+        if (::mkdtemp(modelo.data())) p_ = modelo;
+    }
+    ~PastaTeste() {
+        std::error_code ec;
+        fs::remove_all(p_, ec);
+    }
+    const fs::path& operator()() const { return p_; }
+
+private:
+    fs::path p_;
+};
+
+std::string Le(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Escreve(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+void Socket(const fs::path& p) {
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
+    (void)!::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+    ::close(s);
+}
+
+// Entries anywhere in the folder named like a temporary file.
+int Temporarios(const fs::path& pasta) {
+    int n = 0;
+    for (const auto& ent : fs::recursive_directory_iterator(pasta))
+        if (ent.path().filename().string().find(MarcaTemporario) != std::string::npos) ++n;
+    return n;
+}
+
+// Runs f in a child process: a file-size limit then applies to the child alone, and a call that
+// blocks (a FIFO opened and waited on) ends after a few seconds instead of hanging the suite.
+// Returns "ok", "error: " and f's reason, or how the child ended.
+std::string NoFilho(const std::function<std::optional<std::string>()>& f, rlim_t limiteArquivo = RLIM_INFINITY) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(tubo[0]);
+        if (limiteArquivo != RLIM_INFINITY) {
+            std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of killing the child
+            const rlimit r{limiteArquivo, limiteArquivo};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+        }
+        ::alarm(10);
+        const std::optional<std::string> erro = f();
+        const std::string s = erro ? "error: " + *erro : "ok";
+        (void)!::write(tubo[1], s.data(), s.size());
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    std::string s;
+    char buf[512];
+    for (ssize_t k; (k = ::read(tubo[0], buf, sizeof buf)) > 0;) s.append(buf, static_cast<std::size_t>(k));
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    if (WIFSIGNALED(estado)) return "child ended by signal " + std::to_string(WTERMSIG(estado));
+    return s;
+}
+
+Estudo Bearings() {
+    Estudo e;
+    e.TxtTitul = "Bearings";
+    e.TxtAmostra = "3";
+    e.grade = {{"100", ""}, {"200", "SUSP"}, {"400", ""}};
+    return e;
+}
+const Configuracoes Ajustes{1, 2, "/dados/"};
+
+// The two files the engine writes, behind one signature.
+struct Gravador {
+    const char* nome;
+    const char* arquivo;  // the file's usual name
+    std::function<std::optional<std::string>(const std::string&)> grava;
+    std::function<std::string()> conteudo;
+};
+const Gravador Gravadores[] = {
+    {"Study", "a.orv", [](const std::string& p) { return Grava_Estudo(p, Bearings()); },
+     [] { return Texto_Estudo(Bearings()).conteudo; }},
+    {"Settings", "Orv62.ini",
+     [](const std::string& p) -> std::optional<std::string> {
+         std::string motivo;
+         if (Grava_Configuracoes(p, Ajustes, &motivo)) return std::nullopt;
+         return motivo;
+     },
+     [] { return Texto_Configuracoes(Ajustes); }},
+};
+
+mode_t ModoNovo() {
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return 0666 & ~m;
+}
+
+const std::string Antigo = "old";
+const std::string Vitima = "victim";
+
+// What the folder holds before a save, what the save must answer and what must hold after it.
+struct CasoGravacao {
+    const char* nome;
+    // The folder and the target's file name in, the path handed to the writer out.
+    std::function<fs::path(const fs::path& d, const std::string& a)> prepara;
+    const char* motivo;  // part of the expected reason; nullptr when the save succeeds
+    std::function<void(const fs::path& d, const std::string& a, const std::string& novo)> confere;
+    rlim_t limiteArquivo = RLIM_INFINITY;
+    int temporariosAlheios = 0;  // entries of the temporary pattern that are not this target's
+    bool precisaRaiz = false;
+};
+
+const CasoGravacao CasosGravacao[] = {
+    {"NewFile", [](const fs::path& d, const std::string& a) { return d / a; }, nullptr,
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
+         EXPECT_EQ(fs::status(d / a).permissions(), static_cast<fs::perms>(ModoNovo()));
+     }},
+    {"ExistingFileKeepsItsMode",
+     [](const fs::path& d, const std::string& a) {
+         Escreve(d / a, Antigo);
+         ::chmod((d / a).c_str(), 0640);
+         return d / a;
+     },
+     nullptr,
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
+         EXPECT_EQ(fs::status(d / a).permissions(), static_cast<fs::perms>(0640));
+     }},
+    {"LinkToAStudy",
+     [](const fs::path& d, const std::string& a) {
+         Escreve(d / "real.orv", Antigo);
+         fs::create_symlink(d / "real.orv", d / a);
+         return d / a;
+     },
+     nullptr,
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / "real.orv"), novo);
+         ASSERT_TRUE(fs::is_symlink(d / a));
+         EXPECT_EQ(fs::read_symlink(d / a), d / "real.orv");
+     }},
+    {"ChainOfRelativeAndAbsoluteLinks",
+     [](const fs::path& d, const std::string& a) {
+         fs::create_directory(d / "sub");
+         Escreve(d / "sub" / "real.orv", Antigo);
+         fs::create_symlink("l2", d / a);
+         fs::create_symlink(d / "sub" / "l3", d / "l2");
+         fs::create_symlink("real.orv", d / "sub" / "l3");
+         return d / a;
+     },
+     nullptr,
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / "sub" / "real.orv"), novo);
+         EXPECT_TRUE(fs::is_symlink(d / a) && fs::is_symlink(d / "l2") && fs::is_symlink(d / "sub" / "l3"));
+     }},
+    {"RelativeLinkIntoAnotherFolder",
+     [](const fs::path& d, const std::string& a) {
+         fs::create_directories(d / "x");
+         fs::create_directories(d / "y");
+         Escreve(d / "y" / "real.orv", Antigo);
+         fs::create_symlink("../y/real.orv", d / "x" / a);
+         return d / "x" / a;
+     },
+     nullptr,
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / "y" / "real.orv"), novo);
+         EXPECT_TRUE(fs::is_symlink(d / "x" / a));
+     }},
+    {"DanglingLinkCreatesItsTarget",
+     [](const fs::path& d, const std::string& a) {
+         fs::create_symlink("novo.orv", d / a);
+         return d / a;
+     },
+     nullptr,
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / "novo.orv"), novo);
+         EXPECT_TRUE(fs::is_symlink(d / a));
+     }},
+    {"DanglingLinkIntoAMissingFolder",
+     [](const fs::path& d, const std::string& a) {
+         fs::create_symlink("nada/novo.orv", d / a);
+         return d / a;
+     },
+     "No such file or directory",
+     [](const fs::path& d, const std::string& a, const std::string&) {
+         EXPECT_TRUE(fs::is_symlink(d / a));
+         EXPECT_FALSE(fs::exists(d / "nada"));
+     }},
+    {"LoopOfLinks",
+     [](const fs::path& d, const std::string& a) {
+         fs::create_symlink("b", d / a);
+         fs::create_symlink(a, d / "b");
+         return d / a;
+     },
+     "Too many levels of symbolic links",
+     [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_TRUE(fs::is_symlink(d / a)); }},
+    {"Fifo",
+     [](const fs::path& d, const std::string& a) {
+         ::mkfifo((d / a).c_str(), 0600);
+         return d / a;
+     },
+     "is a FIFO, not a regular file",
+     [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_TRUE(fs::is_fifo(d / a)); }},
+    {"LinkToAFifo",
+     [](const fs::path& d, const std::string& a) {
+         ::mkfifo((d / "fila").c_str(), 0600);
+         fs::create_symlink("fila", d / a);
+         return d / a;
+     },
+     "fila, a FIFO, not a regular file",
+     [](const fs::path& d, const std::string& a, const std::string&) {
+         EXPECT_TRUE(fs::is_fifo(d / "fila"));
+         EXPECT_TRUE(fs::is_symlink(d / a));
+     }},
+    {"Folder",
+     [](const fs::path& d, const std::string& a) {
+         fs::create_directory(d / a);
+         return d / a;
+     },
+     "is a folder, not a regular file",
+     [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_TRUE(fs::is_empty(d / a)); }},
+    {"Socket",
+     [](const fs::path& d, const std::string& a) {
+         Socket(d / a);
+         return d / a;
+     },
+     "is a socket, not a regular file",
+     [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_TRUE(fs::is_socket(d / a)); }},
+    // Major 42 is set aside for examples and never given to a driver: a faulty build could not
+    // reach a real device through this node.
+    {"LinkToADeviceNode",
+     [](const fs::path& d, const std::string& a) {
+         if (::mknod((d / "disp").c_str(), S_IFCHR | 0600, makedev(42, 0)) != 0) return fs::path();
+         fs::create_symlink(d / "disp", d / a);
+         return d / a;
+     },
+     "a character device, not a regular file",
+     [](const fs::path& d, const std::string& a, const std::string&) {
+         EXPECT_TRUE(fs::is_character_file(d / "disp"));
+         EXPECT_TRUE(fs::is_symlink(d / a));
+     },
+     RLIM_INFINITY, 0, true},
+    {"ReadOnlyFile",
+     [](const fs::path& d, const std::string& a) {
+         Escreve(d / a, Antigo);
+         ::chmod((d / a).c_str(), 0444);
+         return d / a;
+     },
+     "is read-only", [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_EQ(Le(d / a), Antigo); }},
+    // Limited to a few bytes, the file system is full for the writer: the failure comes after
+    // a short write, from the kernel.
+    {"FullFileSystem",
+     [](const fs::path& d, const std::string& a) {
+         Escreve(d / a, Antigo);
+         return d / a;
+     },
+     "File too large",
+     [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_EQ(Le(d / a), Antigo); }, 16},
+    {"MissingFolder",
+     [](const fs::path& d, const std::string& a) { return d / "nada" / a; }, "cannot write in",
+     [](const fs::path& d, const std::string&, const std::string&) { EXPECT_FALSE(fs::exists(d / "nada")); }},
+    // The fixed name the settings writer once used for its temporary file (Orv62.ini.tmp),
+    // planted as a link.
+    {"PlantedFixedTemporaryName",
+     [](const fs::path& d, const std::string& a) {
+         Escreve(d / "vitima", Vitima);
+         Escreve(d / a, Antigo);
+         fs::create_symlink(d / "vitima", d / (a + ".tmp"));
+         return d / a;
+     },
+     nullptr,
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
+         EXPECT_EQ(Le(d / "vitima"), Vitima);
+     }},
+    // Left by saves killed before their rename, and a link planted under the same pattern: all
+    // go after the next successful save; other targets' temporaries and other names stay.
+    {"StaleTemporariesRemoved",
+     [](const fs::path& d, const std::string& a) {
+         Escreve(d / "vitima", Vitima);
+         Escreve(d / a, Antigo);
+         Escreve(d / ("." + a + ".orvtmp-k1LL3d"), "half a file");
+         Escreve(d / ("." + a + ".orvtmp-QQ0000"), "");
+         fs::create_symlink(d / "vitima", d / ("." + a + ".orvtmp-Zz9Zz9"));
+         Escreve(d / ".b.orv.orvtmp-abc123", "another file's");
+         Escreve(d / ("." + a + ".orvtmp-keep"), "not of the pattern");
+         return d / a;
+     },
+     nullptr,
+     [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
+         EXPECT_EQ(Le(d / "vitima"), Vitima);
+         EXPECT_TRUE(fs::exists(d / ".b.orv.orvtmp-abc123"));
+         EXPECT_TRUE(fs::exists(d / ("." + a + ".orvtmp-keep")));
+     },
+     RLIM_INFINITY, 2},
+};
+
+// Case names in failure reports instead of the bytes of the cases.
+void PrintTo(const Gravador& g, std::ostream* os) { *os << g.nome; }
+void PrintTo(const CasoGravacao& c, std::ostream* os) { *os << c.nome; }
+
+class GravacaoHostil : public ::testing::TestWithParam<std::tuple<Gravador, CasoGravacao>> {};
+
+TEST_P(GravacaoHostil, OldFileIntactAndNoTemporaryLeft) {
+    const auto& [gravador, caso] = GetParam();
+    if (caso.precisaRaiz && ::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+    const PastaTeste d;
+    ASSERT_FALSE(d().empty());
+    const fs::path alvo = caso.prepara(d(), gravador.arquivo);
+    if (alvo.empty()) GTEST_SKIP() << "this system does not let the test make a device node";
+    const std::string r = NoFilho([&] { return gravador.grava(alvo.string()); }, caso.limiteArquivo);
+    if (caso.motivo) {
+        EXPECT_EQ(r.rfind("error: ", 0), 0u) << r;
+        EXPECT_NE(r.find(caso.motivo), std::string::npos) << r;
+    } else {
+        EXPECT_EQ(r, "ok");
+    }
+    caso.confere(d(), gravador.arquivo, gravador.conteudo());
+    EXPECT_EQ(Temporarios(d()), caso.temporariosAlheios);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, GravacaoHostil,
+                         ::testing::Combine(::testing::ValuesIn(Gravadores), ::testing::ValuesIn(CasosGravacao)),
+                         [](const auto& caso) {
+                             return std::string(std::get<0>(caso.param).nome) + "_" + std::get<1>(caso.param).nome;
+                         });
+
+// The Qt side writes through fd() and may fail half-way (an image writer or a painter failing):
+// the object then goes without Conclui, and nothing of it stays.
+TEST(GravacaoSegura, AbandonedWriteLeavesTheOldFile) {
+    const PastaTeste d;
+    Escreve(d() / "a.pdf", Antigo);
+    {
+        GravacaoSegura g((d() / "a.pdf").string());
+        ASSERT_FALSE(g.erro()) << *g.erro();
+        EXPECT_EQ(g.destino(), (d() / "a.pdf").string());
+        ASSERT_EQ(::write(g.fd(), "%PDF-1.4\n", 9), 9);
+        EXPECT_EQ(Temporarios(d()), 1);
+    }
+    EXPECT_EQ(Le(d() / "a.pdf"), Antigo);
+    EXPECT_EQ(Temporarios(d()), 0);
+
+    GravacaoSegura g((d() / "a.pdf").string());
+    ASSERT_FALSE(g.Escreve("%PDF-1.4\n"));
+    ASSERT_FALSE(g.Escreve("%%EOF\n"));
+    ASSERT_FALSE(g.Conclui());
+    EXPECT_EQ(Le(d() / "a.pdf"), "%PDF-1.4\n%%EOF\n");
+}
+
+// The two readers, with their own limits.
+struct Leitor {
+    const char* nome;
+    std::function<std::optional<std::string>(const std::string&)> le;
+    std::size_t limite;
+    std::string valido;  // a good file's content
+};
+const Leitor Leitores[] = {
+    {"Study", [](const std::string& p) { return Le_Estudo(p).erro; }, TamanhoMaximoEstudo,
+     Texto_Estudo(Bearings()).conteudo},
+    {"Settings",
+     [](const std::string& p) -> std::optional<std::string> {
+         std::string motivo;
+         if (Le_Configuracoes(p, &motivo)) return std::nullopt;
+         return motivo;
+     },
+     TamanhoMaximoConfiguracoes, Texto_Configuracoes(Ajustes)},
+};
+
+struct CasoLeitura {
+    const char* nome;
+    std::function<fs::path(const fs::path& d, const Leitor& l)> prepara;
+    const char* motivo;  // part of the expected reason; nullptr when the file reads
+};
+
+const CasoLeitura CasosLeitura[] = {
+    {"FifoWithoutAWriter",
+     [](const fs::path& d, const Leitor&) {
+         ::mkfifo((d / "a").c_str(), 0600);
+         return d / "a";
+     },
+     "is a FIFO, not a regular file"},
+    {"LinkToDevZero",
+     [](const fs::path& d, const Leitor&) {
+         fs::create_symlink("/dev/zero", d / "a");
+         return d / "a";
+     },
+     "is a character device, not a regular file"},
+    {"Folder", [](const fs::path& d, const Leitor&) { return d; }, "is a folder, not a regular file"},
+    {"Socket",
+     [](const fs::path& d, const Leitor&) {
+         Socket(d / "a");
+         return d / "a";
+     },
+     "is a socket, not a regular file"},
+    {"Missing", [](const fs::path& d, const Leitor&) { return d / "a"; }, "No such file or directory"},
+    // A good file padded with blank lines, which readers ignore, to exactly the limit.
+    {"AsLargeAsAllowed",
+     [](const fs::path& d, const Leitor& l) {
+         Escreve(d / "a", l.valido + std::string(l.limite - l.valido.size(), '\n'));
+         return d / "a";
+     },
+     nullptr},
+    {"OneByteTooLarge",
+     [](const fs::path& d, const Leitor& l) {
+         Escreve(d / "a", l.valido + std::string(l.limite + 1 - l.valido.size(), '\n'));
+         return d / "a";
+     },
+     "is too large"},
+    {"LinkToAGoodFile",
+     [](const fs::path& d, const Leitor& l) {
+         Escreve(d / "real", l.valido);
+         fs::create_symlink("real", d / "a");
+         return d / "a";
+     },
+     nullptr},
+};
+
+void PrintTo(const Leitor& l, std::ostream* os) { *os << l.nome; }
+void PrintTo(const CasoLeitura& c, std::ostream* os) { *os << c.nome; }
+
+class LeituraHostil : public ::testing::TestWithParam<std::tuple<Leitor, CasoLeitura>> {};
+
+TEST_P(LeituraHostil, RefusedWithAReasonAndWithoutBlocking) {
+    const auto& [leitor, caso] = GetParam();
+    const PastaTeste d;
+    ASSERT_FALSE(d().empty());
+    const fs::path p = caso.prepara(d(), leitor);
+    const std::string r = NoFilho([&] { return leitor.le(p.string()); });
+    if (caso.motivo) {
+        EXPECT_EQ(r.rfind("error: ", 0), 0u) << r;
+        EXPECT_NE(r.find(caso.motivo), std::string::npos) << r;
+    } else {
+        EXPECT_EQ(r, "ok");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, LeituraHostil,
+                         ::testing::Combine(::testing::ValuesIn(Leitores), ::testing::ValuesIn(CasosLeitura)),
+                         [](const auto& caso) {
+                             return std::string(std::get<0>(caso.param).nome) + "_" + std::get<1>(caso.param).nome;
+                         });
+
+TEST(LeituraArquivo, ReadsNoMoreThanTheLimit) {
+    const PastaTeste d;
+    Escreve(d() / "a", "0123456789");
+    EXPECT_EQ(Le_Arquivo((d() / "a").string(), 10).conteudo, "0123456789");
+    EXPECT_FALSE(Le_Arquivo((d() / "a").string(), 9).ok());
+    // A file whose size says 0 and which holds more: read up to the limit, then refused.
+    struct stat st {};
+    if (::stat("/proc/self/status", &st) != 0 || st.st_size != 0) GTEST_SKIP() << "no /proc of size 0 here";
+    const LeituraArquivo r = Le_Arquivo("/proc/self/status", 10);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.erro->find("is too large"), std::string::npos) << *r.erro;
+    EXPECT_TRUE(r.conteudo.empty());
+}
+
+// A study line longer than the title box can make is refused on reading, with its number, and
+// never written.
+TEST(LeituraArquivo, OverlongStudyLine) {
+    const PastaTeste d;
+    Estudo e = Bearings();
+    e.TxtTitul = std::string(LinhaMaximaEstudo + 1, 'T');
+    const TextoEstudo t = Texto_Estudo(e);
+    ASSERT_TRUE(t.erro);
+    EXPECT_NE(t.erro->find("line 1 "), std::string::npos) << *t.erro;
+    EXPECT_TRUE(Grava_Estudo((d() / "a.orv").string(), e));
+    EXPECT_FALSE(fs::exists(d() / "a.orv"));
+
+    Escreve(d() / "a.orv", e.TxtTitul + "\r\n" + Texto_Estudo(Bearings()).conteudo);
+    const LeituraEstudo r = Le_Estudo((d() / "a.orv").string());
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.erro->find("line 1 is longer than"), std::string::npos) << *r.erro;
+
+    e.TxtTitul.pop_back();
+    ASSERT_FALSE(Grava_Estudo((d() / "a.orv").string(), e));
+    EXPECT_TRUE(Le_Estudo((d() / "a.orv").string()).ok());
+}
+
+}  // namespace
+}  // namespace orv
