@@ -278,14 +278,15 @@ void Orv6::Ocupado(bool ocupado) {
 
 bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const QString& linhaComando) {
     caminhoConfiguracoes_ = caminhoConfiguracoes;
-    const std::optional<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes);
+    std::string motivo;
+    const std::optional<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes, &motivo);
     if (c) {
         g_.DirDados = c->DirDados;
         SelecionaIdioma(c->idioma);
         SelecionaGrafico(c->grafico);
     } else {
-        qWarning().noquote() << "Orvanta: settings file" << QString::fromStdString(caminhoConfiguracoes)
-                             << "missing or unreadable; writing the defaults";
+        qWarning().noquote() << "Orvanta: settings not read (" + QString::fromStdString(motivo) +
+                                    "); writing the defaults";
         SelecionaIdioma(0);
         SelecionaGrafico(1);
         g_.DirDados = PastaDoPrograma();
@@ -304,9 +305,11 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const QString& linhaC
 
 void Orv6::Salva_Configuracoes() {
     if (caminhoConfiguracoes_.empty()) return;
+    std::string motivo;
     if (!Grava_Configuracoes(caminhoConfiguracoes_,
-                             Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), g_.DirDados}))
-        qWarning().noquote() << "Orvanta: cannot write the settings file" << QString::fromStdString(caminhoConfiguracoes_);
+                             Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), g_.DirDados},
+                             &motivo))
+        qWarning().noquote() << "Orvanta: settings not written:" << QString::fromStdString(motivo);
 }
 
 // Closing the window (or Exit) writes the settings; an unsaved study is dropped without a question.
