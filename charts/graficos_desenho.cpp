@@ -174,7 +174,7 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
     // Each drawing reads its own copy of the rank table; whether it could is decided at the
     // confidence curves, the only step that needs it.
     TabelaPostos tabela;
-    const bool tabelaLida = nf <= MaxPostosTabela && Carrega_Tabela_Postos(nf, tabela, caminhoTabela);
+    const bool tabelaLida = Obtem_Tabela_Postos(nf, tabela, caminhoTabela);
 
     // Probability axis: 1..10 %, then 10..90 % and 99.99 %, labelled at 1, 10, 50, 90, 99.99.
     std::vector<double> percentuais;
@@ -236,7 +236,7 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
 
     // Confidence curves through the rank bounds, at the times the fitted lines meet the
     // table's nominal ranks.
-    if (g.MostraIC != "S" || nf > MaxPostosTabela) return;
+    if (g.MostraIC != "S") return;
     if (!tabelaLida)
         throw ErroGrafico(CausaErroGrafico::TabelaPostosAusente,
                           "Weibull paper: rank table " + caminhoTabela + " missing or short for " +

@@ -117,6 +117,11 @@ void DefineCaminhoTabelaPostos(std::string caminho);
 // short or n is out of range, and the table is then not to be used.
 bool Carrega_Tabela_Postos(int n, TabelaPostos& tabela, const std::string& caminho = CaminhoTabelaPostos());
 
+// The table for n failures as the survival rows and the Weibull paper use it: read from the file
+// for n up to 50, computed from the beta distribution above (the file stops at 50); false when
+// the file cannot be read or n is out of range.
+bool Obtem_Tabela_Postos(int n, TabelaPostos& tabela, const std::string& caminho = CaminhoTabelaPostos());
+
 // Fills the table for n (1..MaxDados) from the beta distribution itself, with the same floats
 // the file holds for n up to 50; false, and the table untouched, when n is out of range.
 bool Calcula_Tabela_Postos(int n, TabelaPostos& tabela);
@@ -133,7 +138,7 @@ TemposNominais Tempos_Nominais(const Graficos& g, const TabelaPostos& tabela, in
 // One survival row as numbers: the survival probability and, when known, the two limits.
 struct LinhaConfiabilidade {
     double sobrevivencia = 0.0;
-    bool limitesEscritos = false;         // false with more than 50 failures: boxes keep their text
+    bool limitesEscritos = false;         // false when the run stopped before the limits
     std::optional<double> limiteSuperior; // shown under Upper Limit (1 - L)
     std::optional<double> limiteInferior; // shown under Lower Limit (1 - U)
 };

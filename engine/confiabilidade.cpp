@@ -67,6 +67,20 @@ bool Calcula_Tabela_Postos(int n, TabelaPostos& t) {
     return true;
 }
 
+bool Obtem_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
+    if (n <= MaxPostosTabela) return Carrega_Tabela_Postos(n, t, caminho);
+    // Computing 200 quantiles takes most of a millisecond, and each survival row and Weibull
+    // drawing asks again: the last sample size's table is kept.
+    thread_local int nGuardado = 0;
+    thread_local TabelaPostos guardada;
+    if (n != nGuardado) {
+        if (!Calcula_Tabela_Postos(n, guardada)) return false;
+        nGuardado = n;
+    }
+    t = guardada;
+    return true;
+}
+
 TemposNominais Tempos_Nominais(const Graficos& g, const TabelaPostos& tab, int i, const FaixasPeriodos& faixas) {
     TemposNominais r;
     for (int k = 1; k <= 3; ++k) {
@@ -100,10 +114,9 @@ LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::s
     caixaProb = Percentual(R);
 
     const int n = g.NumFalhas;
-    if (n > MaxPostosTabela) return res;
     res.limitesEscritos = true;
     TabelaPostos tab;
-    if (n < 2 || !Carrega_Tabela_Postos(n, tab, caminhoTabela)) {
+    if (n < 2 || !Obtem_Tabela_Postos(n, tab, caminhoTabela)) {
         caixaSup.clear();
         caixaInf.clear();
         return res;

@@ -210,7 +210,7 @@ TEST(Weibull, ConfidenceCurvesFollowTheSwitchAndTheFailureCount) {
         bool curvas;
     };
     for (const Caso& c : {Caso{"ten shown", 10, "S", true}, Caso{"ten hidden", 10, "N", false},
-                          Caso{"fifty-one", 51, "S", false}}) {
+                          Caso{"fifty-one, beyond the table file", 51, "S", true}}) {
         Graficos g = Estado(c.n);
         g.MostraIC = c.MostraIC;
         SuperficieGravacao s;

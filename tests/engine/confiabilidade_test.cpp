@@ -177,18 +177,25 @@ TEST(Calc_Confiabilidade, LimitsLieAroundTheNominalSurvival) {
     EXPECT_EQ(abaixo.limiteInferior, 1.0);
 }
 
-TEST(Calc_Confiabilidade, NoTableOrTooManyFailures) {
-    CaixasResultado c;
-    c.TxtLI2 = "kept";
-    c.TxtLS2 = "kept";
-    Graficos g = UmPeriodo(2, 1000, 0, 51);
-    auto r = Calc_Confiabilidade(g, 500, "Vida", c);
-    EXPECT_FALSE(r.limitesEscritos);
-    EXPECT_EQ(c.TxtLI2, "kept");
-    EXPECT_EQ(c.TxtLS2, "kept");
+TEST(Calc_Confiabilidade, BeyondTheTableFileTheRanksAreComputed) {
+    // The file stops at 50 failures; above, the same 5 % ranks come from the beta distribution,
+    // so the limits are written and bracket the nominal survival (no file needed).
+    for (int n : {51, 120, 200}) {
+        CaixasResultado c;
+        Graficos g = UmPeriodo(2, 1000, 0, n);
+        const auto r = Calc_Confiabilidade(g, 500, "Vida", c, "/nonexistent/ICLI.PDR");
+        ASSERT_TRUE(r.limitesEscritos && r.limiteSuperior && r.limiteInferior) << n;
+        EXPECT_LT(*r.limiteInferior, r.sobrevivencia) << n;
+        EXPECT_GT(*r.limiteSuperior, r.sobrevivencia) << n;
+        EXPECT_EQ(c.TxtLI2, Percentual(*r.limiteSuperior)) << n;
+        EXPECT_EQ(c.TxtLS2, Percentual(*r.limiteInferior)) << n;
+    }
+}
 
-    g.NumFalhas = 10;
-    r = Calc_Confiabilidade(g, 500, "Vida", c, "/nonexistent/ICLI.PDR");
+TEST(Calc_Confiabilidade, NoTableGivesNoLimits) {
+    CaixasResultado c;
+    Graficos g = UmPeriodo(2, 1000, 0, 10);
+    const auto r = Calc_Confiabilidade(g, 500, "Vida", c, "/nonexistent/ICLI.PDR");
     EXPECT_FALSE(r.limiteSuperior);
     EXPECT_EQ(c.TxtLI2, "");
     EXPECT_EQ(c.TxtLS2, "");

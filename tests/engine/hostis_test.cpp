@@ -95,9 +95,8 @@ TEST(EstudosHostis, EndInAResultOrAClearMessage) {
         const Sobrevivencias s = Atualiza_Sobrevivencia(g, r.estudo.TxtGarantia, r.estudo.TxtVida, caixas);
         ASSERT_TRUE(s.garantia && s.vida);
         EXPECT_TRUE(std::isfinite(s.garantia->sobrevivencia));
-        if (g.NumFalhas > 50) {
-            EXPECT_FALSE(s.vida->limitesEscritos);
-        }
+        // Beyond the table file's 50 failures the ranks are computed: the limits are written too.
+        EXPECT_TRUE(s.vida->limitesEscritos);
     }
 }
 
