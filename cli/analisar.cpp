@@ -13,6 +13,7 @@
 #include "analise.h"
 #include "argumentos.h"
 #include "comandos.h"
+#include "detalhes_tabelas.h"
 #include "estudo.h"
 #include "fluxo.h"
 #include "legendas.h"
@@ -28,6 +29,7 @@ struct Opcoes {
     std::optional<std::int16_t> limite;
     std::optional<std::string> garantia, vida;
     bool json = false;
+    OpcoesDetalhes detalhes;
 };
 
 bool NumeroValido(const std::string& s) {
@@ -51,6 +53,7 @@ std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro)
                                   QStringLiteral("T"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print the results as JSON."));
     p.addOptions({metodo, limite, garantia, vida, json});
+    AdicionaDetalhes(p);
     Opcoes o;
     const auto estudo = LeLinhaComando(p, argumentos, "analysed", erro);
     if (!estudo) return std::nullopt;
@@ -74,6 +77,7 @@ std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro)
         if (NumeroValido(v)) *destino = v;
         else erro = "--" + opcao->names().constFirst().toStdString() + " takes a time (a number, 0 for none)";
     }
+    if (erro.empty()) LeDetalhes(p, o.detalhes, erro);
     if (!erro.empty()) return std::nullopt;
     return o;
 }
@@ -97,7 +101,54 @@ QJsonValue JsonLinha(float tempo, const std::optional<LinhaConfiabilidade>& l) {
 
 QString Texto(const std::string& s) { return QString::fromStdString(s); }
 
-void ImprimeJson(const Graficos& g, const CaixasResultado& c, bool split, const Sobrevivencias& s) {
+// A part of the details under its key, or null with "<key>_reason" beside it.
+template <class T, class F>
+void Insere(QJsonObject& o, const char* chave, const Parte<T>& parte, F valor) {
+    if (parte) {
+        o.insert(QLatin1String(chave), valor(*parte));
+        return;
+    }
+    o.insert(QLatin1String(chave), QJsonValue());
+    o.insert(QLatin1String(chave) + QLatin1String("_reason"), Texto(parte.motivo));
+}
+
+QJsonArray Par(const Intervalo& i) { return QJsonArray{Num(i.inferior), Num(i.superior)}; }
+
+QJsonObject JsonDetalhes(const DetalhesAnalise& d) {
+    QJsonObject o{{"confidence", Num(d.confianca)}};
+    auto regressao = [](const AjusteRegressao& a) {
+        return QJsonObject{{"beta", Num(a.beta)}, {"eta", Num(a.eta)}, {"pearson", Num(a.pearson)}};
+    };
+    Insere(o, "rry", d.rry, regressao);
+    Insere(o, "rrx", d.rrx, regressao);
+    Insere(o, "mle", d.mle, [](const AjusteVerossimilhanca& m) {
+        QJsonObject r{{"beta", Num(m.beta)}, {"eta", Num(m.eta)}, {"loglik", Num(m.logVerossimilhanca)}};
+        Insere(r, "fisher", m.fisher, [](const LimitesParametros& l) {
+            return QJsonObject{{"beta", Par(l.beta)}, {"eta", Par(l.eta)}};
+        });
+        QJsonObject razao;
+        Insere(razao, "beta", m.razaoBeta, Par);
+        Insere(razao, "eta", m.razaoEta, Par);
+        r.insert(QLatin1String("likelihood_ratio"), razao);
+        QJsonArray vidas;
+        for (const VidaB& b : m.vidasB) {
+            QJsonObject v{{"p", Num(b.percentual)}};
+            Insere(v, "time", b.tempo, [](double t) { return Num(t); });
+            Insere(v, "fisher", b.fisher, Par);
+            vidas.append(v);
+        }
+        r.insert(QLatin1String("b_lives"), vidas);
+        Insere(r, "mean_life", m.vidaMedia, [](double t) { return Num(t); });
+        return r;
+    });
+    Insere(o, "best_minimum_life", d.melhorVidaMinima, [](const MelhorVidaMinima& m) {
+        return QJsonObject{{"minimum_life", Num(m.vidaMinima)}, {"pearson", Num(m.pearson)}};
+    });
+    return o;
+}
+
+void ImprimeJson(const Graficos& g, const CaixasResultado& c, bool split, const Sobrevivencias& s,
+                 const std::optional<DetalhesAnalise>& detalhes) {
     QJsonArray periodos;
     for (int k = 1; k <= 3; ++k) {
         if (!(g.Beta[k] > 0)) continue;
@@ -122,7 +173,7 @@ void ImprimeJson(const Graficos& g, const CaixasResultado& c, bool split, const 
         {"TxtLI2", &c.TxtLI2}, {"TxtLS2", &c.TxtLS2}};
     for (const auto& [nome, texto] : caixas) tabela.insert(QLatin1String(nome), Texto(*texto));
 
-    const QJsonObject o{
+    QJsonObject o{
         {"sample_size", g.TamAmostra},
         {"rows", g.NumDados},
         {"failures", g.NumFalhas},
@@ -143,6 +194,7 @@ void ImprimeJson(const Graficos& g, const CaixasResultado& c, bool split, const 
         {"warranty", JsonLinha(g.TempoGarantia, s.garantia)},
         {"specified_life", JsonLinha(g.TempoVida, s.vida)},
         {"table", tabela}};
+    if (detalhes) o.insert(QLatin1String("details"), JsonDetalhes(*detalhes));
     std::fputs(QJsonDocument(o).toJson(QJsonDocument::Indented).constData(), stdout);
 }
 
@@ -189,8 +241,14 @@ int Analisar(const QStringList& argumentos) {
                        (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0) > 1;
     const Sobrevivencias s = Atualiza_Sobrevivencia(g, opcoes->garantia.value_or(e.TxtGarantia),
                                                     opcoes->vida.value_or(e.TxtVida), caixas);
-    if (opcoes->json) ImprimeJson(g, caixas, split, s);
-    else ImprimeTexto(e, g, caixas);
+    std::optional<DetalhesAnalise> detalhes;
+    if (opcoes->detalhes.pedidos) detalhes = DetalhesDoEstudo(rec, opcoes->detalhes.confianca);
+    if (opcoes->json) {
+        ImprimeJson(g, caixas, split, s, detalhes);
+    } else {
+        ImprimeTexto(e, g, caixas);
+        if (detalhes) std::fputs(Texto_Alinhado(Tabelas_Detalhes(*detalhes, true)).c_str(), stdout);
+    }
     return Sucesso;
 }
 

@@ -2,6 +2,7 @@
 #include "argumentos.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -14,9 +15,9 @@ namespace orv::cli {
 void Uso(std::FILE* saida) {
     std::fputs(
         "usage: orvanta-cli analyse STUDY [--method mle|regression] [--threshold N|none]\n"
-        "                               [--warranty T] [--life T] [--json]\n"
+        "                               [--warranty T] [--life T] [--json] [--details [--confidence C]]\n"
         "       orvanta-cli chart STUDY --chart survivor|weibull|histogram|hazard|all -o FILE.png|FILE.pdf [--width PX]\n"
-        "       orvanta-cli report STUDY -o FILE.pdf [--language en|pt] [--copies N]\n"
+        "       orvanta-cli report STUDY -o FILE.pdf [--language en|pt] [--copies N] [--details [--confidence C]]\n"
         "       orvanta-cli --help | --version | COMMAND --help\n",
         saida);
 }
@@ -41,6 +42,35 @@ std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringLi
 }
 
 std::string Valor(const QCommandLineParser& p, const QString& opcao) { return p.value(opcao).toStdString(); }
+
+void AdicionaDetalhes(QCommandLineParser& p) {
+    p.addOption(QCommandLineOption(QStringLiteral("details"),
+                                   QStringLiteral("Add the analysis details: the estimation methods side by side, "
+                                                  "bounds of the likelihood fit, B-lives, mean life and the best "
+                                                  "minimum life.")));
+    p.addOption(QCommandLineOption(QStringLiteral("confidence"),
+                                   QStringLiteral("Two-sided level of the details' bounds, between 0 and 1 "
+                                                  "(default 0.9)."),
+                                   QStringLiteral("C")));
+}
+
+bool LeDetalhes(const QCommandLineParser& p, OpcoesDetalhes& o, std::string& erro) {
+    o.pedidos = p.isSet(QStringLiteral("details"));
+    if (!p.isSet(QStringLiteral("confidence"))) return true;
+    const std::string v = Valor(p, QStringLiteral("confidence"));
+    double c = 0.0;
+    const auto [fim, ec] = std::from_chars(v.data(), v.data() + v.size(), c);
+    if (ec != std::errc() || fim != v.data() + v.size() || !(c > 0.0 && c < 1.0)) {
+        erro = "--confidence takes a number between 0 and 1, such as 0.95";
+        return false;
+    }
+    if (!o.pedidos) {
+        erro = "--confidence goes with --details";
+        return false;
+    }
+    o.confianca = c;
+    return true;
+}
 
 int ErroDeUso(const std::string& erro) {
     std::fprintf(stderr, "orvanta-cli: %s\n", erro.c_str());

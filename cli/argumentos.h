@@ -27,6 +27,16 @@ std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringLi
 // An option's value as UTF-8 text.
 std::string Valor(const QCommandLineParser& p, const QString& opcao);
 
+// --details and --confidence C, shared by analyse and report: added to `p` by AdicionaDetalhes,
+// read by LeDetalhes after parsing. The level is a number strictly between 0 and 1 (point as the
+// decimal separator); 0.90 by default, the level of the survival limits.
+struct OpcoesDetalhes {
+    bool pedidos = false;
+    double confianca = 0.90;
+};
+void AdicionaDetalhes(QCommandLineParser& p);
+bool LeDetalhes(const QCommandLineParser& p, OpcoesDetalhes& o, std::string& erro);
+
 // Reports a wrong command line with the usage lines; returns the exit code for it.
 int ErroDeUso(const std::string& erro);
 

@@ -56,4 +56,9 @@ int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>
     return Sucesso;
 }
 
+DetalhesAnalise DetalhesDoEstudo(const EstudoRecalculado& r, double confianca) {
+    const EntradaCalculo entrada{r.estudo.grade, r.estudo.TxtAmostra, r.estudo.VidaMin};
+    return Calcula_Detalhes(r.g, Pontos_Da_Entrada(entrada), confianca);
+}
+
 }  // namespace orv::cli

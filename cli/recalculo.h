@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analise.h"
+#include "detalhes.h"
 #include "estudo.h"
 
 namespace orv::cli {
@@ -21,5 +22,8 @@ struct EstudoRecalculado {
 // a read error, DadosRecusados for data the analysis refuses); Sucesso otherwise.
 int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>& metodo,
                     const std::optional<std::int16_t>& limite, EstudoRecalculado& r);
+
+// The analysis details of a recalculated study at a confidence level in (0, 1).
+DetalhesAnalise DetalhesDoEstudo(const EstudoRecalculado& r, double confianca);
 
 }  // namespace orv::cli

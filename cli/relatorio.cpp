@@ -19,6 +19,7 @@ struct OpcoesRelatorio {
     std::string saida;
     int idioma = 0;
     int copias = 1;
+    OpcoesDetalhes detalhes;
 };
 
 bool LeOpcoes(const QStringList& argumentos, OpcoesRelatorio& o, std::string& erro) {
@@ -31,6 +32,7 @@ bool LeOpcoes(const QStringList& argumentos, OpcoesRelatorio& o, std::string& er
     const QCommandLineOption copias(QStringLiteral("copies"), QStringLiteral("Number of copies, 1 to 50."),
                                     QStringLiteral("N"));
     p.addOptions({saida, idioma, copias});
+    AdicionaDetalhes(p);
     const auto estudo = LeLinhaComando(p, argumentos, "reported", erro);
     if (!estudo) return false;
     o.estudo = *estudo;
@@ -47,6 +49,7 @@ bool LeOpcoes(const QStringList& argumentos, OpcoesRelatorio& o, std::string& er
         if (n) o.copias = *n;
         else erro = "--copies takes a whole number from 1 to 50";
     }
+    if (erro.empty()) LeDetalhes(p, o.detalhes, erro);
     if (!erro.empty()) return false;
     if (o.saida.empty()) erro = "-o FILE.pdf is required";
     else if (!TerminaEm(o.saida, ".pdf")) erro = "the output file must end in .pdf";
@@ -64,7 +67,9 @@ int Relatorio(const QStringList& argumentos) {
     // The survival rows and markers of a Refresh, as the window has them before printing.
     Atualiza_Sobrevivencia(rec.g, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
 
-    const DadosRelatorio d = DadosDoRelatorio(rec.estudo, rec.caixas, o.idioma);
+    DadosRelatorio d = DadosDoRelatorio(rec.estudo, rec.caixas, o.idioma);
+    if (o.detalhes.pedidos)
+        d.detalhes = Tabelas_Detalhes(DetalhesDoEstudo(rec, o.detalhes.confianca), o.idioma == 0);
 
     if (const std::optional<FalhaImpressao> f = Grava_Relatorio_Pdf(o.saida, rec.g, d, o.copias, PapelPadraoLocal())) {
         std::fprintf(stderr, "orvanta-cli: ERROR: %s\n", f->descricao.c_str());

@@ -148,6 +148,8 @@ std::string TextoSingle(float valor, char separador) {
     return ComSeparador(Geral(static_cast<double>(valor), 7), separador);
 }
 
+std::string TextoGeral7(double valor, char separador) { return ComSeparador(Geral(valor, 7), separador); }
+
 std::string NumeroImpresso(float valor, char separador) {
     return Impresso(static_cast<double>(valor), 7, separador);
 }

@@ -28,6 +28,10 @@ char SeparadorDecimal();
 // no trailing zeros, exponent form as "1.234568E+07".
 std::string TextoSingle(float valor, char separador = SeparadorDecimal());
 
+// The same general form for a double that is not to be rounded to float first (values beyond
+// the float range stay numbers).
+std::string TextoGeral7(double valor, char separador = SeparadorDecimal());
+
 // Study-file printed number form: sign position, general format (7 digits for float,
 // 15 for double, whole numbers for Integer), no zero before the separator, one trailing blank.
 std::string NumeroImpresso(float valor, char separador = SeparadorDecimal());

@@ -1,6 +1,8 @@
 // The printed report's page and the job that prints its copies.
 #include "relatorio.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -166,10 +168,67 @@ void Desenha_Relatorio(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d)
     Em(P, T.conclusao, 750, 13050);
 }
 
+void Desenha_Pagina_Detalhes(PaginaRelatorio& P, const DadosRelatorio& d) {
+    const bool ingles = d.idioma == 0;
+    constexpr float Esquerda = 700, Direita = 11050, Folga = 160, Passo = 250;
+    P.SetFont("Arial", 14, true);
+    CentradoEm(P, ingles ? "ORVANTA - Analysis details" : "ORVANTA - Detalhes da análise", 5500, 500);
+    P.SetFont("Arial", 10, true);
+    Em(P, d.TxtTitul, Esquerda, 1000);
+    TerminandoEm(P, "n = " + d.TxtAmostra, 11000, 1000);
+    Linha(P, Esquerda, 1350, Direita, 1350);
+
+    float y = 1550;
+    for (const TabelaDetalhes& t : d.detalhes) {
+        P.SetFont("Arial", 10, true);
+        Em(P, t.titulo, Esquerda, y);
+        y += 330;
+        if (!t.motivo.empty()) {
+            P.SetFont("Arial", 9, false);
+            Em(P, "  " + t.motivo, Esquerda, y);
+            y += Passo + 250;
+            continue;
+        }
+        // Columns as wide as their widest cell in the font they are written in; a table wider
+        // than the page is written smaller.
+        for (double pontos : {9.0, 8.0, 7.0}) {
+            std::vector<float> larguras(t.cabecalho.size(), 0.0f);
+            auto mede = [&](const std::vector<std::string>& celulas, bool negrito) {
+                P.SetFont("Arial", pontos, negrito);
+                for (std::size_t i = 0; i < celulas.size() && i < larguras.size(); ++i)
+                    larguras[i] = std::max(larguras[i], P.TextWidth(celulas[i]));
+            };
+            mede(t.cabecalho, true);
+            for (const auto& l : t.linhas) mede(l, false);
+            float total = 0;
+            for (float w : larguras) total += w + Folga;
+            if (total > Direita - Esquerda - 150 && pontos > 7.0) continue;
+            auto escreve = [&](const std::vector<std::string>& celulas, bool negrito) {
+                P.SetFont("Arial", pontos, negrito);
+                float x = Esquerda + 150;
+                for (std::size_t i = 0; i < celulas.size() && i < larguras.size(); ++i) {
+                    Em(P, celulas[i], x, y);
+                    x += larguras[i] + Folga;
+                }
+                y += Passo;
+            };
+            escreve(t.cabecalho, true);
+            Linha(P, Esquerda + 150, y - 15, Esquerda + 150 + total - Folga, y - 15);
+            for (const auto& l : t.linhas) escreve(l, false);
+            break;
+        }
+        y += 250;
+    }
+}
+
 void Imprime_Copias(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d, int copias) {
     for (int i = 1; i <= copias; ++i) {
         if (i > 1) P.NewPage();
         Desenha_Relatorio(P, g, d);
+        if (!d.detalhes.empty()) {
+            P.NewPage();
+            Desenha_Pagina_Detalhes(P, d);
+        }
     }
 }
 

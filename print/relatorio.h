@@ -6,8 +6,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "analise.h"
+#include "detalhes_tabelas.h"
 #include "estudo.h"
 #include "graficos.h"
 #include "superficie.h"
@@ -66,6 +68,9 @@ struct DadosRelatorio {
     std::string TxtVida;
     CaixasResultado caixas;  // result table and survival rows
     int idioma = 0;          // language selector entry: 0 English, otherwise Portuguese
+    // The analysis details in the report's language; when there are any, each copy gets a
+    // second page with them.
+    std::vector<TabelaDetalhes> detalhes;
 };
 
 // The report's data from a study's boxes, the result boxes and the language entry: the one
@@ -95,7 +100,11 @@ std::string TextoVidaMinima(float valor);
 // The hazard chart writes TempoTransicao, hence the state by reference.
 void Desenha_Relatorio(PaginaRelatorio& Printer, Graficos& g, const DadosRelatorio& d);
 
-// copias pages, one per copy, with a new page between them and none after the last.
+// The details page: the header of the first page, then each table of the details.
+void Desenha_Pagina_Detalhes(PaginaRelatorio& Printer, const DadosRelatorio& d);
+
+// copias copies (one page each, two with details), with a new page between pages and none
+// after the last.
 void Imprime_Copias(PaginaRelatorio& Printer, Graficos& g, const DadosRelatorio& d, int copias);
 
 // Why a report was not produced: the description, and whether a chart stopped (the data cannot
