@@ -21,8 +21,9 @@ TEST(Calcula_Estatistica, FewerThanTwoFailuresIsRefused) {
     InteracaoRoteirizada ui;
     EXPECT_EQ(Calcula_Estatistica(g, c, ui), "Nao");
     ASSERT_EQ(ui.mensagens.size(), 1u);
+    // The design's message word for word, its spelling and its line feed before the return too.
     EXPECT_EQ(ui.mensagens[0], "Numero de falhas insuficiente\n\r( Insuficient Fails Number )");
-    EXPECT_EQ(c.B[1], " ");
+    EXPECT_EQ(c.B[1], " ");  // the blank the table was cleared to
     EXPECT_FLOAT_EQ(g.Tempos[1], 100);  // nothing else changes: not even the sort
 }
 
@@ -32,9 +33,14 @@ TEST(Calcula_Estatistica, AllFailuresAtOneTimeAreRefusedWithAMessage) {
     InteracaoRoteirizada ui;
     EXPECT_EQ(Calcula_Estatistica(g, c, ui), "Nao");
     ASSERT_EQ(ui.mensagens.size(), 1u);
+    // The program's own message for times that give no line.
     EXPECT_EQ(ui.mensagens[0], Mensagem_Dupla(MsgTemposIguaisPt, MsgTemposIguaisEn));
 }
 
+// 1.3887 (regression) and 2.0125 (likelihood) are the design's worked shapes for 100, 200, 400;
+// R gives 1.388674 and 2.012498 (referencias/detalhes.saida.txt, rry and mle). 1e-4 absolute is
+// twice the half unit of their fourth decimal. The boxes hold the stored floats through the
+// same formatting, so their texts are exact.
 TEST(Calcula_Estatistica, AsksTheMethodAndStoresIt) {
     struct {
         std::int16_t resposta;
@@ -85,9 +91,10 @@ TEST(Calcula_Estatistica, RecalculationRepeatsStoredChoicesSilently) {
     InteracaoRoteirizada ui;
     ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
     EXPECT_EQ(ui.perguntasMetodo + ui.perguntasLimite, 0);
-    EXPECT_NEAR(g.Beta[3], 1.3887f, 1e-4);
+    EXPECT_NEAR(g.Beta[3], 1.3887f, 1e-4);  // the design's regression shape, as above
 }
 
+// The design's table and its examples: the bounds are the floats 0.9 and 1.1, so exact.
 TEST(Classifica_Periodo, Boundaries) {
     EXPECT_EQ(Classifica_Periodo(0.5f), 1);
     EXPECT_EQ(Classifica_Periodo(0.9f), 2);
@@ -107,15 +114,22 @@ TEST(Atualiza_Resultados, PeriodTextsAndCharacteristicLifeAboveMinimum) {
     CaixasResultado c;
     c.LimpaTabela();
     Atualiza_Resultados(g, c);
+    // By hand from the design's table rules: 50 + 100 = 150; the end 0.25 rounds to the whole
+    // number 0 in "0 /" and is written plainly, without its zero, before " / ...".
     EXPECT_EQ(c.VC[1], "150");
     EXPECT_EQ(c.Tmp[1], "0 /0");
     EXPECT_EQ(c.Tmp[3], ".25 / ...");
     EXPECT_EQ(c.B[2], " ");
     g.FimPeriodo[1] = 1234.5678f;
     Atualiza_Resultados(g, c);
-    EXPECT_EQ(c.Tmp[3], "1234.56 / ...");  // cut to seven characters
+    // The float 1234.5677 reads 1234.568 in seven digits, cut to seven characters (numeros.py).
+    EXPECT_EQ(c.Tmp[3], "1234.56 / ...");
 }
 
+// The design's messages, word for word. Which check speaks, by hand: with no row the smallest
+// time counts as 0, so minimum life 0 is not below it; the sample size must be positive and not
+// below the rows; above 200, or beyond a 16-bit Integer, the record cannot hold it (the
+// program's refusal, with the same message); the minimum life is compared with suspensions too.
 TEST(Calcular, InputChecks) {
     struct {
         const char* nome;
@@ -147,6 +161,7 @@ TEST(Calcular, InputChecks) {
     }
 }
 
+// More rows than the record holds: refused with the sample-size message (the program's choice).
 TEST(Calcular, MoreThan200RowsAreRefused) {
     std::vector<LinhaGrade> linhas;
     for (int i = 1; i <= 201; ++i) linhas.push_back({std::to_string(i), ""});
@@ -165,6 +180,8 @@ TEST(Calcular, ReadsRowsLabelsAndHalfEvenSampleSize) {
     const std::vector<LinhaGrade> linhas{{"100", ""}, {"abc", "x"}, {"-5", ""}, {"0", ""},
                                          {"200", "  susp-12"}, {"", ""}, {"400", "Sus"}};
     ASSERT_TRUE(Calcular(g, Entrada(linhas, "3,5"), false, c, ui));
+    // By hand: rows with a time above 0 are 100, 200 (susp-12, a suspension) and 400 (Sus, a
+    // failure); 3,5 reads as 3.5, which rounds half to even to 4. Labels: the design's examples.
     EXPECT_EQ(g.NumDados, 3);
     EXPECT_EQ(g.TamAmostra, 4);
     EXPECT_EQ(g.NumFalhas, 2);
@@ -180,6 +197,8 @@ TEST(Calcular, SetsDefaultScalesUnlessKept) {
     CaixasResultado c;
     InteracaoRoteirizada ui;
     ASSERT_TRUE(Calcular(g, Entrada(linhas, "3"), false, c, ui));
+    // The design's worked defaults for 15, 120 and 900. Exact: powers of ten, 15 - 1, and
+    // 10 x floor(floor(1.2 x 900) / 10) where 1.2 x 900 is 1080 exactly in double (numeros.py).
     EXPECT_EQ(g.WeibullIni, 10);
     EXPECT_EQ(g.WeibullFim, 1000);
     EXPECT_EQ(g.EscalaFim, 1080);
@@ -189,9 +208,15 @@ TEST(Calcular, SetsDefaultScalesUnlessKept) {
     EXPECT_EQ(g.MostraIC, "S");
     g.EscalaFim = 5;
     ASSERT_TRUE(Calcular(g, Entrada(linhas, "3"), true, c, ui));
-    EXPECT_EQ(g.EscalaFim, 5);
+    EXPECT_EQ(g.EscalaFim, 5);  // the value set above, kept
 }
 
+// The design's worked examples: a largest time of 100 gives 120, 25 gives 30, 8 gives 0; a
+// smallest of 1 gives 1 and of 0.5 gives 0.1; 20 failures 5 classes, 50 give 8, and 2 the least,
+// 4. WeibullFim by hand: the smallest power of ten not below 100, 25 and 8. 1.2 x tmax is a whole
+// double for 100 and 25 (numeros.py), so EscalaFim is exact; the powers of ten come from pow(),
+// which need not give the double nearest 0.1, hence EXPECT_DOUBLE_EQ's 4 ulps. The generated
+// times end exactly at tmax, since tmin + (tmax - tmin) x 1 is exact for these floats.
 TEST(escalas_padrao, EdgeValues) {
     struct {
         float tmin, tmax, gama;

@@ -138,6 +138,10 @@ const std::string Antigo = "old";
 const std::string Vitima = "victim";
 
 // What the folder holds before a save, what the save must answer and what must hold after it.
+// Expected reasons are looked for as parts of the message: the C library's words where the
+// kernel refuses (strerror of ENOENT, ELOOP and EFBIG as glibc writes them), the program's own
+// words otherwise. Modes: a new file gets 0666 less the umask, as open() creates it; an existing
+// one keeps the mode set here. Contents: the writer's own text, or the old bytes untouched.
 struct CasoGravacao {
     const char* nome;
     // The folder and the target's file name in, the path handed to the writer out.
@@ -384,7 +388,7 @@ TEST(GravacaoSegura, AbandonedWriteLeavesTheOldFile) {
     ASSERT_FALSE(g.Escreve("%PDF-1.4\n"));
     ASSERT_FALSE(g.Escreve("%%EOF\n"));
     ASSERT_FALSE(g.Conclui());
-    EXPECT_EQ(Le(d() / "a.pdf"), "%PDF-1.4\n%%EOF\n");
+    EXPECT_EQ(Le(d() / "a.pdf"), "%PDF-1.4\n%%EOF\n");  // the two writes, in order
 }
 
 // The two readers, with their own limits.
@@ -412,6 +416,7 @@ struct CasoLeitura {
     const char* motivo;  // part of the expected reason; nullptr when the file reads
 };
 
+// Reasons as for the writers: glibc's strerror for ENOENT, the program's words for the rest.
 const CasoLeitura CasosLeitura[] = {
     {"FifoWithoutAWriter",
      [](const fs::path& d, const Leitor&) {
@@ -482,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(Arquivos, LeituraHostil,
 
 TEST(LeituraArquivo, ReadsNoMoreThanTheLimit) {
     const PastaTeste d;
-    Escreve(d() / "a", "0123456789");
+    Escreve(d() / "a", "0123456789");  // ten bytes: read whole at a limit of 10, refused at 9
     EXPECT_EQ(Le_Arquivo((d() / "a").string(), 10).conteudo, "0123456789");
     EXPECT_FALSE(Le_Arquivo((d() / "a").string(), 9).ok());
     // A file whose size says 0 and which holds more: read up to the limit, then refused.
@@ -502,7 +507,7 @@ TEST(LeituraArquivo, OverlongStudyLine) {
     e.TxtTitul = std::string(LinhaMaximaEstudo + 1, 'T');
     const TextoEstudo t = Texto_Estudo(e);
     ASSERT_TRUE(t.erro);
-    EXPECT_NE(t.erro->find("line 1 "), std::string::npos) << *t.erro;
+    EXPECT_NE(t.erro->find("line 1 "), std::string::npos) << *t.erro;  // the title's line
     EXPECT_TRUE(Grava_Estudo((d() / "a.orv").string(), e));
     EXPECT_FALSE(fs::exists(d() / "a.orv"));
 

@@ -13,7 +13,11 @@ namespace orv {
 namespace {
 
 TEST(TabelaPostos, KnownFivePercentRanks) {
-    // 5 % ranks: 100 x the 0.05 quantile of Beta(i, n - i + 1), from published rank tables.
+    // 5 % ranks: 100 x the 0.05 quantile of Beta(i, n - i + 1), from published rank tables. R's
+    // qbeta gives 0.511619689 (also 100 (1 - 0.95^(1/10))) and 18.9255377 (referencias/
+    // valores.saida.txt). Printed to 4 and 3 decimals, half a unit is 5e-5 and 5e-4: tolerances
+    // of twice that. The upper rank is 100 minus the lower by the table's symmetry; the nominal
+    // rank is the same double expression rounded once to float, so FLOAT_EQ's 4 ulps is spare.
     TabelaPostos t;
     ASSERT_TRUE(Carrega_Tabela_Postos(10, t));
     EXPECT_NEAR(t.PostoInferior[1], 0.5116, 1e-4);
@@ -23,6 +27,7 @@ TEST(TabelaPostos, KnownFivePercentRanks) {
     EXPECT_FLOAT_EQ(t.PostoNominal[1], static_cast<float>(0.7 / 5.4));
 }
 
+// The design's requirement on the table, so exact comparisons.
 TEST(TabelaPostos, BoundsBracketTheMedianRankAndRiseForEveryN) {
     for (int n = 1; n <= 50; ++n) {
         TabelaPostos t;
@@ -41,6 +46,8 @@ TEST(TabelaPostos, BoundsBracketTheMedianRankAndRiseForEveryN) {
     }
 }
 
+// The file was written by tools/gera_postos from the same quantile rounded once to float, so
+// the two agree bit for bit.
 TEST(TabelaPostos, ComputedTableIsTheFileUpTo50Failures) {
     for (int n = 1; n <= MaxPostosTabela; ++n) {
         SCOPED_TRACE(n);
@@ -69,6 +76,7 @@ TEST(TabelaPostos, ComputedBeyondTheFile) {
         TabelaPostos t;
         ASSERT_TRUE(Calcula_Tabela_Postos(c.n, t));
         EXPECT_FLOAT_EQ(t.PostoInferior[c.i], c.posto);
+        // The upper and nominal ranks repeat the program's own float arithmetic: exact.
         EXPECT_EQ(t.PostoSuperior[c.n + 1 - c.i], 100.0f - t.PostoInferior[c.i]);
         EXPECT_EQ(t.PostoNominal[c.i], static_cast<float>((c.i - 0.3) / (c.n + 0.4)));
     }
@@ -88,7 +96,7 @@ TEST(TabelaPostos, ComputedTableRefusesSizesOutsideTheArrays) {
     TabelaPostos t;
     t.PostoInferior[1] = 7.0f;
     for (const int n : {0, -1, MaxDados + 1}) EXPECT_FALSE(Calcula_Tabela_Postos(n, t)) << n;
-    EXPECT_EQ(t.PostoInferior[1], 7.0f);  // untouched
+    EXPECT_EQ(t.PostoInferior[1], 7.0f);  // the value set above, untouched
 }
 
 TEST(TabelaPostos, MissingOrShortFileIsNoTable) {
@@ -98,7 +106,7 @@ TEST(TabelaPostos, MissingOrShortFileIsNoTable) {
     {
         std::ifstream in(CaminhoTabelaPostos(), std::ios::binary);
         std::ofstream out(curto, std::ios::binary);
-        std::vector<char> b(128 * 1225);  // rows n = 1..49 only
+        std::vector<char> b(128 * 1225);  // rows n = 1..49 only: 49 x 50 / 2 records
         in.read(b.data(), static_cast<std::streamsize>(b.size()));
         out.write(b.data(), static_cast<std::streamsize>(b.size()));
     }
@@ -117,6 +125,12 @@ Graficos UmPeriodo(float beta, float eta, float gama, int falhas) {
     return g;
 }
 
+// The design's worked examples: beta 2, eta 1000 at 500 (and at 600 above a minimum life of 100)
+// survive exp(-0.25); with slots 1 and 3 ending at 300, 200 reads slot 1 and 300, 400 slot 3.
+// The program evaluates the same double expressions from exact float inputs (numeros.py prints
+// them: 0.7788, 0.7289, 0.8057, 0.5993); the tolerances only let pow and exp round otherwise,
+// far below the 5e-5 the box resolves and the 0.04 or more between the two slots' values.
+// The box texts go through the same Percentual, so exact.
 TEST(Calc_Confiabilidade, SurvivalOfThePeriodTheTimeFallsIn) {
     CaixasResultado c;
     Graficos g = UmPeriodo(2, 1000, 0, 5);
@@ -149,7 +163,7 @@ TEST(Calc_Confiabilidade, SurvivalShownWithThePointSeparator) {
     CaixasResultado c;
     Graficos g = UmPeriodo(2, 1000, 0, 5);
     Calc_Confiabilidade(g, 500, "Garantia", c);
-    EXPECT_EQ(c.TxtProb, "77.88%");
+    EXPECT_EQ(c.TxtProb, "77.88%");  // the design's worked text: exp(-0.25) = 0.7788008
 }
 
 TEST(Calc_Confiabilidade, LimitsLieAroundTheNominalSurvival) {
@@ -164,12 +178,14 @@ TEST(Calc_Confiabilidade, LimitsLieAroundTheNominalSurvival) {
         SCOPED_TRACE(t);
         const auto r = Calc_Confiabilidade(g, t, "Garantia", c);
         ASSERT_TRUE(r.limiteSuperior && r.limiteInferior);
+        // The table's bounds straddle each nominal rank, so the limits straddle the survival:
+        // strict comparisons. The boxes show the same doubles through Percentual, exactly.
         EXPECT_GT(*r.limiteSuperior, r.sobrevivencia);
         EXPECT_LT(*r.limiteInferior, r.sobrevivencia);
         EXPECT_EQ(c.TxtLI, Percentual(*r.limiteSuperior));
         EXPECT_EQ(c.TxtLS, Percentual(*r.limiteInferior));
     }
-    // Below the minimum life: everything survives.
+    // Below the minimum life: everything survives, both limits too; exactly 1 by the design's rule.
     g.VidaMinima = 10;
     const auto abaixo = Calc_Confiabilidade(g, 5, "Garantia", c);
     EXPECT_EQ(abaixo.sobrevivencia, 1.0);
@@ -193,6 +209,8 @@ TEST(Calc_Confiabilidade, BeyondTheTableFileTheRanksAreComputed) {
 }
 
 TEST(Calc_Confiabilidade, NoTableGivesNoLimits) {
+    // Without the table the limit boxes are emptied (the program's choice); the survival still
+    // shows exp(-0.25), the design's worked example for beta 2, eta 1000 at t = 500.
     CaixasResultado c;
     Graficos g = UmPeriodo(2, 1000, 0, 10);
     const auto r = Calc_Confiabilidade(g, 500, "Vida", c, "/nonexistent/ICLI.PDR");
@@ -202,6 +220,7 @@ TEST(Calc_Confiabilidade, NoTableGivesNoLimits) {
     EXPECT_EQ(c.TxtProb2, Percentual(std::exp(-0.25)));
 }
 
+// With no fitted period the design shows 0.00%: exactly 0.
 TEST(Calc_Confiabilidade, NoPeriodGivesZeroSurvival) {
     CaixasResultado c;
     Graficos g;

@@ -8,10 +8,15 @@
 namespace orv {
 namespace {
 
+// The design's three lines, byte for byte: "Language =" and "Graphics =" with the index after one
+// blank, then the folder unchanged.
 TEST(Configuracoes, WritesThreeLines) {
     EXPECT_EQ(Texto_Configuracoes({0, 1, "/home/ana/estudos/"}), "Language = 0\r\nGraphics = 1\r\n/home/ana/estudos/\r\n");
 }
 
+// The design's reading rule and examples: comma-separated fields, a quoted field runs to its
+// closing quote, only the last character of the first two counts (so 10 reads as 0 and 21 as 1);
+// an index no list has (language 7, chart 4 of 0..3) or a missing line makes the file bad.
 TEST(Configuracoes, ReadingRule) {
     struct {
         const char* nome;
@@ -41,7 +46,7 @@ TEST(Configuracoes, ReadingRule) {
 
 TEST(Configuracoes, RoundTripThroughAFile) {
     const std::string p = ::testing::TempDir() + "Orv62.ini";
-    ASSERT_TRUE(Grava_Configuracoes(p, {1, 0, "/tmp/estudos/"}));
+    ASSERT_TRUE(Grava_Configuracoes(p, {1, 0, "/tmp/estudos/"}));  // what is written is read back
     const auto r = Le_Configuracoes(p);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->idioma, 1);

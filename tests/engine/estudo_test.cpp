@@ -51,6 +51,8 @@ Estudo Bearings() {
     return e;
 }
 
+// The design's worked example of a study file, byte for byte: its first 13 lines here, then the
+// four that end a calculated study (Y, G, -1 and N) or one saved before Calc (N, N, E and -1).
 const char* const LinhasBearings =
     "Bearings\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 3 \r\n100       \r\n200       SUSP\r\n400       \r\n"
     "-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\n";
@@ -80,6 +82,9 @@ TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
     EXPECT_EQ(n, 4);
     const LeituraEstudo r = Le_Estudo(p.string());
     ASSERT_TRUE(r.ok()) << *r.erro;
+    // Texts come back as typed, cut where the design cuts them (a time to 10 characters on
+    // writing, a label to 50 on reading); scale values pass through a float on reading, so the
+    // double of 0.1f exactly (DOUBLE_EQ's 4 ulps are spare); the rest is what was written.
     EXPECT_EQ(r.TamAmostra, 4);
     EXPECT_EQ(r.estudo.VidaMin, " 0 ");  // the blanks of the number form stay
     ASSERT_EQ(r.estudo.grade.size(), 4u);
@@ -100,6 +105,7 @@ TEST_F(EstudoTeste, SampleSizeDecidesTheRowsWritten) {
     Estudo e = Bearings();
     e.TxtAmostra = "2";
     const std::string s = Texto_Estudo(e).conteudo;
+    // The design's rule: exactly N rows, the third row left out at N = 2, empty rows of ten blanks.
     EXPECT_EQ(s.find("400"), std::string::npos);
     e.TxtAmostra = "5";
     EXPECT_NE(Texto_Estudo(e).conteudo.find("400       \r\n          \r\n          \r\n"), std::string::npos);
@@ -145,6 +151,8 @@ TEST_F(EstudoTeste, LenientReadingRules) {
     EXPECT_EQ(r.estudo.LimitePearson, -1);
 
     // LF-only line ends and Latin-1 texts are read too; lines after the needed ones are ignored.
+    // Latin-1 e-acute (E9) becomes UTF-8 C3 A9 (numeros.py); " G" and " 90 " read as the design's
+    // reader does, leading blanks skipped.
     r = Le_Estudo_Texto("Rolamentos \xE9\n 0 \nHs\n 0 \n 0 \n 1 \n5\n0\n0\n0\n0\nY\n G\n 90 \n N\nextra\n");
     ASSERT_TRUE(r.ok()) << *r.erro;
     EXPECT_EQ(r.estudo.TxtTitul, "Rolamentos \xC3\xA9");
@@ -154,7 +162,7 @@ TEST_F(EstudoTeste, LenientReadingRules) {
 
 TEST_F(EstudoTeste, SavingNeverDestroysAGoodFile) {
     const fs::path p = pasta_ / "b.orv";
-    Escreve(p, "good");
+    Escreve(p, "good");  // any content that is not a study: it must stay as it is
     Estudo ruim = Bearings();
     ruim.TxtAmostra = "99999";  // cannot be written as a sample size
     EXPECT_TRUE(Grava_Estudo(p.string(), ruim));
@@ -179,7 +187,7 @@ TEST_F(EstudoTeste, LineBreaksInsideABoxDoNotShiftTheLines) {
     e.TxtTitul = "two\nlines";
     const LeituraEstudo r = Le_Estudo_Texto(Texto_Estudo(e).conteudo);
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r.estudo.TxtTitul, "two lines");
+    EXPECT_EQ(r.estudo.TxtTitul, "two lines");  // the program writes a line break as a blank
     EXPECT_EQ(r.estudo.grade.size(), 3u);
 }
 

@@ -45,6 +45,10 @@ TEST_P(Exemplo, ReopensAsDescribed) {
     EXPECT_EQ(r.g.TamAmostra > r.g.NumDados, GetParam().unidadesNaoListadas);
 }
 
+// What the README's table says of each study, with the options each file stores: bearings,
+// bearing_rig and pump_fleet store no threshold (-1), so one fit and one period; power_supplies
+// stores 95 and splits into three life periods; pump_fleet lists 22 rows of 150 units. Counts,
+// so exact.
 INSTANTIATE_TEST_SUITE_P(Examples, Exemplo,
                          ::testing::Values(CasoExemplo{"bearings.orv", 1, false},
                                            CasoExemplo{"bearing_rig.orv", 1, false},

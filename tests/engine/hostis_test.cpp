@@ -44,6 +44,10 @@ TEST(EstudosHostis, EndInAResultOrAClearMessage) {
     std::stringstream proximos;
     proximos << regressao.rdbuf();
 
+    // Expected ends by the design's rules (a short file fails to read, a sample size below 1 or a
+    // minimum life at or above a time gets its message) and the program's limits (16-bit sample
+    // size, line and file sizes, equal times give no line); the message is matched by its start,
+    // the Portuguese sentence, word for word.
     const Caso casos[] = {
         {"truncated", Cabecalho(" 3 ") + "100\r\n200\r\n", Fim::Leitura},
         {"sample size 40000", Cabecalho(" 40000 ") + Rodape, Fim::Leitura},
@@ -114,6 +118,7 @@ TEST(EstudosHostis, TruncatedRankTableLeavesTheLimitsEmpty) {
     teste::InteracaoRoteirizada ui;
     ASSERT_TRUE(Calcular(g, {{{"100", ""}, {"200", ""}, {"400", ""}, {"800", ""}, {"900", ""}}, "5", "0"}, false,
                          caixas, ui));
+    // A torn table gives no limits: their boxes emptied (the program's choice), the survival shown.
     const Sobrevivencias s = Atualiza_Sobrevivencia(g, "300", "0", caixas, truncado);
     ASSERT_TRUE(s.garantia);
     EXPECT_FALSE(s.garantia->limiteSuperior);

@@ -10,6 +10,12 @@
 namespace orv {
 namespace {
 
+// The first nine rows are the design's worked examples; the rest follow its reading rule (blanks
+// skipped anywhere, a sign, an exponent in E or D, "&H" and "&O" integers, reading stops at what
+// does not fit, so "1e" is 1) and the program's own choice that what no float holds, or what is
+// not written in digits, is no number (1e39, nan, inf give 0). Exact equality: the result is the
+// float nearest the decimal, as each literal is; the program reads a double first, and
+// referencias/numeros.py shows that this lands on the same float for every row here.
 TEST(Converte_Numero, ReadsWhatUsersType) {
     struct {
         const char* texto;
@@ -24,12 +30,16 @@ TEST(Converte_Numero, ReadsWhatUsersType) {
 }
 
 TEST(Converte_Numero, RoundsToFloatAndKeepsTheArgument) {
+    // 0.1 is not a float: the nearest one, exactly, through a double or not (numeros.py).
     const std::string texto = "0,1";
     EXPECT_EQ(Converte_Numero(texto), 0.1f);
     EXPECT_EQ(texto, "0,1");
-    EXPECT_TRUE(std::signbit(Converte_Numero("-0")));
+    EXPECT_TRUE(std::signbit(Converte_Numero("-0")));  // the sign read is kept, even on zero
 }
 
+// Exact values. 95,5 gives 95: the design's threshold example (a point is the only separator
+// here). &H80000005 is the design's start-up background colour, 0x80000005 - 2^32 as a signed
+// 32-bit number, and " -2147483643 " the same colour as a study file prints it (numeros.py).
 TEST(Val, StopsAtACommaAndReadsSystemColours) {
     EXPECT_EQ(Val("95,5"), 95.0);
     EXPECT_EQ(Val("&H80000005"), -2147483643.0);
@@ -37,6 +47,8 @@ TEST(Val, StopsAtACommaAndReadsSystemColours) {
     EXPECT_EQ(Val(" -2147483643 "), -2147483643.0);
 }
 
+// The rounding rule itself, so exact: halves go to the even neighbour; 40000 is beyond a 16-bit
+// Integer (32767) and NaN is no integer at all.
 TEST(ArredondaInteiro, HalvesToEvenAndRefusesOverflow) {
     EXPECT_EQ(ArredondaInteiro(2.5), 2);
     EXPECT_EQ(ArredondaInteiro(3.5), 4);
@@ -45,6 +57,15 @@ TEST(ArredondaInteiro, HalvesToEvenAndRefusesOverflow) {
     EXPECT_FALSE(ArredondaInteiro(NAN));
 }
 
+// Exact texts, each from a rule applied by hand (numeros.py prints the same):
+// - TextoSingle: the general form with 7 significant digits of the float nearest each literal;
+//   1.3887 and 278.29 are the design's worked regression results. 12345678 needs eight digits,
+//   so the form turns to an exponent, as the general form of a Single does.
+// - NumeroImpresso: the design's examples of the printed number form (a sign position, no zero
+//   before the separator, one trailing blank); -.5 by the same rule.
+// - Percentual: the design's 0.9876 -> 98.76% and the "0.00%" pattern at both ends.
+// - TextoInteiro: 147.5 gives 148 whether its tie goes to even or up.
+// - TextoDecimalSimples: the period-end text, with no zero before the point.
 TEST(TextosDeNumeros, ExplicitSeparator) {
     EXPECT_EQ(TextoSingle(1.3887f, '.'), "1.3887");
     EXPECT_EQ(TextoSingle(278.29f, ','), "278,29");
@@ -65,6 +86,8 @@ TEST(TextosDeNumeros, ExplicitSeparator) {
     EXPECT_EQ(TextoDecimalSimples(0.25f), ".25");
 }
 
+// The design's chart-label examples (one half .5, a thousandth .001) and its rule: no zero before
+// the point, a minus sign kept, no trailing zeros. Exact texts.
 TEST(TextosDeNumeros, ChartLabelsIgnoreTheLocale) {
     EXPECT_EQ(RotuloGrafico(0.5), ".5");
     EXPECT_EQ(RotuloGrafico(0.001), ".001");
@@ -84,6 +107,8 @@ protected:
     std::string anterior_;
 };
 
+// 99.658 is the design's worked Pearson coefficient, 1500,5 its printed-number example and 77.88%
+// its worked survival (0.7788 to two decimals of a percent); exact texts, the separator aside.
 TEST_P(SobLocale, SeparatorFollowsTheLocale) {
     const char s = GetParam().second;
     EXPECT_EQ(SeparadorDecimal(), s);

@@ -40,16 +40,21 @@ TEST(Testa_Periodos, ThreeRegimesFillTheThreeSlotsInOrder) {
     CaixasResultado c;
     teste::InteracaoRoteirizada ui;
     ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+    // The design's period bounds 0.9 and 1.1 as floats; its texts of the result table, built
+    // from the stored ends by the same formatting, so exact.
     EXPECT_LT(g.Beta[1], 0.9f);
     EXPECT_GE(g.Beta[2], 0.9f);
     EXPECT_LE(g.Beta[2], 1.1f);
     EXPECT_GT(g.Beta[3], 1.1f);
     EXPECT_GT(g.FimPeriodo[1], 0.0f);
     EXPECT_GT(g.FimPeriodo[2], g.FimPeriodo[1]);
-    // Ends are where the cumulative hazards of neighbouring periods meet.
+    // Ends are where the cumulative hazards of neighbouring periods meet. Each end is computed in
+    // double and stored as a float, which moves it by up to 6e-8 relative and the difference of
+    // the two hazards by |beta_k - beta_k+1| x H times that; here H is 0.32 and 1.01 and the
+    // shapes 0.6, 1.03 and 3.5, so under 2e-7: 1e-5 leaves a margin of fifty.
     for (int k = 1; k <= 2; ++k) {
         const double x = g.FimPeriodo[k];
-        EXPECT_NEAR(std::pow(x / g.Eta[k], g.Beta[k]), std::pow(x / g.Eta[k + 1], g.Beta[k + 1]), 1e-4);
+        EXPECT_NEAR(std::pow(x / g.Eta[k], g.Beta[k]), std::pow(x / g.Eta[k + 1], g.Beta[k + 1]), 1e-5);
     }
     EXPECT_EQ(ui.perguntasLimite + ui.perguntasMetodo, 0);
     EXPECT_EQ(c.Tmp[1], "0 /" + TextoInteiro(g.FimPeriodo[1]));
@@ -67,7 +72,7 @@ TEST(Testa_Periodos, EarlyAndWearOutSplitIntoSlotsOneAndThree) {
     EXPECT_EQ(g.Beta[2], 0.0f);
     EXPECT_GT(g.Beta[3], 1.1f);
     EXPECT_GT(g.FimPeriodo[1], 0.0f);
-    EXPECT_EQ(g.FimPeriodo[1], g.FimPeriodo[2]);
+    EXPECT_EQ(g.FimPeriodo[1], g.FimPeriodo[2]);  // the design copies the one end: equal bits
     EXPECT_EQ(c.B[2], " ");  // column 2 keeps the blank of the workflow
     EXPECT_EQ(c.Tmp[1], "0 /" + TextoInteiro(g.FimPeriodo[1]));
     EXPECT_EQ(c.Tmp[3], TextoInteiro(g.FimPeriodo[2]) + "  / ...");
@@ -90,6 +95,7 @@ TEST(Testa_Periodos, NoAdmissibleSplitLeavesSlotsAndLatestFitAsAllFailures) {
     ASSERT_TRUE(Regressao_Weibull(g, 1, 12));
     const float betaTodos = g.BetaAtual;
     EXPECT_EQ(Testa_Periodos(g, 100), "NAO");
+    // The search's last fit is again 1..12, the same arithmetic as above: equal bits.
     EXPECT_EQ(g.BetaAtual, betaTodos);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.Beta[k], 0.0f);
 }
@@ -245,13 +251,16 @@ TEST(Testa_Periodos, PeriodsEndInOrderAndSurvivalStaysWithinItsLimits) {
         for (int k = 1; k <= 2; ++k) EXPECT_TRUE(std::isfinite(g.FimPeriodo[k]));
         EXPECT_LE(g.FimPeriodo[1], g.FimPeriodo[2]);
         // Neighbouring periods meet where their cumulative hazards are equal, so the survivor
-        // curve runs on without a step across each end (1e-4 either side moves S by far less
-        // than 1e-3 at these shapes).
+        // curve runs on without a step across each end. Moving the time by 1e-4 of itself moves
+        // S = exp(-H) by beta x H x exp(-H) x 1e-4, at most beta / e x 1e-4, so the two sides
+        // differ by at most (beta1 + beta2) / e x 1e-4: under 1e-3 for any two shapes summing
+        // below 27, while a step of a wrong end would show as a jump.
         for (int k = 1; k <= 2; ++k) {
             const double fim = g.FimPeriodo[k];
             EXPECT_NEAR(Sobrevivencia(g, fim * (1 - 1e-4)), Sobrevivencia(g, fim * (1 + 1e-4)), 1e-3) << "end " << k;
         }
-        // Each nominal survival lies between the limits computed with it.
+        // Each nominal survival lies between the limits computed with it (the design's property
+        // of the rank table, exact comparisons).
         CaixasResultado c;
         for (const char* texto : {caso.estudo.TxtGarantia.c_str(), caso.estudo.TxtVida.c_str()}) {
             const float t = Converte_Numero(texto);

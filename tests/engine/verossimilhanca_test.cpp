@@ -19,7 +19,10 @@ struct CasoMV {
 };
 
 TEST(Estima_Verossimilhanca, ReferenceEstimates) {
-    // References solved independently from the likelihood equation; 5 significant digits.
+    // The design's worked results, to five significant digits. R's survreg gives 2.01249804394,
+    // 264.930590145; 2.30900814683, 385.642112719; 1.69168712507, 431.121068506
+    // (referencias/detalhes.saida.txt, mle lines). Five digits are off by at most 5e-5 relative
+    // and the bisection stops within about 1e-6 of the root: 1e-4.
     const CasoMV casos[] = {
         {"complete sample", teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3), 2.0125f, 264.93f},
         {"suspension and an unlisted unit", teste::Estado({{100, ""}, {200, "SUSP"}, {300, ""}, {400, ""}}, 5),
@@ -38,17 +41,22 @@ TEST(Estima_Verossimilhanca, KeepsThePearsonOfTheRegression) {
     Graficos g = teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3);
     g.PearsonAtual = 99.5f;
     ASSERT_TRUE(Estima_Verossimilhanca(g, Pontos(g)));
-    EXPECT_EQ(g.PearsonAtual, 99.5f);
+    EXPECT_EQ(g.PearsonAtual, 99.5f);  // the value set above, untouched
 }
 
 TEST(Estima_Verossimilhanca, TimeScaleDoesNotChangeTheShape) {
     // The scale s only sizes the terms: times multiplied by 1000 give the same beta, eta x 1000.
+    // 0.2f and 0.4f are exactly 2 and 4 times 0.1f, so the two samples are exactly proportional
+    // and pose one equation: beta differs only by where each bisection stops (each within about
+    // 2e-6 of the root), 1e-5 absolute. That offset reaches ln eta scaled by d ln eta / d beta,
+    // about 0.1 at this root, and 0.1f / 0.1 and the float etas add about 2e-7, so eta stays
+    // within about 6e-7: 1e-5 relative.
     Graficos a = teste::Estado({{0.1f, ""}, {0.2f, ""}, {0.4f, ""}}, 3);
     Graficos b = teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3);
     ASSERT_TRUE(Estima_Verossimilhanca(a, Pontos(a)));
     ASSERT_TRUE(Estima_Verossimilhanca(b, Pontos(b)));
     EXPECT_NEAR(a.BetaAtual, b.BetaAtual, 1e-5);
-    EXPECT_NEAR(a.EtaAtual * 1000, b.EtaAtual, 1e-3 * b.EtaAtual);
+    EXPECT_NEAR(a.EtaAtual * 1000, b.EtaAtual, 1e-5 * b.EtaAtual);
 }
 
 // The study of the second reference case with every time multiplied by a unit factor.
@@ -62,7 +70,9 @@ TEST(Estima_Verossimilhanca, AnyTimeUnitGivesTheSameShape) {
     // the unit. Reference: the unit-1 estimate, itself checked above (2.3090 / 385.64).
     // Powers of ten round each time to float (relative 6e-8) and the stopping rule (|g| and the
     // bracket below 1e-6) leaves beta within about 2e-6 of the root, hence 2e-6 relative;
-    // powers of two scale the times exactly and must give the very same bits.
+    // powers of two scale the times exactly and must give the very same bits. Eta: beta's offset
+    // reaches ln eta scaled by d ln eta / d beta, about -0.04 at this root, and the float times
+    // and the float eta add some 1e-7, so eta stays within about 4e-7: 1e-5, a wide margin.
     const struct {
         double unidade;
         double tolerancia;
@@ -88,7 +98,7 @@ TEST(Estima_Verossimilhanca, RootOutsideTheBracketIsRefusedWithoutHanging) {
         g.BetaAtual = 7.0f;
         g.EtaAtual = 9.0f;
         EXPECT_FALSE(Estima_Verossimilhanca(g, Pontos(g)));
-        EXPECT_EQ(g.BetaAtual, 7.0f);
+        EXPECT_EQ(g.BetaAtual, 7.0f);  // the values set above: a refused fit writes nothing
         EXPECT_EQ(g.EtaAtual, 9.0f);
     }
     // All failures at one time: the likelihood keeps rising with beta.
@@ -97,7 +107,9 @@ TEST(Estima_Verossimilhanca, RootOutsideTheBracketIsRefusedWithoutHanging) {
 }
 
 TEST(Estima_Verossimilhanca, SteepButInsideTheBracketStillConverges) {
-    // A shape near 20, where a float beta can no longer move by 1e-6: the search still ends.
+    // A shape near 16.4 (R's survreg: 16.4124765, referencias/valores.saida.txt), where a float's
+    // step (1.9e-6) is wider than the stopping rule's 1e-6: the search still ends. The bounds only
+    // say that it ended inside the bracket, on a steep shape.
     Graficos g = teste::Estado({{900, ""}, {960, ""}, {1000, ""}, {1040, ""}, {1100, ""}}, 5);
     ASSERT_TRUE(Estima_Verossimilhanca(g, Pontos(g)));
     EXPECT_GT(g.BetaAtual, 10.0f);
