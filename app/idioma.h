@@ -71,6 +71,7 @@ inline constexpr TextoBilingue TextosMenu[] = {
     {"FuTipo(1)", "&Weibull paper", "Papel de &Weibull"},
     {"FuTipo(2)", "&Histogram", "&Histograma"},
     {"FuTipo(3)", "Ha&zard function", "&Taxa de falhas"},
+    {"FuDetalhes", "&Analysis details...", "&Detalhes da análise..."},
     {"MnIdioma", "&Language", "&Idioma"},
     {"FuIdioma(0)", "&English", "&Inglês"},
     {"FuIdioma(1)", "&Portuguese", "&Português"},

@@ -20,6 +20,7 @@
 #include <exception>
 
 #include "configuracoes.h"
+#include "detalhes_janela.h"
 #include "estudo.h"
 #include "fluxo.h"
 #include "graficos_desenho.h"
@@ -144,7 +145,11 @@ void Orv6::Calcular(const QString& manterEscalas) {
     Grade->DefineCelula(Grade->Rows() - 1, 1);
     Grade->verticalScrollBar()->setValue(rolagem);
 
-    if (!calculado) return;
+    if (!calculado) {
+        EsqueceCalculo();
+        return;
+    }
+    pontosCalculo_ = Pontos_Da_Entrada(entrada);
     Graf->setEnabled(true);
     Atualiza();
 }
@@ -175,6 +180,36 @@ void Orv6::Atualiza() {
         qWarning().noquote() << "Orvanta: the survival rows stopped:" << e.what();
     }
     MostraCaixas(caixas);
+    if (detalhes_ && detalhes_->isVisible()) AtualizaDetalhes();
+}
+
+void Orv6::AtualizaDetalhes() {
+    if (!detalhes_) return;
+    if (pontosCalculo_ && CalculoDisponivel()) detalhes_->Mostra(g_, *pontosCalculo_);
+    else detalhes_->Limpa();
+}
+
+void Orv6::EsqueceCalculo() {
+    pontosCalculo_.reset();
+    AtualizaDetalhes();
+}
+
+void Orv6::MostraDetalhes() {
+    if (!CalculoDisponivel()) return;
+    if (!detalhes_) {
+        detalhes_ = new JanelaDetalhes(this);
+        detalhes_->AplicaIdioma(cmbLanguage->currentIndex() == 0);
+        connect(detalhes_, &JanelaDetalhes::usaVidaMinima, this, [this](const QString& texto) { VidaMin->setText(texto); });
+    }
+    AtualizaDetalhes();
+    detalhes_->show();
+    detalhes_->raise();
+    detalhes_->activateWindow();
+}
+
+bool Orv6::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Graf && evento->type() == QEvent::EnabledChange) FuDetalhes->setEnabled(Graf->isEnabled());
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 CaixasResultado Orv6::CaixasAtuais() const {
@@ -235,6 +270,7 @@ void Orv6::SelecionaIdioma(int indice) {
 
 void Orv6::AplicaIdioma(bool ingles) {
     auto escolhe = [ingles](const char* en, const char* pt) { return Texto(ingles ? en : pt); };
+    if (detalhes_) detalhes_->AplicaIdioma(ingles);
     Graf->setText(escolhe(TextoGraf.ingles, TextoGraf.portugues));
 
     const LegendasResultado& legendas = ingles ? LegendasIngles : LegendasPortugues;
@@ -340,6 +376,8 @@ void Orv6::Novo() {
     g_.ArquivoAtual.clear();
     PicGraf->Cls();
     Graf->setEnabled(false);
+    EsqueceCalculo();
+    if (detalhes_) detalhes_->hide();
 }
 
 void Orv6::Abre() {
@@ -357,6 +395,7 @@ void Orv6::Abre() {
 void Orv6::Abre_Arquivo(const QString& caminho) {
     setWindowTitle(PrefixoTituloArquivo + caminho);
     Graf->setEnabled(false);
+    EsqueceCalculo();
     Botao(QStringLiteral("OneGraf"))->setChecked(true);
     PosicionaTwips(*PicGraf, 120, 3240, LarguraUmGrafico, AlturaUmGrafico);
     LimpaResultados();

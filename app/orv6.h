@@ -8,7 +8,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "analise.h"
 #include "estudo.h"
@@ -26,6 +28,8 @@ class QPushButton;
 class QToolBar;
 
 namespace orv {
+
+class JanelaDetalhes;
 
 class Orv6 : public QMainWindow {
     Q_OBJECT
@@ -91,6 +95,7 @@ public:
     QAction *FuNew, *FuOpen, *FuSave, *FuSaveAs, *FuPrint, *FuExit;
     QAction *FuDelRow, *FuCopyGraf, *FuCopyTable, *FuPaste;
     std::array<QAction*, 4> FuTipo{};
+    QAction* FuDetalhes;
     std::array<QAction*, 2> FuIdioma{};
     QAction* FuEscalas;
     QAction* FuHelp;
@@ -138,9 +143,17 @@ public slots:
     // The chart area's persistent image to the clipboard as a bitmap.
     void CopiaGrafico();
     void Sobre();
+    // The analysis-details window for the last calculation (created on first use, modeless).
+    void MostraDetalhes();
+
+public:
+    // The details window, or null before it was first shown.
+    JanelaDetalhes* Detalhes() const { return detalhes_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    // Follows Refresh's enabling: the details are there exactly when a calculation is.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     // Writes ArquivoAtual; false (after a message) when it could not be written.
@@ -148,6 +161,9 @@ private:
     // The study as the window holds it: boxes, grid rows, run options and chart settings.
     Estudo EstudoDaJanela() const;
     void LimpaResultados();
+    // The details window shows the last successful calculation, or says there is none.
+    void AtualizaDetalhes();
+    void EsqueceCalculo();
     void DesenhaQuatroGraficos();
     void DesenhaGraficoTela(AreaGrafico& area, int indice);
     // Runs a command so that a failure it does not handle ends it quietly.
@@ -166,6 +182,9 @@ private:
     std::array<QAction*, 15> posicoes_{};
     std::string caminhoConfiguracoes_;
     bool ocupado_ = false;
+    JanelaDetalhes* detalhes_ = nullptr;
+    // The listed points of the last successful calculation (the record keeps only its failures).
+    std::optional<std::vector<PontoDado>> pontosCalculo_;
 };
 
 }  // namespace orv

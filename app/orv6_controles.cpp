@@ -51,6 +51,7 @@ const ComandoJanela Comandos[] = {
     {"FourGraf", [](Orv6& j) { j.QuatroGraficos(); }},
     {"Format", [](Orv6& j) { j.MostraOpcoes(); }},
     {"Help", [](Orv6& j) { j.Sobre(); }},
+    {"Details", [](Orv6& j) { j.MostraDetalhes(); }},
 };
 
 }  // namespace
@@ -70,6 +71,7 @@ Orv6::Orv6(Graficos& g, std::unique_ptr<Apresentador> apresentador, QWidget* par
     CriaControles(area);
     CriaMenus();
     Grade->LigaBotoes(Botao(QStringLiteral("DelRow")), Botao(QStringLiteral("Paste")));
+    Graf->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     desenho_ = [this](AreaGrafico& superficie, int indice) { DesenhaGraficoTela(superficie, indice); };
 
@@ -339,6 +341,10 @@ void Orv6::CriaMenus() {
         connect(FuTipo[i], &QAction::triggered, this, [this, i] { FuTipo_Click(i); });
     }
     FuTipo[1]->setChecked(true);
+    MnView->addSeparator();
+    FuDetalhes = fixo(MnView, "FuDetalhes");
+    FuDetalhes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    FuDetalhes->setEnabled(false);
 
     MnIdioma = menu("MnIdioma");
     for (int i = 0; i < 2; ++i) {
@@ -359,7 +365,8 @@ void Orv6::CriaMenus() {
         const char* comando;
     } itens[] = {{FuNew, "New"},         {FuOpen, "Open"},        {FuSave, "Save"},           {FuSaveAs, "SaveAs"},
                  {FuPrint, "Print"},     {FuExit, "Exit"},        {FuDelRow, "DelRow"},       {FuCopyGraf, "CopyGraf"},
-                 {FuCopyTable, "CopyTab"}, {FuPaste, "Paste"},    {FuEscalas, "Format"},      {FuHelp, "Help"}};
+                 {FuCopyTable, "CopyTab"}, {FuPaste, "Paste"},    {FuEscalas, "Format"},      {FuHelp, "Help"},
+                 {FuDetalhes, "Details"}};
     for (const auto& i : itens) {
         const QString comando = QString::fromLatin1(i.comando);
         connect(i.item, &QAction::triggered, this, [this, comando] { Executa(comando); });

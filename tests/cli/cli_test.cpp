@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -126,6 +127,60 @@ TEST_F(CliTeste, ExitStatusesAndMessages) {
     s = Executa("--version");
     EXPECT_EQ(s.status, 0);
     EXPECT_NE(s.out.find("6.2.0"), std::string::npos);
+}
+
+TEST_F(CliTeste, DetailsAsTablesAndAsJson) {
+    const std::string rig = std::string(ORVANTA_EXEMPLOS) + "/bearing_rig.orv";
+    Saida s = Executa("analyse " + rig + " --details");
+    ASSERT_EQ(s.status, 0) << s.err;
+    for (const char* t : {"Estimation methods", "Rank regression on X", "Bounds of the maximum-likelihood fit at 90 %",
+                          "B10", "Mean life", "Best minimum life"})
+        EXPECT_NE(s.out.find(t), std::string::npos) << t;
+
+    auto largura = [](const QJsonObject& o) {
+        const QJsonArray b = o["details"]["mle"]["fisher"]["beta"].toArray();
+        return b[1].toDouble() - b[0].toDouble();
+    };
+    s = Executa("analyse " + rig + " --json --details");
+    ASSERT_EQ(s.status, 0) << s.err;
+    const QJsonObject noventa = Json(s.out);
+    const QJsonObject d = noventa["details"].toObject();
+    EXPECT_EQ(d["confidence"].toDouble(), 0.9);
+    for (const char* chave : {"rry", "rrx", "mle", "best_minimum_life"}) EXPECT_TRUE(d.contains(QLatin1String(chave))) << chave;
+    const QJsonObject mle = d["mle"].toObject();
+    EXPECT_EQ(mle["beta"].toDouble(), noventa["periods"][0]["beta"].toDouble());  // the run's likelihood fit
+    const QJsonArray vidas = mle["b_lives"].toArray();
+    ASSERT_EQ(vidas.size(), 4);
+    EXPECT_EQ(vidas[2]["p"].toDouble(), 10.0);
+    EXPECT_TRUE(vidas[2]["fisher"].isArray());
+    for (const char* chave : {"loglik", "likelihood_ratio", "mean_life"}) EXPECT_TRUE(mle.contains(QLatin1String(chave)));
+
+    s = Executa("analyse " + rig + " --json --details --confidence 0.99");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_GT(largura(Json(s.out)), largura(noventa));
+}
+
+TEST_F(CliTeste, DetailsGiveReasonsWhereTheyCannotBeComputed) {
+    // Eight failures a unit apart: regression fits a very steep line, the likelihood root lies
+    // beyond 30, so the likelihood part is null with its reason beside it.
+    std::string linhas = "Steep\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 8 \r\n";
+    for (int i = 0; i < 8; ++i) linhas += std::to_string(1000 + i) + "\r\n";
+    linhas += "0\r\n0\r\n255\r\n65535\r\nY\r\nG\r\n-1 \r\nN\r\n";
+    const Saida s = Executa("analyse " + Estudo("steep.orv", linhas) + " --json --details");
+    ASSERT_EQ(s.status, 0) << s.err;
+    const QJsonObject d = Json(s.out)["details"].toObject();
+    EXPECT_TRUE(d["rry"].isObject());
+    EXPECT_TRUE(d["mle"].isNull());
+    EXPECT_NE(d["mle_reason"].toString().indexOf(QLatin1String("0.001 to 30")), -1);
+}
+
+TEST_F(CliTeste, ConfidenceOutsideTheOpenIntervalIsAUsageError) {
+    for (const char* errado : {" --details --confidence 1", " --details --confidence 0", " --details --confidence abc",
+                               " --details --confidence 0.9x", " --confidence 0.9"}) {
+        const Saida s = Executa("analyse " + Bearings + errado);
+        EXPECT_EQ(s.status, 2) << errado;
+        EXPECT_NE(s.err.find("usage:"), std::string::npos) << errado;
+    }
 }
 
 TEST_F(CliTeste, ThresholdSplitsAPoorFit) {

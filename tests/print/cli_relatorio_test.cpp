@@ -78,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(Report, CopiasCli,
                                            CasoCopias{"three", "3", 3}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(RelatorioCli, DetailsAddASecondPageToEachCopy) {
+    if (!TemPoppler()) GTEST_SKIP() << "pdfinfo/pdftotext (poppler-utils) not found on PATH";
+    const std::string pdf = Em("r.pdf");
+    ASSERT_EQ(Executa("report " + Ventiladores + " -o " + pdf + " --copies 2 --details --language pt"), 0);
+    EXPECT_NE(Saida("pdfinfo " + pdf).find("Pages:           4\n"), std::string::npos);
+    const std::string texto = SemBrancos(Saida("pdftotext -layout " + pdf + " -"));
+    for (const char* t : {"ORVANTA-Detalhesdaanálise", "Métodosdeestimação", "Vidamédia", "B10"})
+        EXPECT_NE(texto.find(t), std::string::npos) << t;
+}
+
 struct CasoPdf {
     const char* nome;
     const char* comando;  // @IN: the study, @OUT: the PDF
