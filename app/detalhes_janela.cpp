@@ -61,7 +61,6 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
         Tabela[i]->horizontalHeader()->setFont(negrito);
         Tabela[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Tabela[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        Tabela[i]->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         coluna->addWidget(Titulos[i]);
         coluna->addWidget(Tabela[i]);
     }
@@ -168,6 +167,12 @@ void JanelaDetalhes::Desenha() {
         }
         w->resizeColumnsToContents();
         w->resizeRowsToContents();
+        // As tall and wide as the rows and columns, so no table scrolls or trails blank space.
+        int altura = w->horizontalHeader()->sizeHint().height() + 2 * w->frameWidth();
+        for (int r = 0; r < w->rowCount(); ++r) altura += w->rowHeight(r);
+        int largura = 2 * w->frameWidth();
+        for (int c = 0; c < w->columnCount(); ++c) largura += w->columnWidth(c);
+        w->setFixedSize(largura, altura);
     }
     BtnUsar->setEnabled(detalhes_ && detalhes_->melhorVidaMinima);
     BtnCopiar->setEnabled(detalhes_.has_value());
