@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "analise.h"
+#include "detalhes.h"
 #include "estudo.h"
 #include "fluxo.h"
 #include "numeros.h"
@@ -20,6 +22,46 @@ public:
     std::int16_t Escolhe_Metodo(const orv::Graficos&) override { return 1; }
     void Mensagem_Erro(std::string_view) override {}
 };
+
+}  // namespace
+
+namespace {
+
+// The details of a run: every number present is finite, every interval ordered, the best
+// minimum life inside [0, first listed time).
+void Detalhes(const orv::Graficos& g, const orv::EntradaCalculo& entrada, std::size_t tamanho) {
+    const std::vector<orv::PontoDado> pontos = orv::Pontos_Da_Entrada(entrada);
+    const double nivel = 0.5 + static_cast<double>(tamanho % 49) / 100.0;
+    const orv::DetalhesAnalise d = orv::Calcula_Detalhes(g, pontos, nivel, {static_cast<double>(tamanho % 101)});
+    auto finito = [](double v) {
+        if (!std::isfinite(v)) std::abort();
+    };
+    auto intervalo = [&](const orv::Parte<orv::Intervalo>& i) {
+        if (!i) return;
+        finito(i->inferior);
+        finito(i->superior);
+        if (i->inferior > i->superior) std::abort();
+    };
+    for (const auto* r : {&d.rry, &d.rrx})
+        if (*r) {
+            finito((*r)->beta);
+            finito((*r)->eta);
+        }
+    if (d.mle) {
+        finito(d.mle->beta);
+        finito(d.mle->eta);
+        finito(d.mle->logVerossimilhanca);
+        intervalo(d.mle->razaoBeta);
+        intervalo(d.mle->razaoEta);
+        for (const orv::VidaB& b : d.mle->vidasB) {
+            if (b.tempo) finito(*b.tempo);
+            intervalo(b.fisher);
+        }
+    }
+    if (d.melhorVidaMinima && !pontos.empty() &&
+        !(d.melhorVidaMinima->vidaMinima >= 0 && d.melhorVidaMinima->vidaMinima < pontos.front().tempo))
+        std::abort();
+}
 
 }  // namespace
 
@@ -49,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         if (!algum) std::abort();
         (void)orv::Atualiza_Sobrevivencia(g, e.TxtGarantia, e.TxtVida, caixas);
         (void)orv::Calc_Confiabilidade(g, g.Tempos[1], "Vida", caixas);
+        if (*metodo == 'G') Detalhes(g, {e.grade, e.TxtAmostra, e.VidaMin}, tamanho);
     }
     return 0;
 }

@@ -27,8 +27,7 @@ fi
 cmake --build build -j"${ORVANTA_JOBS:-$(nproc)}" --target orvanta tabela_postos >/dev/null
 
 # A private copy of the program, so its settings file (English, Weibull paper) is the one
-# written here and the user's own settings are neither read nor overwritten. Without a
-# settings file the first start would not open the study.
+# written here and the user's own settings are neither read nor overwritten.
 pasta="$(mktemp -d)"
 xvfb_pid=""
 prog_pid=""
