@@ -10,17 +10,7 @@ cd "$aqui"
 # What the build needs, then the virtual display and the capture tools, each only when missing.
 # shellcheck source=scripts/dependencias.sh
 source scripts/dependencias.sh
-faltam=()
-for p in xvfb imagemagick x11-utils; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
-done
-if [ ${#faltam[@]} -gt 0 ]; then
-  echo "Installing: ${faltam[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null
-fi
+instala_faltantes xvfb imagemagick x11-utils
 
 [ -f build/CMakeCache.txt ] ||
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
