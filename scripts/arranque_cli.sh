@@ -18,3 +18,13 @@ mediana() {  # milliseconds, median of $vezes runs of the command given
 echo "Qt libraries: $(ldd "$cli" | grep -o 'libQt6[A-Za-z]*' | sort -u | tr '\n' ' ')"
 echo "--version:          $(mediana "$cli" --version)"
 echo "analyse (bearings): $(mediana "$cli" analyse "$estudo")"
+
+# Instructions executed, which unlike wall time do not depend on what else the machine is doing.
+if command -v valgrind >/dev/null 2>&1; then
+  instrucoes() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+      awk '/Collected/ {printf "%.1f million instructions\n", $4 / 1e6}'
+  }
+  echo "--version:          $(instrucoes "$cli" --version)"
+  echo "analyse (bearings): $(instrucoes "$cli" analyse "$estudo")"
+fi
