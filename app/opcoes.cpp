@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "fonte.h"
 #include "numeros.h"
 
 namespace orv {
@@ -79,6 +80,7 @@ Opcoes::Opcoes(Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(&g), apresentador_(&apresentador) {
     setWindowTitle(QStringLiteral("Formatar gráficos"));
     setModal(true);
+    setFont(FonteDialogo());
     const double dpi = 1440.0 * PixelsPorTwip();
     auto geo = [](QWidget* w, int x, int y, int largura, int altura) { PosicionaTwips(*w, x, y, largura, altura); };
     // Outer size 6870 x 4920 twips, less a thin border and the caption.
