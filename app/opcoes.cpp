@@ -193,6 +193,8 @@ void Opcoes::Prepara() {
     TxtFimH->setText(TextoGeral(g.HistMax));
     TxtNclH->setText(TextoGeral(g.HistClasses));
     TxtFimS->setText(TextoGeral(g.EscalaFim));
+    // A number longer than its box shows its leading digits, not its tail.
+    for (QLineEdit* e : {TxtIniH, TxtFimH, TxtNclH, TxtFimS}) e->setCursorPosition(0);
     // With no classes the width has no value: the live rule has already left it empty.
     if (g.HistClasses != 0) Amplitude->setText(TextoAmplitude((g.HistMax - g.HistMin) / g.HistClasses));
     CoresDialogo = {CorInteira(g.CorFundo), CorInteira(g.CorEixos), CorInteira(g.CorCurva), CorInteira(g.CorBarras)};

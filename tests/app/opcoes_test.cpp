@@ -73,6 +73,7 @@ void TesteOpcoes::camposAoMostrar() {
     QCOMPARE(d.CmbF->itemText(9), QStringLiteral("10000000"));
     QVERIFY(d.ChkOpIC->isChecked());
     QCOMPARE(d.TxtNclH->text(), QStringLiteral("0"));
+    QCOMPARE(d.TxtIniH->cursorPosition(), 0);  // a number longer than its box shows its leading digits
     QCOMPARE(d.Amplitude->text(), QString());
     QCOMPARE(d.CoresDialogo[2], 255);
     QCOMPARE(d.CoresDialogo[0], static_cast<std::int32_t>(0x80000005u));
