@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSysInfo>
 
+#include "fonte.h"
 #include "superficie.h"
 #include "twips.h"
 
@@ -73,6 +74,7 @@ SobreOrv::SobreOrv(QWidget* parent, std::unique_ptr<InfoSistema> info, MensagemS
       mensagem_(std::move(mensagem)) {
     setObjectName(QStringLiteral("SobreOrv"));
     setWindowTitle(TituloSobre());
+    setFont(FonteDialogo());
     if (!mensagem_) {
         mensagem_ = [this](const QString& titulo, const QString& texto) {
             QMessageBox::information(this, titulo, texto, QMessageBox::Ok);

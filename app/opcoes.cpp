@@ -1,5 +1,4 @@
 // The chart options dialog and its default presenter.
-#include "twips.h"
 #include "opcoes.h"
 
 #include <charconv>
@@ -17,7 +16,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "fonte.h"
 #include "numeros.h"
+#include "twips.h"
 
 namespace orv {
 namespace {
@@ -43,6 +44,10 @@ double LeTextoGeral(const QString& texto) {
         if (c == sep) c = '.';
     return Val(s);
 }
+
+// The class width as the result boxes show a number: a float in the short general form (93.6 for
+// 468 / 5, not the 93.5999984 of its exact value).
+QString TextoAmplitude(double largura) { return QString::fromStdString(TextoSingle(static_cast<float>(largura))); }
 
 // Integer part of the leading number, the point as the only decimal separator.
 double ParteInteira(const QString& texto) { return std::trunc(Val(texto.toStdString())); }
@@ -79,49 +84,57 @@ Opcoes::Opcoes(Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(&g), apresentador_(&apresentador) {
     setWindowTitle(QStringLiteral("Formatar gráficos"));
     setModal(true);
+    setFont(FonteDialogo());
     const double dpi = 1440.0 * PixelsPorTwip();
-    auto geo = [](QWidget* w, int x, int y, int largura, int altura) { PosicionaTwips(*w, x, y, largura, altura); };
-    // Outer size 6870 x 4920 twips, less a thin border and the caption.
-    setFixedSize(Pixels(6870 - 120), Pixels(4920 - 420));
+    auto geo = [](QWidget* w, const char* nome, int x, int y, int largura, int altura) {
+        w->setObjectName(QString::fromLatin1(nome));
+        PosicionaTwips(*w, x, y, largura, altura);
+    };
+    // The design's outer size taken as the client area, as the main window does with its own:
+    // the Colors frame reaches 4815 twips and must show whole.
+    setFixedSize(Pixels(6870), Pixels(4920));
+    // Placed before it is first shown, so Qt does not centre it over the window; later showings
+    // keep wherever the user left it.
+    move(Pixels(1140), Pixels(1515));
 
     Frame1 = new QGroupBox(this);
-    geo(Frame1, 120, 240, 4815, 855);
+    geo(Frame1, "Frame1", 120, 240, 4815, 855);
     Label1 = new QLabel(Frame1);
-    geo(Label1, 360, 360, 2000, 285);
+    geo(Label1, "Label1", 360, 360, 2000, 285);
     TxtFimS = new QLineEdit(Frame1);
-    geo(TxtFimS, 2400, 360, 1215, 285);
+    geo(TxtFimS, "TxtFimS", 2400, 360, 1215, 285);
 
     Frame2 = new QGroupBox(this);
-    geo(Frame2, 120, 1320, 3255, 1815);
+    geo(Frame2, "Frame2", 120, 1320, 3255, 1815);
     Label2 = new QLabel(Frame2);
-    geo(Label2, 240, 360, 1640, 285);
+    geo(Label2, "Label2", 240, 360, 1640, 285);
     TxtIniH = new QLineEdit(Frame2);
-    geo(TxtIniH, 1920, 360, 1095, 285);
+    geo(TxtIniH, "TxtIniH", 1920, 360, 1095, 285);
     Label3 = new QLabel(Frame2);
-    geo(Label3, 240, 720, 1640, 285);
+    geo(Label3, "Label3", 240, 720, 1640, 285);
     TxtFimH = new QLineEdit(Frame2);
-    geo(TxtFimH, 1920, 720, 1095, 285);
+    geo(TxtFimH, "TxtFimH", 1920, 720, 1095, 285);
     Label4 = new QLabel(Frame2);
-    geo(Label4, 240, 1080, 1640, 285);
+    geo(Label4, "Label4", 240, 1080, 1640, 285);
     TxtNclH = new QLineEdit(Frame2);
-    geo(TxtNclH, 1920, 1080, 1095, 285);
+    geo(TxtNclH, "TxtNclH", 1920, 1080, 1095, 285);
     Label5 = new QLabel(Frame2);
-    geo(Label5, 240, 1440, 1640, 255);
+    geo(Label5, "Label5", 240, 1440, 1640, 255);
     Amplitude = new QLabel(Frame2);
-    geo(Amplitude, 1920, 1440, 1095, 255);
+    geo(Amplitude, "Amplitude", 1920, 1440, 1095, 255);
 
     Frame3 = new QGroupBox(this);
-    geo(Frame3, 3480, 1320, 3255, 1815);
+    geo(Frame3, "Frame3", 3480, 1320, 3255, 1815);
     Label7 = new QLabel(Frame3);
-    geo(Label7, 240, 360, 1040, 315);
+    geo(Label7, "Label7", 240, 360, 1040, 315);
     CmbI = new QComboBox(Frame3);
-    geo(CmbI, 1320, 360, 1095, 315);
+    geo(CmbI, "CmbI", 1320, 360, 1095, 315);
     Label8 = new QLabel(Frame3);
-    geo(Label8, 240, 840, 1040, 315);
+    geo(Label8, "Label8", 240, 840, 1040, 315);
     CmbF = new QComboBox(Frame3);
-    geo(CmbF, 1320, 840, 1095, 315);
+    geo(CmbF, "CmbF", 1320, 840, 1095, 315);
     ChkOpIC = new QCheckBox(Frame3);
-    geo(ChkOpIC, 240, 1320, 2535, 255);
+    geo(ChkOpIC, "ChkOpIC", 240, 1320, 2535, 255);
     // The two lists are filled once: 10^-3..10^6 and 10^-2..10^7.
     for (int k = -3; k <= 6; ++k) CmbI->addItem(TextoGeral(std::pow(10.0, k)));
     for (int k = -2; k <= 7; ++k) CmbF->addItem(TextoGeral(std::pow(10.0, k)));
@@ -129,33 +142,34 @@ Opcoes::Opcoes(Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai)
     CmbF->setCurrentIndex(-1);
 
     Frame4 = new QGroupBox(this);
-    geo(Frame4, 120, 3360, 6615, 1455);
+    geo(Frame4, "Frame4", 120, 3360, 6615, 1455);
     Label9 = new QLabel(Frame4);
-    geo(Label9, 240, 360, 1300, 255);
+    geo(Label9, "Label9", 240, 360, 1300, 255);
     Label11 = new QLabel(Frame4);
-    geo(Label11, 240, 720, 1300, 255);
+    geo(Label11, "Label11", 240, 720, 1300, 255);
     Label12 = new QLabel(Frame4);
-    geo(Label12, 2520, 360, 700, 255);
+    geo(Label12, "Label12", 2520, 360, 700, 255);
     Label6 = new QLabel(Frame4);
-    geo(Label6, 2520, 720, 700, 255);
+    geo(Label6, "Label6", 2520, 720, 700, 255);
     const double posicoes[4][2] = {{1560, 360}, {1560, 720}, {3240, 360}, {3240, 720}};
     for (int i = 0; i < 4; ++i) {
         BtnCor[static_cast<std::size_t>(i)] = new QPushButton(QStringLiteral("..."), Frame4);
         QPushButton* b = BtnCor[static_cast<std::size_t>(i)];
-        geo(b, posicoes[i][0], posicoes[i][1], 255, 255);
+        b->setObjectName(QStringLiteral("BtnCor(%1)").arg(i));
+        PosicionaTwips(*b, posicoes[i][0], posicoes[i][1], 255, 255);
         b->setFont(FonteEquivalente("Arial", 8.25, true));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { BtnCor_Click(i); });
     }
     PicCor = new QLabel(Frame4);
-    geo(PicCor, 4080, 240, LarguraPreview, AlturaPreview);
+    geo(PicCor, "PicCor", 4080, 240, LarguraPreview, AlturaPreview);
     preview_ = std::make_unique<SuperficieImagem>(LarguraPreview, AlturaPreview, dpi, "MS Sans Serif", 8.25);
 
     BtnOk = new QPushButton(QStringLiteral("OK"), this);
-    geo(BtnOk, 5160, 240, 1455, 375);
+    geo(BtnOk, "BtnOk", 5160, 240, 1455, 375);
     BtnOk->setDefault(true);
     BtnCancel = new QPushButton(this);
-    geo(BtnCancel, 5160, 720, 1455, 375);
+    geo(BtnCancel, "BtnCancel", 5160, 720, 1455, 375);
     BtnCancel->setAutoDefault(false);
 
     connect(BtnOk, &QPushButton::clicked, this, &Opcoes::BtnOk_Click);
@@ -179,8 +193,10 @@ void Opcoes::Prepara() {
     TxtFimH->setText(TextoGeral(g.HistMax));
     TxtNclH->setText(TextoGeral(g.HistClasses));
     TxtFimS->setText(TextoGeral(g.EscalaFim));
+    // A number longer than its box shows its leading digits, not its tail.
+    for (QLineEdit* e : {TxtIniH, TxtFimH, TxtNclH, TxtFimS}) e->setCursorPosition(0);
     // With no classes the width has no value: the live rule has already left it empty.
-    if (g.HistClasses != 0) Amplitude->setText(TextoGeral((g.HistMax - g.HistMin) / g.HistClasses));
+    if (g.HistClasses != 0) Amplitude->setText(TextoAmplitude((g.HistMax - g.HistMin) / g.HistClasses));
     CoresDialogo = {CorInteira(g.CorFundo), CorInteira(g.CorEixos), CorInteira(g.CorCurva), CorInteira(g.CorBarras)};
     testa_cores();
     Atualizar_Idioma();
@@ -234,7 +250,7 @@ void Opcoes::AtualizaAmplitude() {
     const double min = Converte_Numero(TxtIniH->text().toStdString());
     const double max = Converte_Numero(TxtFimH->text().toStdString());
     const double n = ParteInteira(TxtNclH->text());
-    Amplitude->setText(n > 0 && max > min ? TextoGeral(static_cast<float>((max - min) / n)) : QString());
+    Amplitude->setText(n > 0 && max > min ? TextoAmplitude((max - min) / n) : QString());
 }
 
 void Opcoes::BtnCor_Click(int i) {

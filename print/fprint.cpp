@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "fonte.h"
 #include "numeros.h"
 #include "papel.h"
 #include "sistemaimpressao.h"
@@ -74,6 +75,7 @@ fPrint::fPrint(SistemaImpressao& sistema, Graficos& g, QWidget* parent)
       g_(g) {
     setObjectName(QStringLiteral("fPrint"));
     setWindowTitle(QStringLiteral("Imprimir"));
+    setFont(FonteDialogo());
     setFixedSize(Pixels(6360), Pixels(2385));
     move(Pixels(2220), Pixels(2640));
 

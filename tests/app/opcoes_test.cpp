@@ -49,10 +49,13 @@ private slots:
     void ok();
     void amplitudeAoDigitar_data();
     void amplitudeAoDigitar();
+    void amplitudeAoMostrar_data();
+    void amplitudeAoMostrar();
     void cancelarDescartaCores();
     void corEscolhidaVaiAoPreview();
     void idioma();
     void criadoUmaVez();
+    void abreNoLugarDoProjeto();
 };
 
 void TesteOpcoes::camposAoMostrar() {
@@ -70,6 +73,7 @@ void TesteOpcoes::camposAoMostrar() {
     QCOMPARE(d.CmbF->itemText(9), QStringLiteral("10000000"));
     QVERIFY(d.ChkOpIC->isChecked());
     QCOMPARE(d.TxtNclH->text(), QStringLiteral("0"));
+    QCOMPARE(d.TxtIniH->cursorPosition(), 0);  // a number longer than its box shows its leading digits
     QCOMPARE(d.Amplitude->text(), QString());
     QCOMPARE(d.CoresDialogo[2], 255);
     QCOMPARE(d.CoresDialogo[0], static_cast<std::int32_t>(0x80000005u));
@@ -178,6 +182,9 @@ void TesteOpcoes::amplitudeAoDigitar_data() {
     QTest::addColumn<QString>("classes");
     QTest::addColumn<QString>("amplitude");
     QTest::newRow("width") << "0" << "100" << "4" << "25";
+    // The float of 93.6 is 93.5999984...: shown to 7 significant digits, the way results are.
+    QTest::newRow("short form of a float") << "0" << "468" << "5" << "93.6";
+    QTest::newRow("exponent form beyond 7 digits") << "0" << "1E9" << "3" << "3.333333E+08";
     QTest::newRow("fraction of a class cut") << "0" << "100" << "4.9" << "25";
     QTest::newRow("empty without classes") << "0" << "100" << "0" << "";
     QTest::newRow("empty when maximum not above minimum") << "100" << "100" << "4" << "";
@@ -199,6 +206,31 @@ void TesteOpcoes::amplitudeAoDigitar() {
     QTest::keyClicks(d.TxtFimH, max);
     d.TxtNclH->clear();
     QTest::keyClicks(d.TxtNclH, classes);
+    QCOMPARE(d.Amplitude->text(), amplitude);
+}
+
+void TesteOpcoes::amplitudeAoMostrar_data() {
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<int>("classes");
+    QTest::addColumn<QString>("amplitude");
+    QTest::newRow("short form of a float") << 0.0 << 468.0 << 5 << "93.6";
+    QTest::newRow("seven significant digits") << 0.0 << 1.0 << 3 << "0.3333333";
+}
+
+// Opening shows the class width of the stored settings as the live rule does while typing.
+void TesteOpcoes::amplitudeAoMostrar() {
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(int, classes);
+    QFETCH(QString, amplitude);
+    Graficos g = Calculado();
+    g.HistMin = min;
+    g.HistMax = max;
+    g.HistClasses = static_cast<std::int16_t>(classes);
+    ApresentadorRoteiro ap;
+    Opcoes d(g, ap);
+    d.Prepara();
     QCOMPARE(d.Amplitude->text(), amplitude);
 }
 
@@ -295,6 +327,29 @@ void TesteOpcoes::criadoUmaVez() {
     QCOMPARE(g.EscalasUsuario.str(), std::string("Y"));
     DefineApresentadorOpcoes(nullptr);
     delete primeiro;
+}
+
+// At the design's place in screen coordinates, not centred over the window that opens it.
+void TesteOpcoes::abreNoLugarDoProjeto() {
+    Graficos g = Calculado();
+    ApresentadorRoteiro ap;
+    DefineApresentadorOpcoes(&ap);
+    QWidget janela;
+    janela.setGeometry(300, 200, 900, 700);
+    janela.show();
+    QPoint lugar;
+    QObject contexto;
+    QMetaObject::invokeMethod(
+        &contexto,
+        [&lugar] {
+            lugar = DialogoOpcoes()->pos();
+            DialogoOpcoes()->BtnCancel->click();
+        },
+        Qt::QueuedConnection);
+    Mostra_Opcoes(g, &janela);
+    QCOMPARE(lugar, QPoint(Pixels(1140), Pixels(1515)));
+    DefineApresentadorOpcoes(nullptr);
+    delete DialogoOpcoes();
 }
 
 QTEST_MAIN(TesteOpcoes)
