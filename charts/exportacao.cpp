@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -116,11 +117,17 @@ ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& Tx
             res.erro = saida.erro();
             return res;
         }
-        QImageWriter escritor(&saida.Dispositivo(), "png");
+        // Encoded in memory, then written: Qt's PNG writer loses its row buffer when a write to
+        // its device fails (libpng's error jumps over the delete).
+        QByteArray png;
+        QBuffer memoria(&png);
+        memoria.open(QIODevice::WriteOnly);
+        QImageWriter escritor(&memoria, "png");
         if (!escritor.write(tela.Imagem())) {
-            res.erro = saida.Falha().value_or("cannot write " + caminho + ": " + escritor.errorString().toStdString());
+            res.erro = "cannot write " + caminho + ": " + escritor.errorString().toStdString();
             return res;
         }
+        saida.Dispositivo().write(png);  // a failure stays with the file and comes back from Conclui
         res.erro = saida.Conclui();
         return res;
     }
