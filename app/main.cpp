@@ -1,5 +1,7 @@
 // Orvanta: Weibull life-data analysis. Starts the main window, then reads the settings file and
 // opens a study named on the command line (the desktop passes its file the same way).
+#include <csignal>
+
 #include <QApplication>
 #include <QStringList>
 
@@ -7,6 +9,9 @@
 #include "orv6.h"
 
 int main(int argc, char* argv[]) {
+    // Past the file-size limit a write fails with EFBIG and the window says so, instead of the
+    // process being killed half-way through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSAO));

@@ -1,7 +1,14 @@
-// Writing charts to image and PDF files.
+// Writing charts to image and PDF files, and the safe output file that every PNG and PDF of the
+// program goes through.
 #include "exportacao.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -23,6 +30,63 @@ std::vector<FalhaGrafico> Desenha(Superficie& s, Graficos& g, int indice, const 
 
 }  // namespace
 
+class SaidaSegura::Arquivo : public QFile {
+public:
+    std::optional<std::string> falha;  // the first write that did not go through
+
+protected:
+    qint64 writeData(const char* dados, qint64 n) override {
+        errno = 0;
+        const qint64 k = QFile::writeData(dados, n);
+        if (k != n && !falha) {
+            // After a short write (a full disk, the file-size limit) QFile drops the kernel's
+            // reason for stopping: a short count, or "Unknown error". It is still in errno.
+            if (errno != 0) falha = std::strerror(errno);
+            else if (error() != QFileDevice::NoError) falha = errorString().toStdString();
+            else falha = "only part of the data was written";
+        }
+        return k;
+    }
+};
+
+SaidaSegura::SaidaSegura(const std::string& caminho) : caminho_(caminho), gravacao_(caminho) {
+    if (gravacao_.erro()) {
+        erro_ = gravacao_.erro();
+        return;
+    }
+    arquivo_ = std::make_unique<Arquivo>();
+    // The descriptor stays the GravacaoSegura's, which closes it and renames or removes the file.
+    if (!arquivo_->open(gravacao_.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        erro_ = "cannot write " + caminho_ + ": " + arquivo_->errorString().toStdString();
+}
+
+SaidaSegura::~SaidaSegura() = default;
+
+QIODevice& SaidaSegura::Dispositivo() { return *arquivo_; }
+
+std::optional<std::string> SaidaSegura::Falha() const {
+    if (erro_) return erro_;
+    if (arquivo_->falha) return "cannot write " + caminho_ + ": " + *arquivo_->falha;
+    if (arquivo_->error() != QFileDevice::NoError)
+        return "cannot write " + caminho_ + ": " + arquivo_->errorString().toStdString();
+    return std::nullopt;
+}
+
+std::optional<std::string> SaidaSegura::Conclui() {
+    if (erro_) return erro_;
+    // What is still buffered goes now; a writer that closed the file itself has flushed it, and
+    // a failure of that flush stays as the file's error.
+    bool escrito = !arquivo_->isOpen() || arquivo_->flush();
+    if (arquivo_->isOpen()) arquivo_->close();
+    escrito = escrito && !arquivo_->falha && arquivo_->error() == QFileDevice::NoError;
+    if (!escrito) {
+        erro_ = Falha().value_or("cannot write " + caminho_);
+        return erro_;
+    }
+    erro_ = gravacao_.Conclui();
+    return erro_;
+}
+
 void DescrevePdf(QPdfWriter& pdf, const std::string& TxtTitul) {
     const QString titulo = QString::fromStdString(TxtTitul).trimmed();
     pdf.setTitle(titulo.isEmpty() ? QStringLiteral("Orvanta") : titulo);
@@ -35,8 +99,7 @@ ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& Tx
     const bool quatro = indice == TodosOsGraficos;
     const int larguraTw = quatro ? LarguraQuatroGraficos : LarguraUmGrafico;
     const int alturaTw = quatro ? AlturaQuatroGraficos : AlturaUmGrafico;
-    const QString arquivo = QString::fromStdString(caminho);
-    const QString ext = QFileInfo(arquivo).suffix().toLower();
+    const QString ext = QFileInfo(QString::fromStdString(caminho)).suffix().toLower();
 
     if (ext == QLatin1String("png")) {
         if (larguraPx <= 0) {
@@ -49,24 +112,51 @@ ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& Tx
         tela.SetForeColor(CorQt(CorInteira(g.CorEixos)));
         tela.Cls();
         res.falhas = Desenha(tela, g, indice, TxtUnidade, PerfilTela);
-        if (!tela.Imagem().save(arquivo, "PNG")) res.erro = "cannot write " + caminho;
+        SaidaSegura saida(caminho);
+        if (saida.erro()) {
+            res.erro = saida.erro();
+            return res;
+        }
+        // Encoded in memory, then written: Qt's PNG writer loses its row buffer when a write to
+        // its device fails (libpng's error jumps over the delete).
+        QByteArray png;
+        QBuffer memoria(&png);
+        memoria.open(QIODevice::WriteOnly);
+        QImageWriter escritor(&memoria, "png");
+        if (!escritor.write(tela.Imagem())) {
+            res.erro = "cannot write " + caminho + ": " + escritor.errorString().toStdString();
+            return res;
+        }
+        saida.Dispositivo().write(png);  // a failure stays with the file and comes back from Conclui
+        res.erro = saida.Conclui();
         return res;
     }
     if (ext == QLatin1String("pdf")) {
-        QPdfWriter pdf(arquivo);
-        DescrevePdf(pdf, TxtTitul);
-        pdf.setResolution(600);
-        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(larguraTw / 1440.0, alturaTw / 1440.0), QPageSize::Inch),
-                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter pintor;
-        if (!pintor.begin(&pdf)) {
-            res.erro = "cannot write " + caminho;
+        SaidaSegura saida(caminho);
+        if (saida.erro()) {
+            res.erro = saida.erro();
             return res;
         }
-        // The printed report's font: 8 point bold, black text on white paper.
-        SuperficiePintor papel(pintor, pdf.logicalDpiX(), FonteEquivalente("MS Sans Serif", 8, true), Qt::black);
-        res.falhas = Desenha(papel, g, indice, TxtUnidade, PerfilImpressora);
-        if (!pintor.end()) res.erro = "cannot write " + caminho;
+        {
+            QPdfWriter pdf(&saida.Dispositivo());
+            DescrevePdf(pdf, TxtTitul);
+            pdf.setResolution(600);
+            pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(larguraTw / 1440.0, alturaTw / 1440.0), QPageSize::Inch),
+                                          QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            QPainter pintor;
+            if (!pintor.begin(&pdf)) {
+                res.erro = saida.Falha().value_or("cannot write " + caminho);
+                return res;
+            }
+            // The printed report's font: 8 point bold, black text on white paper.
+            SuperficiePintor papel(pintor, pdf.logicalDpiX(), FonteEquivalente("MS Sans Serif", 8, true), Qt::black);
+            res.falhas = Desenha(papel, g, indice, TxtUnidade, PerfilImpressora);
+            if (!pintor.end()) {
+                res.erro = saida.Falha().value_or("cannot write " + caminho);
+                return res;
+            }
+        }
+        res.erro = saida.Conclui();
         return res;
     }
     res.erro = "the output file must end in .png or .pdf";

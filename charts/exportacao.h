@@ -2,13 +2,16 @@
 // page (as the printer draws it), by the same draw routines.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "arquivos.h"
 #include "geometria.h"
 #include "graficos.h"
 
+class QIODevice;
 class QPdfWriter;
 
 namespace orv {
@@ -26,10 +29,42 @@ struct ResultadoExportacao {
 inline constexpr const char* CriadorPdf = "Orvanta 6.2";
 void DescrevePdf(QPdfWriter& pdf, const std::string& TxtTitul);
 
+// An output file for Qt's image and PDF writers: a QFile over a GravacaoSegura's temporary file.
+// The target is replaced only by Conclui, after every write reached the temporary file; an
+// object destroyed without it removes the temporary file and leaves the old file as it was.
+class SaidaSegura {
+public:
+    explicit SaidaSegura(const std::string& caminho);
+    ~SaidaSegura();
+    SaidaSegura(const SaidaSegura&) = delete;
+    SaidaSegura& operator=(const SaidaSegura&) = delete;
+
+    // Why the file cannot be written (a refused target, no temporary file, or a failed Conclui);
+    // nothing while it is open.
+    const std::optional<std::string>& erro() const { return erro_; }
+    // The device to write to; only while erro() is empty.
+    QIODevice& Dispositivo();
+    // Flushes, checks that nothing failed on the way and replaces the target; the first failure
+    // otherwise, naming the file.
+    std::optional<std::string> Conclui();
+    // The file's own failure so far (a refused target, a write that did not go through), naming
+    // the file; nothing while every write went through. A writer that fails only knows that a
+    // write failed: this says why.
+    std::optional<std::string> Falha() const;
+
+private:
+    class Arquivo;  // a QFile that remembers its first failed write
+
+    std::string caminho_;
+    GravacaoSegura gravacao_;
+    std::unique_ptr<Arquivo> arquivo_;  // destroyed before gravacao_ closes the descriptor
+    std::optional<std::string> erro_;
+};
+
 // indice: a chart index, or TodosOsGraficos. The format follows the extension (.png or .pdf,
 // any case). TxtTitul titles a PDF. The PNG is larguraPx wide at the chart area's proportions, on CorFundo with text
 // in CorEixos; the PDF page has the chart area's size, white, with the printer's drawing rules.
-// Needs a QGuiApplication.
+// The file goes through a SaidaSegura: on any error the old file stays. Needs a QGuiApplication.
 ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
                                   int larguraPx = LarguraPadraoPx, const std::string& TxtTitul = {});
 

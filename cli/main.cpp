@@ -1,5 +1,6 @@
 // orvanta-cli: batch analysis, chart images and reports of Orvanta studies.
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 
 #include <QCommandLineParser>
@@ -10,6 +11,9 @@
 
 int main(int argc, char** argv) {
     using namespace orv::cli;
+    // Past the file-size limit a write fails with EFBIG, which is reported, instead of the
+    // process being killed half-way through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool desenha = comando == QLatin1String("chart") || comando == QLatin1String("report");
     const auto app = Aplicacao(argc, argv, desenha);

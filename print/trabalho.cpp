@@ -3,16 +3,14 @@
 
 #include <QPageLayout>
 
-#include "exportacao.h"
 #include "papel.h"
 
 namespace orv {
 
 TrabalhoPdf::TrabalhoPdf(const std::string& caminho, const QPageSize& pagina, const std::string& titulo)
-    : arquivo_(QString::fromStdString(caminho)) {
-    aberto_ = arquivo_.open(QIODevice::WriteOnly);
-    if (!aberto_) return;
-    pdf_ = std::make_unique<QPdfWriter>(&arquivo_);
+    : caminho_(caminho), saida_(caminho) {
+    if (saida_.erro()) return;
+    pdf_ = std::make_unique<QPdfWriter>(&saida_.Dispositivo());
     DescrevePdf(*pdf_, titulo);
     // A printer's resolution, so one dot is as fine as on paper.
     pdf_->setResolution(600);
@@ -21,29 +19,19 @@ TrabalhoPdf::TrabalhoPdf(const std::string& caminho, const QPageSize& pagina, co
 }
 
 std::string TrabalhoPdf::ErroInicio() const {
-    return "Cannot write the PDF file " + arquivo_.fileName().toStdString();
+    return saida_.Falha().value_or("Cannot write the PDF file " + caminho_);
 }
 
 std::optional<std::string> TrabalhoPdf::Conclui() {
-    if (!arquivo_.commit()) {
-        const QString e = arquivo_.errorString();
-        return (e.isEmpty() ? QStringLiteral("Cannot write the PDF file") : e).toStdString();
-    }
-    return std::nullopt;
-}
-
-void TrabalhoPdf::Descarta() {
-    if (aberto_) arquivo_.cancelWriting();
+    if (descartado_) return "Cannot write the PDF file " + caminho_ + ": the job was discarded";
+    return saida_.Conclui();
 }
 
 AberturaTrabalho AbreTrabalhoPdf(const std::string& caminho, int codigoPapel, const std::string& titulo) {
     QPageSize pagina = PaginaDoCodigo(codigoPapel);
     if (!pagina.isValid()) pagina = PaginaDoCodigo(PapelPadraoLocal());
     auto t = std::make_unique<TrabalhoPdf>(caminho, pagina, titulo);
-    if (!t->Aberto()) {
-        const QString e = t->ErroArquivo();
-        return {nullptr, caminho + ": " + (e.isEmpty() ? std::string("cannot be created") : e.toStdString())};
-    }
+    if (!t->Aberto()) return {nullptr, t->ErroArquivo()};
     return {std::move(t), {}};
 }
 

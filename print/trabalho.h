@@ -7,7 +7,8 @@
 #include <string>
 
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include "exportacao.h"
 
 class QPagedPaintDevice;
 
@@ -35,26 +36,30 @@ struct AberturaTrabalho {
 // Margin of a PDF page: the printable area of a common printer.
 inline constexpr double MargemPdfPolegadas = 0.25;
 
-// A PDF file written through a temporary file beside it: the target only changes when the whole
-// document was written, so a failure never leaves a half file or destroys an older one.
+// A PDF file written through a SaidaSegura: the target only changes when the whole document
+// reached the disk, so a failure never leaves a half file or destroys an older one.
 class TrabalhoPdf : public TrabalhoImpressao {
 public:
     TrabalhoPdf(const std::string& caminho, const QPageSize& pagina, const std::string& titulo);
-    bool Aberto() const { return aberto_; }
-    QString ErroArquivo() const { return arquivo_.errorString(); }
+    bool Aberto() const { return !saida_.erro(); }
+    // Why the file could not be opened.
+    std::string ErroArquivo() const { return saida_.erro().value_or(std::string()); }
 
     QPagedPaintDevice& Dispositivo() override { return *pdf_; }
     std::string ErroInicio() const override;
     std::optional<std::string> Conclui() override;
-    void Descarta() override;
+    // The temporary file goes with the job, after the painter has ended on it.
+    void Descarta() override { descartado_ = true; }
 
 private:
-    QSaveFile arquivo_;
-    std::unique_ptr<QPdfWriter> pdf_;
-    bool aberto_ = false;
+    std::string caminho_;
+    SaidaSegura saida_;
+    std::unique_ptr<QPdfWriter> pdf_;  // writes to saida_, so it goes first
+    bool descartado_ = false;
 };
 
-// Opens a PDF job; the error is the file system's description when the file cannot be created.
+// Opens a PDF job; the error says why the file cannot be written (a refused target, a folder
+// where no temporary file can be made).
 AberturaTrabalho AbreTrabalhoPdf(const std::string& caminho, int codigoPapel, const std::string& titulo);
 
 }  // namespace orv
