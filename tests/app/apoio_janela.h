@@ -1,4 +1,5 @@
-// Small helpers shared by the window tests: looking at the chart area's image and at files.
+// Small helpers shared by the window tests: the window under test, looking at the chart area's
+// image and at files.
 #pragma once
 
 #include <QByteArray>
@@ -8,10 +9,48 @@
 #include <QString>
 #include <QtTest>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "geometria.h"
+#include "orv6.h"
+#include "roteiro.h"
+#include "sistemaimpressao.h"
 #include "twips.h"
 
 namespace orv::teste {
+
+// A main window on a fresh analysis state, its questions and file dialogs answered by a script:
+// what the window tests start from. A test class derives from it after QObject.
+struct JanelaComRoteiro {
+    Graficos g;
+    std::unique_ptr<Orv6> janela;
+    ApresentadorRoteiro* roteiro = nullptr;
+
+    // Drops the window there is, if any, and makes a new one.
+    void CriaJanela() {
+        janela.reset();
+        g = Graficos{};
+        auto r = std::make_unique<ApresentadorRoteiro>();
+        roteiro = r.get();
+        janela = std::make_unique<Orv6>(g, std::move(r));
+    }
+};
+
+// No installed printer: the PDF destination is the only one.
+class SemImpressoras : public SistemaImpressao {
+public:
+    std::vector<std::string> Impressoras() override { return {}; }
+    int Atual() override { return -1; }
+    void DefineAtual(int) override {}
+    int TamanhoPapel() override { return 0; }
+    bool AceitaPapel(int) override { return false; }
+    bool DefineTamanhoPapel(int) override { return false; }
+    AberturaTrabalho AbreTrabalho(const std::string&, const std::string&) override {
+        return {nullptr, "No printer is installed"};
+    }
+};
 
 // Pixels of the image inside a rectangle (twips) that differ from the background colour.
 inline int PixelsDesenhados(const QImage& imagem, const QColor& fundo, const Retangulo& r) {

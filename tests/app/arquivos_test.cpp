@@ -33,23 +33,16 @@ const QStringList CabecalhoBearings = {"Bearings", " 0 ", "Hs", " 0 ", " 0 ", " 
 
 }  // namespace
 
-class ArquivosTest : public QObject {
+class ArquivosTest : public QObject, public teste::JanelaComRoteiro {
     Q_OBJECT
 
 private:
-    Graficos g;
-    std::unique_ptr<Orv6> janela;
-    teste::ApresentadorRoteiro* roteiro = nullptr;
     std::unique_ptr<QTemporaryDir> pasta;
     int desenhos = 0;
 
     void NovaJanela() {
-        janela.reset();
-        g = Graficos{};
+        CriaJanela();
         desenhos = 0;
-        auto r = std::make_unique<teste::ApresentadorRoteiro>();
-        roteiro = r.get();
-        janela = std::make_unique<Orv6>(g, std::move(r));
         janela->DefineDesenhoGrafico([this](AreaGrafico&, int) { ++desenhos; });
     }
     QString Caminho(const QString& nome) const { return pasta->filePath(nome); }

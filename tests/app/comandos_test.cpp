@@ -36,13 +36,10 @@ struct Desenho {
 
 }  // namespace
 
-class ComandosTest : public QObject {
+class ComandosTest : public QObject, public teste::JanelaComRoteiro {
     Q_OBJECT
 
 private:
-    Graficos g;
-    std::unique_ptr<Orv6> janela;
-    teste::ApresentadorRoteiro* roteiro = nullptr;
     std::vector<Desenho> desenhos;
 
     void Grava() {
@@ -72,10 +69,7 @@ private:
 
 private slots:
     void init() {
-        g = Graficos{};
-        auto r = std::make_unique<teste::ApresentadorRoteiro>();
-        roteiro = r.get();
-        janela = std::make_unique<Orv6>(g, std::move(r));
+        CriaJanela();
         desenhos.clear();
         Grava();
     }

@@ -18,17 +18,15 @@
 #include "fluxo.h"
 #include "numeros.h"
 #include "orv6.h"
+#include "apoio_janela.h"
 #include "roteiro.h"
 
 using namespace orv;
 
-class DetalhesTest : public QObject {
+class DetalhesTest : public QObject, public teste::JanelaComRoteiro {
     Q_OBJECT
 
 private:
-    Graficos g;
-    std::unique_ptr<Orv6> janela;
-    teste::ApresentadorRoteiro* roteiro = nullptr;
 
     // Twelve failures at the median ranks of a Weibull with minimum life 100 (shape 1.2, scale
     // 200) and a unit still running, by maximum likelihood.
@@ -55,10 +53,7 @@ private:
 
 private slots:
     void init() {
-        g = Graficos{};
-        auto r = std::make_unique<teste::ApresentadorRoteiro>();
-        roteiro = r.get();
-        janela = std::make_unique<Orv6>(g, std::move(r));
+        CriaJanela();
     }
     void cleanup() { janela.reset(); }
 

@@ -15,6 +15,7 @@
 
 #include "numeros.h"
 #include "orv6.h"
+#include "apoio_janela.h"
 #include "roteiro.h"
 
 using namespace orv;
@@ -45,13 +46,10 @@ std::vector<Linha_> TresPeriodos() {
 
 }  // namespace
 
-class JanelaTest : public QObject {
+class JanelaTest : public QObject, public teste::JanelaComRoteiro {
     Q_OBJECT
 
 private:
-    Graficos g;
-    std::unique_ptr<Orv6> janela;
-    teste::ApresentadorRoteiro* roteiro = nullptr;
     int desenhos = 0;
     int ultimoGrafico = -1;
 
@@ -70,10 +68,7 @@ private:
 
 private slots:
     void init() {
-        g = Graficos{};
-        auto r = std::make_unique<teste::ApresentadorRoteiro>();
-        roteiro = r.get();
-        janela = std::make_unique<Orv6>(g, std::move(r));
+        CriaJanela();
         desenhos = 0;
         ultimoGrafico = -1;
         janela->DefineDesenhoGrafico([this](AreaGrafico&, int indice) {

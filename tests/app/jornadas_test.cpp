@@ -117,20 +117,6 @@ int PaginasPdf(const QString& pdf) {
 }
 QString Compacto(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
-// No installed printer: the PDF destination is the only one.
-class SemImpressoras : public SistemaImpressao {
-public:
-    std::vector<std::string> Impressoras() override { return {}; }
-    int Atual() override { return -1; }
-    void DefineAtual(int) override {}
-    int TamanhoPapel() override { return 0; }
-    bool AceitaPapel(int) override { return false; }
-    bool DefineTamanhoPapel(int) override { return false; }
-    AberturaTrabalho AbreTrabalho(const std::string&, const std::string&) override {
-        return {nullptr, "No printer is installed"};
-    }
-};
-
 // The person in the print dialog: PDF, a number of copies, OK, then the file name.
 class ImpressaoRoteiro : public ApresentadorImpressao {
 public:
@@ -167,23 +153,16 @@ enum Entrada { Digitada, ColarLinhas, CtrlV };
 
 }  // namespace
 
-class JornadasTest : public QObject {
+class JornadasTest : public QObject, public teste::JanelaComRoteiro {
     Q_OBJECT
 
 private:
-    Graficos g;
-    std::unique_ptr<Orv6> janela;
-    teste::ApresentadorRoteiro* roteiro = nullptr;
     std::unique_ptr<QTemporaryDir> pasta;
 
     QString Caminho(const QString& nome) const { return pasta->filePath(nome); }
 
     void NovaJanela() {
-        janela.reset();
-        g = Graficos{};
-        auto r = std::make_unique<teste::ApresentadorRoteiro>();
-        roteiro = r.get();
-        janela = std::make_unique<Orv6>(g, std::move(r));
+        CriaJanela();
         janela->show();
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     }

@@ -21,6 +21,7 @@
 #include "impressao.h"
 #include "orv6.h"
 #include "apoio_janela.h"
+#include "arquivos_teste.h"
 #include "roteiro.h"
 #include "sistemaimpressao.h"
 
@@ -30,23 +31,6 @@ using namespace orv::teste;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Le(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void Escreve(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
-
-// Entries anywhere in the folder named like a temporary file of the program.
-int Temporarios(const fs::path& pasta) {
-    int n = 0;
-    for (const auto& ent : fs::recursive_directory_iterator(pasta))
-        if (ent.path().filename().string().find(".orvtmp-") != std::string::npos) ++n;
-    return n;
-}
 
 // A file-size limit on this process for the span of one command, with SIGXFSZ ignored as the
 // program's main does, so a write past it fails with EFBIG; both restored afterwards.
@@ -79,20 +63,6 @@ QStringList* registro = nullptr;
 void Registra(QtMsgType, const QMessageLogContext&, const QString& texto) {
     if (registro && texto.startsWith(QLatin1String("Orvanta: "))) registro->append(texto);
 }
-
-// No installed printer: the PDF destination is the only one.
-class SemImpressoras : public SistemaImpressao {
-public:
-    std::vector<std::string> Impressoras() override { return {}; }
-    int Atual() override { return -1; }
-    void DefineAtual(int) override {}
-    int TamanhoPapel() override { return 0; }
-    bool AceitaPapel(int) override { return false; }
-    bool DefineTamanhoPapel(int) override { return false; }
-    AberturaTrabalho AbreTrabalho(const std::string&, const std::string&) override {
-        return {nullptr, "No printer is installed"};
-    }
-};
 
 // The person in the print dialog: the PDF destination, one copy, OK, then the file name.
 class ImpressaoPdf : public ApresentadorImpressao {
@@ -199,13 +169,10 @@ const CasoJanela Casos[] = {
 
 }  // namespace
 
-class SaidasTest : public QObject {
+class SaidasTest : public QObject, public teste::JanelaComRoteiro {
     Q_OBJECT
 
 private:
-    Graficos g;
-    std::unique_ptr<Orv6> janela;
-    teste::ApresentadorRoteiro* roteiro = nullptr;
     std::unique_ptr<QTemporaryDir> pasta;
     QStringList mensagens;  // what the command said
 
@@ -255,10 +222,7 @@ private slots:
         pasta = std::make_unique<QTemporaryDir>();
         QVERIFY(pasta->isValid());
         mensagens.clear();
-        g = Graficos{};
-        auto r = std::make_unique<teste::ApresentadorRoteiro>();
-        roteiro = r.get();
-        janela = std::make_unique<Orv6>(g, std::move(r));
+        CriaJanela();
         janela->DefineDesenhoGrafico([](AreaGrafico&, int) {});
         // Bearings, calculated by regression, so the report can be printed.
         janela->TxtTitul->setText(QStringLiteral("Bearings"));

@@ -18,48 +18,26 @@
 #include <unistd.h>
 #include <vector>
 
+#include "arquivos_teste.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+namespace teste = orv::teste;
 
 // The name of the small file system a case may mount inside the test's folder.
 constexpr const char* Disco = "disco";
 
-// A folder of the test's own, removed afterwards, with the file system a case mounted in it.
-class PastaTeste {
+// Each case in a folder of its own; a file system mounted inside is unmounted first.
+class PastaTeste : public teste::PastaTemporaria {
 public:
-    PastaTeste() {
-        std::string modelo = (fs::temp_directory_path() / "orvanta_saidas_XXXXXX").string();
-        if (::mkdtemp(modelo.data())) p_ = modelo;
-    }
-    ~PastaTeste() {
-        if (p_.empty()) return;
-        ::umount2((p_ / Disco).c_str(), MNT_DETACH);
-        std::error_code ec;
-        fs::remove_all(p_, ec);
-    }
-    const fs::path& operator()() const { return p_; }
-
-private:
-    fs::path p_;
+    PastaTeste()
+        : PastaTemporaria("orvanta_saidas", [](const fs::path& p) { ::umount2((p / Disco).c_str(), MNT_DETACH); }) {}
 };
 
-std::string Le(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void Escreve(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
-
-// Entries anywhere in the folder named like a temporary file of the program.
-int Temporarios(const fs::path& pasta) {
-    int n = 0;
-    for (const auto& ent : fs::recursive_directory_iterator(pasta))
-        if (ent.path().filename().string().find(".orvtmp-") != std::string::npos) ++n;
-    return n;
-}
+using teste::Escreve;
+using teste::Le;
+using teste::Temporarios;
 
 struct Execucao {
     int status;         // the exit code; minus the signal when the tool was killed

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "arquivos.h"
+#include "arquivos_teste.h"
 #include "configuracoes.h"
 #include "estudo.h"
 
@@ -27,30 +28,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder of the test's own, removed afterwards.
-class PastaTeste {
+// Each case in a folder of its own.
+class PastaTeste : public teste::PastaTemporaria {
 public:
-    PastaTeste() {
-        std::string modelo = (fs::temp_directory_path() / "orvanta_arquivos_XXXXXX").string();
-        if (::mkdtemp(modelo.data())) p_ = modelo;
-    }
-    ~PastaTeste() {
-        std::error_code ec;
-        fs::remove_all(p_, ec);
-    }
-    const fs::path& operator()() const { return p_; }
-
-private:
-    fs::path p_;
+    PastaTeste() : PastaTemporaria("orvanta_arquivos") {}
 };
 
-std::string Le(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void Escreve(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+using teste::Escreve;
+using teste::Le;
+using teste::Temporarios;
 
 void Socket(const fs::path& p) {
     const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -59,14 +45,6 @@ void Socket(const fs::path& p) {
     std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
     (void)!::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
     ::close(s);
-}
-
-// Entries anywhere in the folder named like a temporary file.
-int Temporarios(const fs::path& pasta) {
-    int n = 0;
-    for (const auto& ent : fs::recursive_directory_iterator(pasta))
-        if (ent.path().filename().string().find(MarcaTemporario) != std::string::npos) ++n;
-    return n;
 }
 
 // Runs f in a child process: a file-size limit then applies to the child alone, and a call that
