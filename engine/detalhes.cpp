@@ -235,24 +235,17 @@ std::optional<Covariancias> InversaInformacao(const Amostra& a, double mu, doubl
     return Covariancias{Itt / det, Imm / det, -Imt / det};
 }
 
-// The fit of the program's own likelihood step on a copy of the record. Times far outside the
-// range its fixed powers of ten were made for go in scaled by a power of two, which changes no
-// float of the data but their exponent.
+// The fit of the program's own likelihood step (which works on scaled times itself) on a copy of
+// the record, so the details' shape and scale are the result table's.
 struct AjusteBase {
     float beta = 0.0f;
     double eta = 0.0;  // above the minimum life
 };
 
-std::optional<AjusteBase> AjusteDoPrograma(const Graficos& g, std::vector<PontoDado> ordenados, double xMax) {
+std::optional<AjusteBase> AjusteDoPrograma(const Graficos& g, const std::vector<PontoDado>& ordenados) {
     Graficos copia = g;
-    int e = 0;
-    if (xMax < std::ldexp(1.0, -10) || xMax > std::ldexp(1.0, 40)) e = std::ilogb(xMax);
-    if (e != 0) {
-        copia.VidaMinima = std::ldexp(copia.VidaMinima, -e);
-        for (PontoDado& p : ordenados) p.tempo = std::ldexp(p.tempo, -e);
-    }
     if (!Estima_Verossimilhanca(copia, ordenados)) return std::nullopt;
-    return AjusteBase{copia.BetaAtual, std::ldexp(static_cast<double>(copia.EtaAtual), e)};
+    return AjusteBase{copia.BetaAtual, static_cast<double>(copia.EtaAtual)};
 }
 
 Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vector<PontoDado>& pontos, double confianca,
@@ -274,7 +267,7 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
     }
     if (a.r < 2) return Ausente<AjusteVerossimilhanca>(MotivoFalhas);
 
-    const auto base = AjusteDoPrograma(g, ordenados, xMax);
+    const auto base = AjusteDoPrograma(g, ordenados);
     if (!base) return Ausente<AjusteVerossimilhanca>("maximum likelihood estimate outside the range 0.001 to 30");
 
     a.expoente = std::ilogb(xMax);
