@@ -134,11 +134,19 @@ void CopiaOpcoesDoEstado(const Graficos& g, Estudo& e) {
     e.EscalaFim = g.EscalaFim;
 }
 
-void AplicaOpcoesAoEstado(const Estudo& e, Graficos& g) {
+namespace {
+
+void AplicaCores(const Estudo& e, Graficos& g) {
     g.CorFundo = e.CorFundo;
     g.CorEixos = e.CorEixos;
     g.CorCurva = e.CorCurva;
     g.CorBarras = e.CorBarras;
+}
+
+}  // namespace
+
+void AplicaOpcoesAoEstado(const Estudo& e, Graficos& g) {
+    AplicaCores(e, g);
     g.Calculado = e.Calculado;
     g.Metodo = e.Metodo;
     g.LimitePearson = e.LimitePearson;
@@ -162,10 +170,7 @@ void AplicaLeituraAoEstado(const LeituraEstudo& leitura, Graficos& g) {
     if (leitura.ok()) {
         AplicaOpcoesAoEstado(e, g);
     } else if (leitura.coresLidas) {
-        g.CorFundo = e.CorFundo;
-        g.CorEixos = e.CorEixos;
-        g.CorCurva = e.CorCurva;
-        g.CorBarras = e.CorBarras;
+        AplicaCores(e, g);
     }
 }
 

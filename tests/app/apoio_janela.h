@@ -10,10 +10,13 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "fprint.h"
 #include "geometria.h"
+#include "impressao.h"
 #include "orv6.h"
 #include "roteiro.h"
 #include "sistemaimpressao.h"
@@ -36,6 +39,27 @@ struct JanelaComRoteiro {
         roteiro = r.get();
         janela = std::make_unique<Orv6>(g, std::move(r));
     }
+};
+
+// The person in the print dialog: PDF, a number of copies, OK, then the file name.
+class ImpressaoRoteiro : public ApresentadorImpressao {
+public:
+    QString copias = QStringLiteral("1");
+    std::optional<QString> arquivo;
+    QStringList mensagens;
+    void Informacao(const QString&, const QString& texto) override { mensagens << texto; }
+    void Mensagem(const QString&, const QString& texto) override { mensagens << texto; }
+    void Executa(QDialog& dialogo) override {
+        auto* f = qobject_cast<fPrint*>(&dialogo);
+        QVERIFY(f);
+        const int pdf = f->cmbPrt->findText(QString::fromLatin1(NomeDestinoPdf));
+        QVERIFY(pdf >= 0);
+        f->cmbPrt->setCurrentIndex(pdf);
+        emit f->cmbPrt->activated(pdf);
+        f->txtCopias->setText(copias);
+        f->cmdOk->click();
+    }
+    std::optional<QString> ArquivoPdf(const QString&) override { return arquivo; }
 };
 
 // No installed printer: the PDF destination is the only one.

@@ -117,27 +117,6 @@ int PaginasPdf(const QString& pdf) {
 }
 QString Compacto(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
-// The person in the print dialog: PDF, a number of copies, OK, then the file name.
-class ImpressaoRoteiro : public ApresentadorImpressao {
-public:
-    QString copias = QStringLiteral("1");
-    std::optional<QString> arquivo;
-    QStringList mensagens;
-    void Informacao(const QString&, const QString& texto) override { mensagens << texto; }
-    void Mensagem(const QString&, const QString& texto) override { mensagens << texto; }
-    void Executa(QDialog& dialogo) override {
-        auto* f = qobject_cast<fPrint*>(&dialogo);
-        QVERIFY(f);
-        const int pdf = f->cmbPrt->findText(QString::fromLatin1(NomeDestinoPdf));
-        QVERIFY(pdf >= 0);
-        f->cmbPrt->setCurrentIndex(pdf);
-        emit f->cmbPrt->activated(pdf);
-        f->txtCopias->setText(copias);
-        f->cmdOk->click();
-    }
-    std::optional<QString> ArquivoPdf(const QString&) override { return arquivo; }
-};
-
 // The options dialog's colour choice and messages.
 class OpcoesRoteiro : public ApresentadorOpcoes {
 public:

@@ -64,26 +64,6 @@ void Registra(QtMsgType, const QMessageLogContext&, const QString& texto) {
     if (registro && texto.startsWith(QLatin1String("Orvanta: "))) registro->append(texto);
 }
 
-// The person in the print dialog: the PDF destination, one copy, OK, then the file name.
-class ImpressaoPdf : public ApresentadorImpressao {
-public:
-    QString arquivo;
-    QStringList mensagens;
-    void Informacao(const QString&, const QString& texto) override { mensagens << texto; }
-    void Mensagem(const QString&, const QString& texto) override { mensagens << texto; }
-    void Executa(QDialog& dialogo) override {
-        auto* f = qobject_cast<fPrint*>(&dialogo);
-        QVERIFY(f);
-        const int pdf = f->cmbPrt->findText(QString::fromLatin1(NomeDestinoPdf));
-        QVERIFY(pdf >= 0);
-        f->cmbPrt->setCurrentIndex(pdf);
-        emit f->cmbPrt->activated(pdf);
-        f->txtCopias->setText(QStringLiteral("1"));
-        f->cmdOk->click();
-    }
-    std::optional<QString> ArquivoPdf(const QString&) override { return arquivo; }
-};
-
 // The window's ways of writing a file.
 enum Comando { Salvar, SalvarComo, ImprimirPdf, ConfiguracoesNaSaida };
 struct DadosComando {
@@ -181,7 +161,7 @@ private:
         QStringList log;
         registro = &log;
         const QtMessageHandler anterior = qInstallMessageHandler(Registra);
-        ImpressaoPdf impressao;
+        ImpressaoRoteiro impressao;
         ResultadoImpressao impresso = ResultadoImpressao::Cancelado;
         switch (s) {
         case Salvar:
