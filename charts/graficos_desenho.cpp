@@ -91,6 +91,10 @@ void Avanca(double& v, double passo) {
 
 bool Presente(const Graficos& g, int p) { return g.Beta[p] > 0 && g.Eta[p] > 0; }
 
+// The hazard rate beta t^(beta-1) / eta^beta, with t over eta taken first so that neither power
+// overflows for large characteristic lives.
+double Taxa(double beta, double eta, double t) { return beta / eta * std::pow(t / eta, beta - 1); }
+
 // The hazard-rate crossing of two period slots, failing the chart when there is none.
 auto TransicoesEntre(const Graficos& g) {
     return [&g](int a, int b) { return TransicaoTaxas(g.Beta[a], g.Eta[a], g.Beta[b], g.Eta[b]); };
@@ -337,9 +341,9 @@ void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const s
     if (g.Eta[2] > 0) {
         H = static_cast<float>(4 * static_cast<double>(g.Beta[2]) / g.Eta[2]);
     } else if (g.Eta[3] > 0 && g.Beta[3] > 0) {
-        H = g.Beta[3] * std::pow(S, g.Beta[3] - 1.0) / std::pow(static_cast<double>(g.Eta[3]), g.Beta[3]);
+        H = Taxa(g.Beta[3], g.Eta[3], S);
     } else if (g.Eta[1] > 0 && g.Beta[1] > 0) {
-        H = std::pow(0.1, g.Beta[1] - 1.0) * g.Beta[1] / std::pow(static_cast<double>(g.Eta[1]), g.Beta[1]);
+        H = Taxa(g.Beta[1], g.Eta[1], 0.1);
     }
     const EscalaTaxa esc = NormalizaTaxa(H);
     const double topo = esc.T * esc.U;
@@ -370,7 +374,7 @@ void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const s
         const double b = depois > 0 && depois < S ? depois : S;
         if (!(antes <= S)) continue;
         for (double tempo = a; tempo <= b; Avanca(tempo, eixo.r())) {
-            const double h = beta * std::pow(tempo, beta - 1) / std::pow(eta, beta);
+            const double h = Taxa(beta, eta, tempo);
             if (h / topo < 1) t.PontoCurva(eixo.x(tempo), r.Y1 - (r.Y1 - r.Y0) * h / topo, Cor(g.CorCurva));
         }
     }

@@ -169,6 +169,20 @@ TEST(Cruzamento, HazardRatesAreEqualThere) {
     EXPECT_NEAR(TransicaoTaxas(b2, e2, b1, e1), t, 1e-9 * t);
 }
 
+// Characteristic lives near the top of the float range: eta^beta alone overflows a double
+// (2e36^12 is about 4e435), the crossing itself does not. Checked in logarithms,
+// ln h = ln beta - beta ln eta + (beta - 1) ln t; by hand, ln t = (8 ln 1e36 - 12 ln 2e36
+// + ln 12 - ln 8) / (8 - 12) = 84.87, so t is about 7.3e36. The sums hold terms near 1000, so
+// rounding leaves about 1e-13 in ln t and 12 times that in ln h: 1e-9 is a wide margin.
+TEST(Cruzamento, LargeCharacteristicLivesMeetAtAFiniteTime) {
+    const double b1 = 8, e1 = 1e36, b2 = 12, e2 = 2e36;
+    const double t = TransicaoTaxas(b1, e1, b2, e2);
+    ASSERT_TRUE(std::isfinite(t));
+    EXPECT_NEAR(std::log(t), 84.87, 0.01);
+    auto lnh = [t](double b, double e) { return std::log(b) - b * std::log(e) + (b - 1) * std::log(t); };
+    EXPECT_NEAR(lnh(b1, e1) - lnh(b2, e2), 0.0, 1e-9);
+}
+
 TEST(Cruzamento, EqualShapesAreReported) {
     try {
         TransicaoTaxas(1.5, 100, 1.5, 200);

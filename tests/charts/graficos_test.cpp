@@ -507,6 +507,31 @@ TEST(TaxaFalhas, SingleInfantPeriodStartsAtTheTopLeftAndFalls) {
     EXPECT_LT(pts.front().y1, R.Y0 + 0.1 * (R.Y1 - R.Y0));
 }
 
+// Characteristic lives near the top of the float range, where eta^beta overflows a double: the
+// crossing of the rates and the rates themselves are still numbers, so the charts draw.
+TEST(TaxaFalhas, CharacteristicLivesNearTheFloatLimitStillDraw) {
+    // Useful life (8, 1e36) and wear-out (12, 2e36): their rates cross near 7.3e36.
+    Graficos dois = Estado(10, 12, 2e36f);
+    dois.Beta[2] = 8;
+    dois.Eta[2] = 1e36f;
+    for (int grafico : {GraficoHistograma, GraficoTaxaFalhas}) {
+        SuperficieGravacao s;
+        const auto falha = Desenha_Grafico(s, dois, grafico, R, "Hs");
+        EXPECT_FALSE(falha.has_value()) << grafico << ": " << falha->mensagem;
+        EXPECT_FALSE(s.Pontos(Curva).empty()) << grafico;
+    }
+    EXPECT_FLOAT_EQ(dois.TempoTransicao[2], static_cast<float>(TransicaoTaxas(8, 1e36, 12, 2e36)));
+
+    // Wear-out alone: the axis height is its rate at the axis end, every rate lies below it.
+    Graficos um = Estado(10, 12, 2e36f);
+    SuperficieGravacao s;
+    const auto falha = Desenha_Grafico(s, um, GraficoTaxaFalhas, R, "Hs");
+    ASSERT_FALSE(falha.has_value()) << falha->mensagem;
+    const auto pts = s.Pontos(Curva);
+    ASSERT_GT(pts.size(), 5000u);  // one per twip of the 5100-twip axis
+    for (std::size_t i = 1; i < pts.size(); ++i) ASSERT_LE(pts[i].y1, pts[i - 1].y1);  // rising rate
+}
+
 // ---- the printer's difference ----
 
 TEST(Impressora, DensityAndHazardPointsSetThreeTimesOthersOnce) {
