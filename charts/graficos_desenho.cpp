@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "analise.h"
 #include "numeros.h"
@@ -88,6 +89,9 @@ void Avanca(double& v, double passo) {
         throw ErroGrafico(CausaErroGrafico::ValorNaoFinito, "a curve's running time stopped advancing at " +
                                                                 RotuloGrafico(antes));
 }
+
+// Least space between two labels of the Weibull paper's time axis, twips.
+constexpr double FolgaRotulos = 60;
 
 bool Presente(const Graficos& g, int p) { return g.Beta[p] > 0 && g.Eta[p] > 0; }
 
@@ -195,7 +199,11 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
 
     // Decades: dotted grid at a, 2a, ... 10a, absolute-time labels at the decade lines.
     const int D = DecadasWeibull(A, B);
-    t.RotuloAbaixo(r.X0, r, RotuloGrafico(gama + A), false);
+    struct RotuloDecada {
+        double x;
+        std::string texto;
+    };
+    std::vector<RotuloDecada> rotulos{{static_cast<double>(r.X0), RotuloGrafico(gama + A)}};
     double a = A;
     for (int d = 1; d <= D; ++d) {
         const double limite = 10 * a;
@@ -204,8 +212,20 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
             for (int y = r.Y1; y >= r.Y0; y -= 30) t.Ponto(x, y, eixos);
         }
         a = limite;
-        t.RotuloAbaixo(papel.x(a), r, RotuloGrafico(gama + a), false);
+        rotulos.push_back({papel.x(a), RotuloGrafico(gama + a)});
     }
+    // Every decade is labelled while the labels fit; on an axis of many decades, every second,
+    // third, ... one, the fewest steps that keep the labels apart.
+    std::vector<double> meias;
+    for (const RotuloDecada& l : rotulos) meias.push_back(t.Largura(l.texto) / 2);
+    auto cabem = [&](std::size_t passo) {
+        for (std::size_t i = passo; i < rotulos.size(); i += passo)
+            if (rotulos[i].x - meias[i] < rotulos[i - passo].x + meias[i - passo] + FolgaRotulos) return false;
+        return true;
+    };
+    std::size_t passo = 1;
+    while (passo < rotulos.size() && !cabem(passo)) ++passo;
+    for (std::size_t i = 0; i < rotulos.size(); i += passo) t.RotuloAbaixo(rotulos[i].x, r, rotulos[i].texto, false);
     t.Unidade(r, TxtUnidade, 220);
 
     // Failures at their median ranks.

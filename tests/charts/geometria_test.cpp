@@ -55,11 +55,17 @@ struct CasoDecadas {
     int D;
 };
 class Decadas : public ::testing::TestWithParam<CasoDecadas> {};
-TEST_P(Decadas, OnePerPowerOfTenUpToSix) { EXPECT_EQ(DecadasWeibull(GetParam().A, GetParam().B), GetParam().D); }
+TEST_P(Decadas, OnePerPowerOfTen) { EXPECT_EQ(DecadasWeibull(GetParam().A, GetParam().B), GetParam().D); }
+// Counted by hand: 1 + the number of k >= 2 with B/A > 10^k - 1. The ratio 1e40 of the far case
+// comes out of the division a few ulps off 1e40 and still counts; an infinite ratio passes every
+// power up to 1e308 and the count stops there.
 INSTANTIATE_TEST_SUITE_P(Casos, Decadas,
                          ::testing::Values(CasoDecadas{"One", 10, 100, 1}, CasoDecadas{"Two", 10, 1000, 2},
                                            CasoDecadas{"Five", 0.01, 1000, 5}, CasoDecadas{"Six", 1, 1e6, 6},
-                                           CasoDecadas{"SevenCappedAtSix", 1, 1e7, 6}),
+                                           CasoDecadas{"Seven", 1, 1e7, 7}, CasoDecadas{"NotPowersOfTen", 1, 500, 2},
+                                           CasoDecadas{"TwelveAcrossAThousandth", 1e-4, 1e8, 12},
+                                           CasoDecadas{"FarUp", 1e-20, 1e20, 40},
+                                           CasoDecadas{"InfiniteRatioStops", 1e-300, 1e300, 308}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 // ---- linear time axis ----
