@@ -231,6 +231,38 @@ private slots:
         QVERIFY(!janela->FuEscalas->isEnabled());
     }
 
+    // The platform's keys for New, Open, Save and Print, pressed where the user types (the grid).
+    // Print's key acts exactly when its menu item would be offered, without the menu ever opened.
+    void teclasPadrao() {
+        janela->show();
+        janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        janela->Grade->setFocus();
+        auto tecla = [this](QAction* item) {
+            QVERIFY(!item->shortcut().isEmpty());
+            QTest::keySequence(janela->Grade, item->shortcut());
+        };
+        QCOMPARE(janela->FuSave->shortcut(), QKeySequence(QKeySequence::Save));
+
+        tecla(janela->FuPrint);
+        QVERIFY(roteiro->impressoes.isEmpty());  // no calculation yet
+        Calcula();
+        tecla(janela->FuPrint);
+        QCOMPARE(roteiro->impressoes.size(), 1);
+
+        roteiro->arquivoGravar = std::nullopt;
+        tecla(janela->FuSave);  // no name yet: the save dialog
+        QCOMPARE(roteiro->dialogosGravar.size(), 1);
+        roteiro->arquivoAbrir = std::nullopt;
+        tecla(janela->FuOpen);
+        QCOMPARE(roteiro->dialogosAbrir.size(), 1);
+        tecla(janela->FuNew);
+        QVERIFY(!janela->Graf->isEnabled());
+        QCOMPARE(janela->Grade->TextMatrix(1, 0), QString());
+        tecla(janela->FuPrint);
+        QCOMPARE(roteiro->impressoes.size(), 1);  // New took the calculation away
+    }
+
     // The chart area's image goes to the clipboard; "Paste" is disabled, "DelRow" stays as it was.
     void copiaGrafico_data() {
         QTest::addColumn<bool>("pelaBarra");
