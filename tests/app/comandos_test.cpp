@@ -356,6 +356,25 @@ private slots:
         QVERIFY(PixelsDesenhados(img, fundo, {0, 320, 790, 3470}) > 0);
     }
 
+    // A second study of cycles from 2e7 to 1.4e8 after the first (100 to 800 h): its Weibull
+    // paper runs from 1e7 to 1e9 and draws, nothing of the first study's scale is left.
+    void weibullDeOutroEstudo() {
+        janela = std::make_unique<Orv6>(g, std::make_unique<teste::ApresentadorRoteiro>());
+        roteiro = static_cast<teste::ApresentadorRoteiro*>(&janela->apresentador());
+        Calcula();
+        QCOMPARE(g.WeibullFim, 1000.0);
+        const char* ciclos[] = {"2E+07", "3.1E+07", "4.5E+07", "5.2E+07", "6.8E+07",
+                                "8E+07", "9.7E+07", "1.12E+08", "1.25E+08", "1.4E+08"};
+        for (int i = 0; i < 10; ++i) janela->Grade->DefineTextMatrix(i + 1, 0, QString::fromLatin1(ciclos[i]));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("stopped")));
+        janela->FuTipo[1]->trigger();
+        janela->cmdCalc->click();
+        QCOMPARE(g.WeibullIni, 1e7);
+        QCOMPARE(g.WeibullFim, 1e9);
+        const QImage& img = janela->PicGraf->Imagem();
+        QVERIFY(PixelsDaCor(img, QColor(255, 0, 0)) > 20);  // the points and the fitted line
+    }
+
     void quatroGraficosReais() {
         janela = std::make_unique<Orv6>(g, std::make_unique<teste::ApresentadorRoteiro>());
         roteiro = static_cast<teste::ApresentadorRoteiro*>(&janela->apresentador());
