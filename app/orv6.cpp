@@ -208,7 +208,10 @@ void Orv6::MostraDetalhes() {
 }
 
 bool Orv6::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == Graf && evento->type() == QEvent::EnabledChange) FuDetalhes->setEnabled(Graf->isEnabled());
+    if (objeto == Graf && evento->type() == QEvent::EnabledChange) {
+        FuDetalhes->setEnabled(Graf->isEnabled());
+        FuPrint->setEnabled(Graf->isEnabled());  // its key works when its menu would offer it
+    }
     return QMainWindow::eventFilter(objeto, evento);
 }
 
@@ -374,6 +377,7 @@ void Orv6::Novo() {
     Grade->Limpa();
     setWindowTitle(TituloPrograma);
     g_.ArquivoAtual.clear();
+    arquivoNaoLido_ = false;
     PicGraf->Cls();
     Graf->setEnabled(false);
     EsqueceCalculo();
@@ -417,10 +421,14 @@ void Orv6::Abre_Arquivo(const QString& caminho) {
         Grade->Limpa();
         PicGraf->Cls();
         Graf->setEnabled(false);
+        // The caption and ArquivoAtual keep the path, but Save will not write over a file that
+        // was not a study it could read (it may be another program's, or over the size limit).
         g_.ArquivoAtual = caminho.toStdString();
-        qWarning().noquote() << "Orvanta: cannot read the study" << caminho << "-" << QString::fromStdString(*leitura.erro);
+        arquivoNaoLido_ = true;
+        const QString motivo = QString::fromStdString(*leitura.erro);
+        qWarning().noquote() << "Orvanta: cannot read the study" << caminho << "-" << motivo;
         apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
-                                QString::fromUtf8(MsgErroLeitura));
+                                QString::fromUtf8(MsgErroLeitura) + QStringLiteral("\n\r") + motivo);
         return;
     }
 
@@ -431,16 +439,17 @@ void Orv6::Abre_Arquivo(const QString& caminho) {
         ++linha;
     }
     g_.ArquivoAtual = caminho.toStdString();
+    arquivoNaoLido_ = false;
 
     if (g_.Calculado == "Y") Calcular(g_.EscalasUsuario == "Y" ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 void Orv6::Salva() {
-    if (g_.ArquivoAtual.empty()) {
+    if (g_.ArquivoAtual.empty() || arquivoNaoLido_) {
         SalvaComo();
         return;
     }
-    GravaArquivo();
+    GravaArquivo(g_.ArquivoAtual);
 }
 
 void Orv6::SalvaComo() {
@@ -448,9 +457,12 @@ void Orv6::SalvaComo() {
         apresentador_->ArquivoParaGravar(FiltroEstudos, QString::fromStdString(g_.ArquivoAtual), ExtensaoEstudo,
                                          QString::fromStdString(g_.DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
+    // The study takes the new name only once it is written there; after a failure it is still
+    // the study of its old file.
+    if (!GravaArquivo(escolhido->toStdString())) return;
     g_.ArquivoAtual = escolhido->toStdString();
+    arquivoNaoLido_ = false;
     setWindowTitle(PrefixoTituloArquivo + *escolhido);
-    GravaArquivo();
 }
 
 Estudo Orv6::EstudoDaJanela() const {
@@ -466,10 +478,10 @@ Estudo Orv6::EstudoDaJanela() const {
     return e;
 }
 
-bool Orv6::GravaArquivo() {
+bool Orv6::GravaArquivo(const std::string& caminho) {
     const Estudo e = EstudoDaJanela();
     std::int16_t gravado = 0;
-    const std::optional<std::string> erro = Grava_Estudo(g_.ArquivoAtual, e, &gravado);
+    const std::optional<std::string> erro = Grava_Estudo(caminho, e, &gravado);
     if (erro) {
         // The previous file stays as it was: the codec writes beside it and renames at the end.
         apresentador_->mensagem(QMessageBox::Critical, QStringLiteral("ERROR"),

@@ -152,12 +152,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
-    // Follows Refresh's enabling: the details are there exactly when a calculation is.
+    // Follows Refresh's enabling: the details and the Print item (and so their keys) are there
+    // exactly when a calculation is.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // Writes ArquivoAtual; false (after a message) when it could not be written.
-    bool GravaArquivo();
+    // Writes the study to `caminho`; false (after a message) when it could not be written.
+    bool GravaArquivo(const std::string& caminho);
     // The study as the window holds it: boxes, grid rows, run options and chart settings.
     Estudo EstudoDaJanela() const;
     void LimpaResultados();
@@ -183,6 +184,9 @@ private:
     std::string caminhoConfiguracoes_;
     bool ocupado_ = false;
     JanelaDetalhes* detalhes_ = nullptr;
+    // ArquivoAtual names a file that could not be read as a study: Save asks for a name rather
+    // than replace it.
+    bool arquivoNaoLido_ = false;
     // The listed points of the last successful calculation (the record keeps only its failures).
     std::optional<std::vector<PontoDado>> pontosCalculo_;
 };

@@ -264,6 +264,11 @@ private slots:
             << "Long" << " 7 ";
         QTest::newRow("sample size beyond the grid")
             << Linhas({"Big", " 0 ", "Hs", " 0 ", " 0 ", " 9999 ", "100"}) << "Big" << " 0 ";
+        // A whole study followed by more than the size limit holds: nothing of it is read.
+        QTest::newRow("over the size limit")
+            << Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}) +
+                   QByteArray(static_cast<int>(TamanhoMaximoEstudo), 'x')
+            << "Old" << "50";
     }
     void erroDeLeitura() {
         QFETCH(QByteArray, conteudo);
@@ -286,7 +291,10 @@ private slots:
         QCOMPARE(roteiro->mensagens.size(), 1);
         QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Warning);
         QCOMPARE(roteiro->mensagens[0].titulo, QStringLiteral("Orvanta"));
-        QCOMPARE(roteiro->mensagens[0].texto, QStringLiteral("Erro ao ler o arquivo"));
+        // The design's sentence, then the reason on a line of its own.
+        const QString frase = QStringLiteral("Erro ao ler o arquivo\n\r");
+        QVERIFY2(roteiro->mensagens[0].texto.startsWith(frase), qPrintable(roteiro->mensagens[0].texto));
+        QVERIFY(roteiro->mensagens[0].texto.size() > frase.size() + 5);
         QVERIFY(!janela->Graf->isEnabled());
         for (const QString& t : Resultados()) QCOMPARE(t, QStringLiteral(" "));
         QCOMPARE(janela->TxtProb->text(), QString());
@@ -295,6 +303,81 @@ private slots:
         QCOMPARE(QString::fromStdString(g.ArquivoAtual), arquivo);
         QCOMPARE(janela->TxtTitul->text(), titulo);
         QCOMPARE(janela->TxtGarantia->text(), garantia);
+
+        // Save never writes over the file that could not be read: it asks for a name as Save
+        // As does. Cancelled, nothing is written; given another name, the study goes there and
+        // that name is the study's from then on.
+        auto intacto = [&] {
+            if (conteudo.isEmpty()) QVERIFY(!QFile::exists(arquivo));
+            else QCOMPARE(LeArquivo(arquivo), conteudo);
+        };
+        roteiro->arquivoGravar = std::nullopt;
+        janela->FuSave->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), 1);
+        intacto();
+        const QString novo = Caminho(QStringLiteral("novo.orv"));
+        roteiro->arquivoGravar = novo;
+        janela->BFerr_ButtonClick(QStringLiteral("Save"));
+        QCOMPARE(roteiro->dialogosGravar.size(), 2);
+        intacto();
+        QVERIFY(LeArquivo(novo).startsWith(titulo.toLatin1() + "\r\n"));
+        QCOMPARE(QString::fromStdString(g.ArquivoAtual), novo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + novo);
+        janela->TxtTitul->setText(QStringLiteral("Again"));
+        janela->FuSave->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), 2);
+        QVERIFY(LeArquivo(novo).startsWith("Again\r\n"));
+        QCOMPARE(roteiro->mensagens.size(), 1);
+    }
+
+    // A study that opens after one that failed is saved under its own name again.
+    void abreDepoisDeFalhaGravaSemPerguntar() {
+        const QString ruim = Caminho(QStringLiteral("ruim.orv"));
+        EscreveArquivo(ruim, "not a study\r\n");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Orvanta: cannot read the study")));
+        janela->Abre_Arquivo(ruim);
+        const QString bom = Caminho(QStringLiteral("bom.orv"));
+        EscreveArquivo(bom, Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
+        janela->Abre_Arquivo(bom);
+        janela->TxtTitul->setText(QStringLiteral("Edited"));
+        janela->FuSave->trigger();
+        QVERIFY(roteiro->dialogosGravar.isEmpty());
+        QVERIFY(LeArquivo(bom).startsWith("Edited\r\n"));
+        QCOMPARE(LeArquivo(ruim), QByteArray("not a study\r\n"));
+    }
+
+    // A Save As that fails keeps the document's name, caption and the Save target as they were.
+    void salvaComoFalhoNaoRenomeia_data() {
+        QTest::addColumn<bool>("comNome");
+        QTest::newRow("named before") << true;
+        QTest::newRow("never saved") << false;
+    }
+    void salvaComoFalhoNaoRenomeia() {
+        QFETCH(bool, comNome);
+        PreencheBearings();
+        const QString antigo = Caminho(QStringLiteral("antigo.orv"));
+        if (comNome) {
+            roteiro->arquivoGravar = antigo;
+            janela->FuSaveAs->trigger();
+        }
+        const QString tituloAntes = janela->windowTitle();
+        const QString protegido = Caminho(QStringLiteral("protegido.orv"));
+        EscreveArquivo(protegido, "old content\r\n");
+        QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        roteiro->arquivoGravar = protegido;
+        janela->FuSaveAs->trigger();
+        QCOMPARE(roteiro->mensagens.size(), 1);  // the failure is reported
+        QCOMPARE(janela->windowTitle(), tituloAntes);
+        QCOMPARE(QString::fromStdString(g.ArquivoAtual), comNome ? antigo : QString());
+
+        // Save goes back to the old file, or asks again when there was none.
+        janela->TxtTitul->setText(QStringLiteral("Later"));
+        const int dialogos = roteiro->dialogosGravar.size();
+        roteiro->arquivoGravar = std::nullopt;
+        janela->FuSave->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), dialogos + (comNome ? 0 : 1));
+        if (comNome) QVERIFY(LeArquivo(antigo).startsWith("Later\r\n"));
+        QCOMPARE(LeArquivo(protegido), QByteArray("old content\r\n"));
     }
 
     void abrirCancelado() {

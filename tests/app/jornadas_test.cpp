@@ -576,7 +576,7 @@ private slots:
         if (erro) {
             QCOMPARE(roteiro->mensagens.size(), 1);
             QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Warning);
-            QCOMPARE(roteiro->mensagens[0].texto, QStringLiteral("Erro ao ler o arquivo"));
+            QVERIFY(roteiro->mensagens[0].texto.startsWith(QStringLiteral("Erro ao ler o arquivo\n\r")));  // and why
             for (int r = 1; r <= 199; ++r) QVERIFY(janela->Grade->TextMatrix(r, 0).isEmpty());
         } else {
             QVERIFY(roteiro->mensagens.isEmpty());
