@@ -263,6 +263,17 @@ void Instala_Limpeza_Em_Sinais() {
     }
 }
 
+void Reserva_Descritores_Padrao() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int nulo = ::open("/dev/null", O_RDONLY);  // the lowest free number: fd itself
+        if (nulo >= 0 && nulo != fd) {
+            ::dup2(nulo, fd);
+            ::close(nulo);
+        }
+    }
+}
+
 GravacaoSegura::GravacaoSegura(const std::string& caminho) : caminho_(caminho), destino_(caminho) {
     // Follow the links of the last name, each relative one from its own folder, as the kernel
     // would: the real file is replaced and every link keeps pointing at it.

@@ -64,6 +64,11 @@ private:
 // SIGINT) stays ignored. Called once at start-up by each program.
 void Instala_Limpeza_Em_Sinais();
 
+// Descriptors 0, 1 and 2 that the caller left closed are taken by /dev/null opened for reading:
+// no file the program opens lands there, where a message or a result would be written into it,
+// and a write to a closed standard output fails (EBADF) as it should. Called first thing.
+void Reserva_Descritores_Padrao();
+
 // The whole content through a GravacaoSegura.
 std::optional<std::string> Grava_Arquivo(const std::string& caminho, std::string_view conteudo);
 
