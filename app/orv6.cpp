@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 #include <exception>
+#include <sys/stat.h>
 
 #include "configuracoes.h"
 #include "detalhes_janela.h"
@@ -61,6 +62,37 @@ public:
 private:
     Orv6& janela_;
 };
+
+// The window's command line: the first name is the study; after "--" every argument is a name.
+// Options (the program has none) and further names are ignored, and logged.
+struct LinhaComando {
+    std::optional<std::string> estudo;
+    std::vector<std::string> ignorados;
+};
+
+LinhaComando LeLinhaComando(const std::vector<std::string>& argumentos) {
+    LinhaComando l;
+    bool soNomes = false;
+    for (const std::string& a : argumentos) {
+        if (!soNomes && a == "--") {
+            soNomes = true;
+            continue;
+        }
+        const bool nome = !a.empty() && (soNomes || a == "-" || a.front() != '-');
+        if (nome && !l.estudo) {
+            // A path in double quotes, the form of a single command-line text, loses them
+            // unless a file has that very name.
+            struct stat st {};
+            if (a.size() > 2 && a.front() == '"' && a.back() == '"' && ::stat(a.c_str(), &st) != 0)
+                l.estudo = a.substr(1, a.size() - 2);
+            else
+                l.estudo = a;
+        } else {
+            l.ignorados.push_back(a);
+        }
+    }
+    return l;
+}
 
 // The busy pointer for the length of one command, however it ends.
 class PonteiroOcupado {
@@ -312,7 +344,7 @@ void Orv6::Ocupado(bool ocupado) {
 
 // ---- Start-up and shutdown ----
 
-bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const QString& linhaComando) {
+bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std::string>& argumentos) {
     caminhoConfiguracoes_ = caminhoConfiguracoes;
     std::string motivo;
     const std::optional<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes, &motivo);
@@ -330,12 +362,13 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const QString& linhaC
     }
 
     // The study the program was started with, also on the first start (a file manager's double-click).
-    QString caminho = linhaComando;
-    if (caminho.size() > 2) {
-        if (caminho.startsWith(QLatin1Char('"')) && caminho.endsWith(QLatin1Char('"')))
-            caminho = caminho.mid(1, caminho.size() - 2);
-        Comando([this, &caminho] { Abre_Arquivo(caminho); });
+    const LinhaComando linha = LeLinhaComando(argumentos);
+    if (!linha.ignorados.empty()) {
+        QStringList ignorados;
+        for (const std::string& a : linha.ignorados) ignorados << QFile::decodeName(QByteArray::fromStdString(a));
+        qWarning().noquote() << "Orvanta: only the first study named is opened; ignored:" << ignorados.join(QLatin1Char(' '));
     }
+    if (linha.estudo) Comando([this, &linha] { Abre_Arquivo(*linha.estudo); });
     return c.has_value();
 }
 
@@ -385,15 +418,19 @@ void Orv6::Abre() {
         apresentador_->ArquivoParaAbrir(FiltroEstudos, QString::fromStdString(g_.DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
     const QFileInfo info(*escolhido);
-    g_.ArquivoAtual = info.absoluteFilePath().toStdString();
+    g_.ArquivoAtual = QFile::encodeName(info.absoluteFilePath()).toStdString();
     QString pasta = info.absolutePath();
     if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-    g_.DirDados = pasta.toStdString();
+    g_.DirDados = QFile::encodeName(pasta).toStdString();
     Abre_Arquivo(info.absoluteFilePath());
 }
 
-void Orv6::Abre_Arquivo(const QString& caminho) {
-    setWindowTitle(PrefixoTituloArquivo + caminho);
+void Orv6::Abre_Arquivo(const QString& caminho) { Abre_Arquivo(QFile::encodeName(caminho).toStdString()); }
+
+void Orv6::Abre_Arquivo(const std::string& caminho) {
+    // Shown as text; used as the bytes given.
+    const QString nome = QFile::decodeName(QByteArray::fromStdString(caminho));
+    setWindowTitle(PrefixoTituloArquivo + nome);
     Graf->setEnabled(false);
     EsqueceCalculo();
     Botao(QStringLiteral("OneGraf"))->setChecked(true);
@@ -404,7 +441,7 @@ void Orv6::Abre_Arquivo(const QString& caminho) {
 
     // Lines 1 to 5 go to their boxes even when the file ends before line 6; the colours stay
     // when a later line fails.
-    const LeituraEstudo leitura = Le_Estudo(QFile::encodeName(caminho).toStdString());
+    const LeituraEstudo leitura = Le_Estudo(caminho);
     const Estudo& e = leitura.estudo;
     QLineEdit* caixas[] = {TxtTitul, VidaMin, TxtUnidade, TxtGarantia, TxtVida};
     const std::string* textos[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
@@ -417,8 +454,9 @@ void Orv6::Abre_Arquivo(const QString& caminho) {
         Grade->Limpa();
         PicGraf->Cls();
         Graf->setEnabled(false);
-        g_.ArquivoAtual = caminho.toStdString();
-        qWarning().noquote() << "Orvanta: cannot read the study" << caminho << "-" << QString::fromStdString(*leitura.erro);
+        g_.ArquivoAtual = caminho;
+        qWarning().noquote() << "Orvanta: cannot read the study" << nome << "-"
+                             << QFile::decodeName(QByteArray::fromStdString(*leitura.erro));
         apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
                                 QString::fromUtf8(MsgErroLeitura));
         return;
@@ -430,7 +468,7 @@ void Orv6::Abre_Arquivo(const QString& caminho) {
         Grade->DefineTextMatrix(linha, 1, QString::fromStdString(l.rotulo));
         ++linha;
     }
-    g_.ArquivoAtual = caminho.toStdString();
+    g_.ArquivoAtual = caminho;
 
     if (g_.Calculado == "Y") Calcular(g_.EscalasUsuario == "Y" ? QStringLiteral("Y") : QStringLiteral("N"));
 }
@@ -444,11 +482,12 @@ void Orv6::Salva() {
 }
 
 void Orv6::SalvaComo() {
+    const QString atual = QFile::decodeName(QByteArray::fromStdString(g_.ArquivoAtual));
     const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaGravar(FiltroEstudos, QString::fromStdString(g_.ArquivoAtual), ExtensaoEstudo,
-                                         QString::fromStdString(g_.DirDados));
+        apresentador_->ArquivoParaGravar(FiltroEstudos, atual, ExtensaoEstudo, QFile::decodeName(QByteArray::fromStdString(g_.DirDados)));
     if (!escolhido || escolhido->isEmpty()) return;
-    g_.ArquivoAtual = escolhido->toStdString();
+    // The name proposed and taken as it was keeps its bytes, which its text may not carry.
+    if (*escolhido != atual) g_.ArquivoAtual = QFile::encodeName(*escolhido).toStdString();
     setWindowTitle(PrefixoTituloArquivo + *escolhido);
     GravaArquivo();
 }
