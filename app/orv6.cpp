@@ -38,6 +38,9 @@ namespace {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// A path, kept as bytes, as text for the caption, the dialogs and the log.
+QString NomeExibido(const std::string& caminho) { return QFile::decodeName(QByteArray::fromStdString(caminho)); }
+
 const QString TituloPrograma = QStringLiteral("Orvanta 6.2");
 const QString PrefixoTituloArquivo = QStringLiteral("Orvanta 6.2 - ");
 const QString FiltroEstudos = QStringLiteral("Arquivos de Dados (*.ORV)|*.orv|Todos os arquivos (*.*)|*.*");
@@ -365,7 +368,7 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std
     const LinhaComando linha = LeLinhaComando(argumentos);
     if (!linha.ignorados.empty()) {
         QStringList ignorados;
-        for (const std::string& a : linha.ignorados) ignorados << QFile::decodeName(QByteArray::fromStdString(a));
+        for (const std::string& a : linha.ignorados) ignorados << NomeExibido(a);
         qWarning().noquote() << "Orvanta: only the first study named is opened; ignored:" << ignorados.join(QLatin1Char(' '));
     }
     if (linha.estudo) Comando([this, &linha] { Abre_Arquivo(*linha.estudo); });
@@ -429,7 +432,7 @@ void Orv6::Abre_Arquivo(const QString& caminho) { Abre_Arquivo(QFile::encodeName
 
 void Orv6::Abre_Arquivo(const std::string& caminho) {
     // Shown as text; used as the bytes given.
-    const QString nome = QFile::decodeName(QByteArray::fromStdString(caminho));
+    const QString nome = NomeExibido(caminho);
     setWindowTitle(PrefixoTituloArquivo + nome);
     Graf->setEnabled(false);
     EsqueceCalculo();
@@ -455,8 +458,7 @@ void Orv6::Abre_Arquivo(const std::string& caminho) {
         PicGraf->Cls();
         Graf->setEnabled(false);
         g_.ArquivoAtual = caminho;
-        qWarning().noquote() << "Orvanta: cannot read the study" << nome << "-"
-                             << QFile::decodeName(QByteArray::fromStdString(*leitura.erro));
+        qWarning().noquote() << "Orvanta: cannot read the study" << nome << "-" << NomeExibido(*leitura.erro);
         apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
                                 QString::fromUtf8(MsgErroLeitura));
         return;
@@ -482,9 +484,9 @@ void Orv6::Salva() {
 }
 
 void Orv6::SalvaComo() {
-    const QString atual = QFile::decodeName(QByteArray::fromStdString(g_.ArquivoAtual));
+    const QString atual = NomeExibido(g_.ArquivoAtual);
     const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaGravar(FiltroEstudos, atual, ExtensaoEstudo, QFile::decodeName(QByteArray::fromStdString(g_.DirDados)));
+        apresentador_->ArquivoParaGravar(FiltroEstudos, atual, ExtensaoEstudo, NomeExibido(g_.DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
     // The name proposed and taken as it was keeps its bytes, which its text may not carry.
     if (*escolhido != atual) g_.ArquivoAtual = QFile::encodeName(*escolhido).toStdString();
