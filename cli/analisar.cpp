@@ -195,7 +195,7 @@ void ImprimeJson(const Graficos& g, const CaixasResultado& c, bool split, const 
         {"specified_life", JsonLinha(g.TempoVida, s.vida)},
         {"table", tabela}};
     if (detalhes) o.insert(QLatin1String("details"), JsonDetalhes(*detalhes));
-    std::fputs(QJsonDocument(o).toJson(QJsonDocument::Indented).constData(), stdout);
+    Imprime(QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString());
 }
 
 std::string Coluna(const std::string& s, std::size_t largura) {
@@ -222,7 +222,7 @@ void ImprimeTexto(const Estudo& e, const Graficos& g, const CaixasResultado& c) 
          L.LimiteInferior + "\n";
     o += Coluna(L.Garantia, 26) + Coluna(c.TxtProb, 16) + Coluna(c.TxtLI, 16) + c.TxtLS + "\n";
     o += Coluna(L.Vida, 26) + Coluna(c.TxtProb2, 16) + Coluna(c.TxtLI2, 16) + c.TxtLS2 + "\n";
-    std::fputs(o.c_str(), stdout);
+    Imprime(o);
 }
 
 }  // namespace
@@ -247,7 +247,7 @@ int Analisar(const QStringList& argumentos) {
         ImprimeJson(g, caixas, split, s, detalhes);
     } else {
         ImprimeTexto(e, g, caixas);
-        if (detalhes) std::fputs(Texto_Alinhado(Tabelas_Detalhes(*detalhes, true)).c_str(), stdout);
+        if (detalhes) Imprime(Texto_Alinhado(Tabelas_Detalhes(*detalhes, true)));
     }
     return Sucesso;
 }

@@ -9,7 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "configuracoes.h"
 #include "graficos_desenho.h"
@@ -427,14 +431,14 @@ private slots:
         EscreveArquivo(estudo, Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
         const QString ini = Caminho(QStringLiteral("Orv62.ini"));
 
-        QVERIFY(!janela->Inicia(ini.toStdString(), estudo));
+        QVERIFY(!janela->Inicia(ini.toStdString(), {estudo.toStdString()}));
         QCOMPARE(LeArquivo(ini), Linhas({"Language = 0", "Graphics = 1", QString::fromStdString(PastaDoPrograma())}));
         QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo);
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
         QCOMPARE(g.DirDados, PastaDoPrograma());
 
         NovaJanela();
-        QVERIFY(janela->Inicia(ini.toStdString(), estudo));
+        QVERIFY(janela->Inicia(ini.toStdString(), {estudo.toStdString()}));
         QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo);
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
     }
@@ -463,7 +467,7 @@ private slots:
         EscreveArquivo(ini, conteudo);
         const std::string esperadoDir = dir.isEmpty() ? PastaDoPrograma() : dir.toStdString();
 
-        QCOMPARE(janela->Inicia(ini.toStdString(), QString()), lido);
+        QCOMPARE(janela->Inicia(ini.toStdString(), {}), lido);
 
         QCOMPARE(janela->cmbLanguage->currentIndex(), idioma);
         QCOMPARE(janela->cmbGraphics->currentIndex(), grafico);
@@ -479,26 +483,91 @@ private slots:
             QCOMPARE(LeArquivo(ini), conteudo);  // read only
     }
 
+    // The first name given is the study, as the bytes given; after "--" every argument is a
+    // name. Further names and options (the program has none) are ignored and logged. Relative
+    // names are taken from the current folder, the test's own here.
     void linhaComando_data() {
-        QTest::addColumn<QString>("linha");  // %1 is the study's path
-        QTest::addColumn<bool>("aberto");
-        QTest::newRow("quoted path") << "\"%1\"" << true;
-        QTest::newRow("plain path") << "%1" << true;
-        QTest::newRow("two characters are ignored") << "ab" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("aberto");     // the study opened, as the caption shows it; empty: none
+        QTest::addColumn<QString>("ignorados");  // what the log lists as ignored; empty: no such line
+        QTest::newRow("a path") << QStringList{"s.orv"} << "s.orv" << "";
+        QTest::newRow("a path with a blank") << QStringList{"with blank.orv"} << "with blank.orv" << "";
+        QTest::newRow("a path in double quotes") << QStringList{"\"s.orv\""} << "s.orv" << "";
+        QTest::newRow("a name of one character") << QStringList{"b"} << "b" << "";
+        QTest::newRow("-- ends the options") << QStringList{"--", "-s.orv"} << "-s.orv" << "";
+        QTest::newRow("two paths: the first opens") << QStringList{"s.orv", "other.orv"} << "s.orv" << "other.orv";
+        QTest::newRow("an option is ignored") << QStringList{"-x", "s.orv"} << "s.orv" << "-x";
+        QTest::newRow("nothing") << QStringList{} << "" << "";
     }
     void linhaComando() {
-        QFETCH(QString, linha);
-        QFETCH(bool, aberto);
-        const QString estudo = Caminho(QStringLiteral("with blank.orv"));
-        EscreveArquivo(estudo, Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, aberto);
+        QFETCH(QString, ignorados);
+        for (const char* nome : {"s.orv", "with blank.orv", "b", "-s.orv"})
+            EscreveArquivo(Caminho(QString::fromLatin1(nome)), Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
+        QStringList outro = CabecalhoBearings;
+        outro[0] = QStringLiteral("Other");
+        EscreveArquivo(Caminho(QStringLiteral("other.orv")), Linhas(outro + QStringList{"N", "N", "E", "-1 "}));
         const QString ini = Caminho(QStringLiteral("Orv62.ini"));
         EscreveArquivo(ini, "Language = 0\r\nGraphics = 1\r\n/tmp/\r\n");
-        QVERIFY(janela->Inicia(ini.toStdString(), linha.contains(QLatin1String("%1")) ? linha.arg(estudo) : linha));
-        QCOMPARE(janela->TxtTitul->text(), aberto ? QStringLiteral("Bearings") : QString());
+        if (!ignorados.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 ("Orvanta: only the first study named is opened; ignored: " + ignorados).toUtf8().constData());
+
+        std::vector<std::string> linha;
+        for (const QString& a : argumentos) linha.push_back(QFile::encodeName(a).toStdString());
+        const QString antes = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(pasta->path()));
+        const bool lido = janela->Inicia(ini.toStdString(), linha);
+        QDir::setCurrent(antes);
+
+        QVERIFY(lido);
+        QCOMPARE(janela->TxtTitul->text(), aberto.isEmpty() ? QString() : QStringLiteral("Bearings"));
         QCOMPARE(janela->windowTitle(),
-                 aberto ? QStringLiteral("Orvanta 6.2 - ") + estudo : QStringLiteral("  Orvanta 6.2"));
+                 aberto.isEmpty() ? QStringLiteral("  Orvanta 6.2") : QStringLiteral("Orvanta 6.2 - ") + aberto);
+        QCOMPARE(g.ArquivoAtual, QFile::encodeName(aberto).toStdString());
         QVERIFY(roteiro->mensagens.isEmpty());
+    }
+
+    // A study whose name is not UTF-8 (Latin-1 bytes), named on the command line: opened, saved,
+    // and saved as under the name the dialog proposes, always under its own bytes, never under
+    // a name with U+FFFD in it.
+    void nomeNaoUtf8() {
+        const std::string estudo = QFile::encodeName(pasta->path()).toStdString() + "/estudo\xff\xe9.orv";
+        std::ofstream(estudo, std::ios::binary) << Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}).toStdString();
+        const QString ini = Caminho(QStringLiteral("Orv62.ini"));
+        EscreveArquivo(ini, "Language = 0\r\nGraphics = 1\r\n/tmp/\r\n");
+        auto estudoLido = [&] {
+            std::ifstream f(estudo, std::ios::binary);
+            std::string s;
+            std::getline(f, s);
+            return s;
+        };
+
+        QVERIFY(janela->Inicia(ini.toStdString(), {estudo}));
+        QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
+        QCOMPARE(g.ArquivoAtual, estudo);
+
+        janela->TxtTitul->setText(QStringLiteral("Saved"));
+        janela->FuSave->trigger();
+        QCOMPARE(estudoLido(), std::string("Saved\r"));
+
+        roteiro->arquivoGravar = QFile::decodeName(QByteArray::fromStdString(estudo));  // the name as shown, taken
+        janela->TxtTitul->setText(QStringLiteral("Saved as"));
+        janela->FuSaveAs->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), 1);
+        QCOMPARE(roteiro->dialogosGravar[0].proposto, *roteiro->arquivoGravar);
+        QCOMPARE(estudoLido(), std::string("Saved as\r"));
+        QCOMPARE(g.ArquivoAtual, estudo);
+
+        QVERIFY(roteiro->mensagens.isEmpty());
+        // Listed by the file system's bytes (QDir passes over a name it cannot decode): the
+        // settings and the study, nothing else. Then removed, which QTemporaryDir cannot do.
+        int entradas = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(QFile::encodeName(pasta->path()).toStdString()))
+            ++entradas;
+        QCOMPARE(entradas, 2);
+        QVERIFY(std::filesystem::remove(estudo));
     }
 
     // Exit and closing the window both write the settings: the lists' indexes and the folder.
@@ -511,7 +580,7 @@ private slots:
         QFETCH(bool, porSair);
         const QString ini = Caminho(QStringLiteral("Orv62.ini"));
         EscreveArquivo(ini, "Language = 0\r\nGraphics = 1\r\n/tmp/\r\n");
-        QVERIFY(janela->Inicia(ini.toStdString(), QString()));
+        QVERIFY(janela->Inicia(ini.toStdString(), {}));
         janela->FuIdioma[1]->trigger();
         janela->FuTipo[2]->trigger();
         g.DirDados = "/data/studies/";
