@@ -231,7 +231,8 @@ void Orv6::Atualiza() {
 
 void Orv6::AtualizaDetalhes() {
     if (!detalhes_) return;
-    if (pontosCalculo_ && CalculoDisponivel()) detalhes_->Mostra(g_, *pontosCalculo_);
+    if (pontosCalculo_ && CalculoDisponivel())
+        detalhes_->Mostra(g_, *pontosCalculo_, {TxtTitul->text().toStdString(), TxtUnidade->text().toStdString()});
     else detalhes_->Limpa();
 }
 
@@ -242,12 +243,15 @@ void Orv6::EsqueceCalculo() {
 
 void Orv6::MostraDetalhes() {
     if (!CalculoDisponivel()) return;
+    const bool primeira = !detalhes_;
     if (!detalhes_) {
         detalhes_ = new JanelaDetalhes(this);
         detalhes_->AplicaIdioma(cmbLanguage->currentIndex() == 0);
         connect(detalhes_, &JanelaDetalhes::usaVidaMinima, this, [this](const QString& texto) { PoeTexto(VidaMin, texto); });
     }
     AtualizaDetalhes();
+    // Beside the main window the first time, so it does not cover the results it explains.
+    if (primeira) PoeAoLado(*detalhes_, *this);
     detalhes_->show();
     detalhes_->raise();
     detalhes_->activateWindow();

@@ -247,7 +247,8 @@ int Analisar(const QStringList& argumentos) {
         ImprimeJson(g, caixas, split, s, detalhes);
     } else {
         ImprimeTexto(e, g, caixas);
-        if (detalhes) std::fputs(Texto_Alinhado(Tabelas_Detalhes(*detalhes, true)).c_str(), stdout);
+        if (detalhes)
+            std::fputs(Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, true)).c_str(), stdout);
     }
     return Sucesso;
 }

@@ -133,7 +133,7 @@ TEST_F(CliTeste, DetailsAsTablesAndAsJson) {
     const std::string rig = std::string(ORVANTA_EXEMPLOS) + "/bearing_rig.orv";
     Saida s = Executa("analyse " + rig + " --details");
     ASSERT_EQ(s.status, 0) << s.err;
-    for (const char* t : {"Estimation methods", "Rank regression on X", "Bounds of the maximum-likelihood fit at 90 %",
+    for (const char* t : {"Estimation methods", "Rank regression on X", "Bounds of the maximum-likelihood fit, two-sided 90 %",
                           "B10", "Mean life", "Best minimum life"})
         EXPECT_NE(s.out.find(t), std::string::npos) << t;
 
