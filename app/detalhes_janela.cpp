@@ -28,7 +28,9 @@ constexpr int NivelPadrao = 1;
 // A label that wraps its text at a given width and is exactly as tall as the text it holds.
 void LarguraFixa(QLabel* l, int largura) {
     l->setFixedWidth(largura);
-    l->setFixedHeight(l->text().isEmpty() ? 0 : l->heightForWidth(largura));
+    const int texto =
+        l->fontMetrics().boundingRect(QRect(0, 0, largura, 100000), Qt::TextWordWrap | l->alignment(), l->text()).height();
+    l->setFixedHeight(l->text().isEmpty() ? 0 : std::max(l->heightForWidth(largura), texto));
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -66,13 +68,22 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
     controles->addWidget(LblPercentualInvalido);
     controles->addStretch();
 
-    LblEstudo = new QLabel(this);
-    LblEstudo->setObjectName(QStringLiteral("LblEstudo"));
-    LblEstudo->setTextFormat(Qt::RichText);
+    auto* estudo = new QGridLayout;
+    estudo->setHorizontalSpacing(12);
+    estudo->setVerticalSpacing(1);
+    for (std::size_t i = 0; i < LegendaEstudo.size(); ++i) {
+        LegendaEstudo[i] = new QLabel(this);
+        LegendaEstudo[i]->setFont(negrito);
+        ValorEstudo[i] = new QLabel(this);
+        ValorEstudo[i]->setObjectName(QStringLiteral("ValorEstudo%1").arg(i));
+        estudo->addWidget(LegendaEstudo[i], static_cast<int>(i), 0);
+        estudo->addWidget(ValorEstudo[i], static_cast<int>(i), 1);
+    }
+    estudo->setColumnStretch(1, 1);
     LblAvisos = new QLabel(this);
     LblAvisos->setObjectName(QStringLiteral("LblAvisos"));
     LblAvisos->setWordWrap(true);
-    coluna->addWidget(LblEstudo);
+    coluna->addLayout(estudo);
     coluna->addWidget(LblAvisos);
     coluna->addLayout(controles);
 
@@ -170,11 +181,6 @@ void JanelaDetalhes::Desenha() {
     escritos_ = detalhes_ ? Escreve_Detalhes(*detalhes_, estudo_, ingles_, Separador())
                           : Escreve_Sem_Detalhes(estudo_, ingles_);
 
-    QString estudo = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
-    for (const auto& [legenda, valor] : escritos_.estudo)
-        estudo += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
-                      .arg(Q(legenda).toHtmlEscaped(), Q(valor).toHtmlEscaped());
-    LblEstudo->setText(estudo + QStringLiteral("</table>"));
     QStringList avisos;
     for (const std::string& a : escritos_.avisos) avisos << Q(a);
     LblAvisos->setText(avisos.join(QLatin1Char('\n')));
@@ -224,9 +230,25 @@ void JanelaDetalhes::Desenha() {
         w->setFixedSize(larguraTabela, altura);
         largura = std::max(largura, larguraTabela);
     }
-    // The sentences wrap at the widest table, so they never widen the window.
+    // The sentences wrap at the widest table, so they never widen the window; a long title is
+    // cut short there, whole in its tool tip.
     for (QLabel* l : {LblAvisos, Notas[0], Notas[1], Notas[2], Notas[3], Titulos[0], Titulos[1], Titulos[2], Titulos[3]})
         LarguraFixa(l, largura);
+    int legendas = 0;
+    for (std::size_t i = 0; i < LegendaEstudo.size(); ++i) {
+        const bool ha = i < escritos_.estudo.size();
+        LegendaEstudo[i]->setText(ha ? Q(escritos_.estudo[i].first) : QString());
+        LegendaEstudo[i]->setVisible(ha);
+        ValorEstudo[i]->setVisible(ha);
+        legendas = std::max(legendas, LegendaEstudo[i]->fontMetrics().horizontalAdvance(LegendaEstudo[i]->text()));
+    }
+    for (std::size_t i = 0; i < escritos_.estudo.size() && i < ValorEstudo.size(); ++i) {
+        const QString valor = Q(escritos_.estudo[i].second);
+        const int espaco = std::max(largura - legendas - 12, 60);
+        ValorEstudo[i]->setText(ValorEstudo[i]->fontMetrics().elidedText(valor, Qt::ElideRight, espaco));
+        ValorEstudo[i]->setToolTip(valor);
+        ValorEstudo[i]->setMaximumWidth(espaco);
+    }
     BtnUsar->setEnabled(detalhes_ && detalhes_->melhorVidaMinima);
     BtnCopiar->setEnabled(detalhes_.has_value());
 }

@@ -45,7 +45,8 @@ public:
     QLineEdit* TxtPercentual;
     QLabel* LblPercentualInvalido;  // says why the percentage typed gives no B-life
     QPushButton *BtnUsar, *BtnCopiar, *BtnFechar;
-    QLabel* LblEstudo;  // title, sample size, unit, minimum life
+    // The study: title, sample size, unit, minimum life (captions and values).
+    std::array<QLabel*, 4> LegendaEstudo{}, ValorEstudo{};
     QLabel* LblAvisos;  // what the tables describe
     std::array<QLabel*, 4> Titulos{};
     std::array<QTableWidget*, 4> Tabela{};

@@ -231,14 +231,14 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
         outros.linhas.push_back({T.em(media), num(*d.mle->vidaMedia), ""});
     } else {
         outros.linhas.push_back({T.em(media), "", ""});
-        Nota(outros, T.em(media) + ": " + motivo(d.mle ? d.mle->vidaMedia.motivo : d.mle.motivo));
+        Nota(outros, T.em({"Mean life", "Vida média"}) + ": " + motivo(d.mle ? d.mle->vidaMedia.motivo : d.mle.motivo));
     }
     const Bilingue melhor{"Best minimum life (straightest line)", "Melhor vida mínima (pontos mais alinhados)"};
     if (d.melhorVidaMinima) {
         outros.linhas.push_back({T.em(melhor), num(d.melhorVidaMinima->vidaMinima), num(d.melhorVidaMinima->pearson)});
     } else {
         outros.linhas.push_back({T.em(melhor), "", ""});
-        Nota(outros, T.em(melhor) + ": " + motivo(d.melhorVidaMinima.motivo));
+        Nota(outros, T.em({"Best minimum life", "Melhor vida mínima"}) + ": " + motivo(d.melhorVidaMinima.motivo));
     }
     return r;
 }

@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(QString::fromStdString(estudo[2].second), QStringLiteral("h"));
         QCOMPARE(QString::fromStdString(estudo[3].first), QString::fromUtf8("Minimum life (δ):"));
         QCOMPARE(QString::fromStdString(estudo[3].second), QStringLiteral("50 h"));
-        QVERIFY(d->LblEstudo->text().contains(QStringLiteral("50 h")));
+        QCOMPARE(d->ValorEstudo[3]->text(), QStringLiteral("50 h"));
         QVERIFY(d->LblAvisos->text().contains(QString::fromUtf8("η is measured from it")));
         QVERIFY(d->LblAvisos->text().contains(QStringLiteral("maximum-likelihood fit (marked *)")));
         QCOMPARE(d->Tabelas()[0].destacada, 2);
