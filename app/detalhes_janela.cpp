@@ -60,13 +60,14 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
     controles->addWidget(LblPercentual);
     controles->addWidget(TxtPercentual);
     controles->addWidget(new QLabel(QStringLiteral("%"), this));
+    controles->addStretch();
     LblPercentualInvalido = new QLabel(this);
     LblPercentualInvalido->setObjectName(QStringLiteral("LblPercentualInvalido"));
+    LblPercentualInvalido->setWordWrap(true);
+    LblPercentualInvalido->setAlignment(Qt::AlignRight);
     QPalette vermelho = LblPercentualInvalido->palette();
     vermelho.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
     LblPercentualInvalido->setPalette(vermelho);
-    controles->addWidget(LblPercentualInvalido);
-    controles->addStretch();
 
     auto* estudo = new QGridLayout;
     estudo->setHorizontalSpacing(12);
@@ -86,6 +87,7 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
     coluna->addLayout(estudo);
     coluna->addWidget(LblAvisos);
     coluna->addLayout(controles);
+    coluna->addWidget(LblPercentualInvalido);
 
     for (std::size_t i = 0; i < Tabela.size(); ++i) {
         Titulos[i] = new QLabel(this);
@@ -94,6 +96,8 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
         Tabela[i] = new QTableWidget(this);
         Tabela[i]->setObjectName(QStringLiteral("Tabela%1").arg(i));
         Tabela[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Tabela[i]->setSelectionMode(QAbstractItemView::NoSelection);
+        Tabela[i]->setFocusPolicy(Qt::NoFocus);
         Tabela[i]->verticalHeader()->hide();
         Tabela[i]->horizontalHeader()->setFont(negrito);
         Tabela[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -232,7 +236,8 @@ void JanelaDetalhes::Desenha() {
     }
     // The sentences wrap at the widest table, so they never widen the window; a long title is
     // cut short there, whole in its tool tip.
-    for (QLabel* l : {LblAvisos, Notas[0], Notas[1], Notas[2], Notas[3], Titulos[0], Titulos[1], Titulos[2], Titulos[3]})
+    for (QLabel* l : {LblAvisos, LblPercentualInvalido, Notas[0], Notas[1], Notas[2], Notas[3], Titulos[0], Titulos[1],
+                      Titulos[2], Titulos[3]})
         LarguraFixa(l, largura);
     int legendas = 0;
     for (std::size_t i = 0; i < LegendaEstudo.size(); ++i) {
@@ -247,7 +252,6 @@ void JanelaDetalhes::Desenha() {
         const int espaco = std::max(largura - legendas - 12, 60);
         ValorEstudo[i]->setText(ValorEstudo[i]->fontMetrics().elidedText(valor, Qt::ElideRight, espaco));
         ValorEstudo[i]->setToolTip(valor);
-        ValorEstudo[i]->setMaximumWidth(espaco);
     }
     BtnUsar->setEnabled(detalhes_ && detalhes_->melhorVidaMinima);
     BtnCopiar->setEnabled(detalhes_.has_value());

@@ -156,9 +156,15 @@ bool Orv6::ConfirmaLeitura(const EntradaCalculo& entrada) {
 }
 
 void Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
+    // Nothing of an earlier analysis stays on show, under the run's questions and messages or
+    // after a run that fails: no results, no chart, no survival rows, and Refresh, Print and the
+    // chart options see that there is no calculation.
+    LimpaResultados();
+    Graf->setEnabled(false);
+    PicGraf->Cls();
+    PicGraf->update();
+    EsqueceCalculo();
     CaixasResultado caixas = CaixasAtuais();
-    caixas.LimpaTabela();
-    MostraCaixas(caixas);  // blank before any message of the run
     InteracaoJanela ui(*this);
     bool calculado = false;
     try {
@@ -174,16 +180,7 @@ void Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
     Grade->DefineCelula(Grade->Rows() - 1, 1);
     Grade->verticalScrollBar()->setValue(rolagem);
 
-    if (!calculado) {
-        // Nothing of an earlier analysis stays on show: no chart, no survival rows, and Refresh,
-        // Print and the chart options see that there is no calculation.
-        LimpaResultados();
-        Graf->setEnabled(false);
-        PicGraf->Cls();
-        PicGraf->update();
-        EsqueceCalculo();
-        return;
-    }
+    if (!calculado) return;
     pontosCalculo_ = Pontos_Da_Entrada(entrada);
     Graf->setEnabled(true);
     Atualiza();
