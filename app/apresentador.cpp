@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPushButton>
 
 #include "graficos.h"
 #include "impressao.h"
@@ -55,6 +56,17 @@ void ApresentadorJanela::mensagem(QMessageBox::Icon icone, const QString& titulo
     mostrado.remove(QLatin1Char('\r'));
     QMessageBox caixa(icone, titulo, mostrado, QMessageBox::Ok, janela_);
     caixa.exec();
+}
+
+bool ApresentadorJanela::pergunta(QMessageBox::Icon icone, const QString& titulo, const QString& texto,
+                                  const QString& sim, const QString& nao) {
+    QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, janela_);
+    QPushButton* botaoSim = caixa.addButton(sim, QMessageBox::AcceptRole);
+    QPushButton* botaoNao = caixa.addButton(nao, QMessageBox::RejectRole);
+    caixa.setDefaultButton(botaoSim);
+    caixa.setEscapeButton(botaoNao);
+    caixa.exec();
+    return caixa.clickedButton() == botaoSim;
 }
 
 void ApresentadorJanela::beep() { QApplication::beep(); }

@@ -23,6 +23,9 @@ public:
 
     // A message box with one OK button.
     virtual void mensagem(QMessageBox::Icon icone, const QString& titulo, const QString& texto) = 0;
+    // A question with two buttons, `sim` the default and `nao` the one Escape takes: true for `sim`.
+    virtual bool pergunta(QMessageBox::Icon icone, const QString& titulo, const QString& texto, const QString& sim,
+                          const QString& nao) = 0;
     // The system beep.
     virtual void beep() = 0;
     // The threshold dialog `partes`: the threshold typed, or -1 when the test was not requested.
@@ -58,6 +61,8 @@ public:
     ~ApresentadorJanela() override;
 
     void mensagem(QMessageBox::Icon icone, const QString& titulo, const QString& texto) override;
+    bool pergunta(QMessageBox::Icon icone, const QString& titulo, const QString& texto, const QString& sim,
+                  const QString& nao) override;
     void beep() override;
     std::int16_t Pede_Pearson(Graficos& g) override;
     std::int16_t Escolhe_Metodo(Graficos& g) override;

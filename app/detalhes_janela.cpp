@@ -13,14 +13,25 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "numeros.h"
 #include "superficie.h"
 
 namespace orv {
 namespace {
 
-// Levels offered for the bounds: the survival limits' 90 % first.
-constexpr double Niveis[] = {0.90, 0.80, 0.95, 0.99};
+// Levels offered for the bounds, in ascending order; the survival limits' 90 % is the default.
+constexpr double Niveis[] = {0.80, 0.90, 0.95, 0.99};
+constexpr int NivelPadrao = 1;
+
+// A label that wraps its text at a given width and is exactly as tall as the text it holds.
+void LarguraFixa(QLabel* l, int largura) {
+    l->setFixedWidth(largura);
+    const int texto =
+        l->fontMetrics().boundingRect(QRect(0, 0, largura, 100000), Qt::TextWordWrap | l->alignment(), l->text()).height();
+    l->setFixedHeight(l->text().isEmpty() ? 0 : std::max(l->heightForWidth(largura), texto));
+}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -38,6 +49,7 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
     CmbConfianca = new QComboBox(this);
     CmbConfianca->setObjectName(QStringLiteral("CmbConfianca"));
     for (double n : Niveis) CmbConfianca->addItem(Q(TextoGeral7(100.0 * n)) + QStringLiteral(" %"), n);
+    CmbConfianca->setCurrentIndex(NivelPadrao);
     LblPercentual = new QLabel(this);
     TxtPercentual = new QLineEdit(this);
     TxtPercentual->setObjectName(QStringLiteral("TxtPercentual"));
@@ -49,20 +61,53 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
     controles->addWidget(TxtPercentual);
     controles->addWidget(new QLabel(QStringLiteral("%"), this));
     controles->addStretch();
+    LblPercentualInvalido = new QLabel(this);
+    LblPercentualInvalido->setObjectName(QStringLiteral("LblPercentualInvalido"));
+    LblPercentualInvalido->setWordWrap(true);
+    LblPercentualInvalido->setAlignment(Qt::AlignRight);
+    QPalette vermelho = LblPercentualInvalido->palette();
+    vermelho.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    LblPercentualInvalido->setPalette(vermelho);
+
+    auto* estudo = new QGridLayout;
+    estudo->setHorizontalSpacing(12);
+    estudo->setVerticalSpacing(1);
+    for (std::size_t i = 0; i < LegendaEstudo.size(); ++i) {
+        LegendaEstudo[i] = new QLabel(this);
+        LegendaEstudo[i]->setFont(negrito);
+        ValorEstudo[i] = new QLabel(this);
+        ValorEstudo[i]->setObjectName(QStringLiteral("ValorEstudo%1").arg(i));
+        estudo->addWidget(LegendaEstudo[i], static_cast<int>(i), 0);
+        estudo->addWidget(ValorEstudo[i], static_cast<int>(i), 1);
+    }
+    estudo->setColumnStretch(1, 1);
+    LblAvisos = new QLabel(this);
+    LblAvisos->setObjectName(QStringLiteral("LblAvisos"));
+    LblAvisos->setWordWrap(true);
+    coluna->addLayout(estudo);
+    coluna->addWidget(LblAvisos);
     coluna->addLayout(controles);
+    coluna->addWidget(LblPercentualInvalido);
 
     for (std::size_t i = 0; i < Tabela.size(); ++i) {
         Titulos[i] = new QLabel(this);
         Titulos[i]->setFont(negrito);
+        Titulos[i]->setWordWrap(true);
         Tabela[i] = new QTableWidget(this);
         Tabela[i]->setObjectName(QStringLiteral("Tabela%1").arg(i));
         Tabela[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Tabela[i]->setSelectionMode(QAbstractItemView::NoSelection);
+        Tabela[i]->setFocusPolicy(Qt::NoFocus);
         Tabela[i]->verticalHeader()->hide();
         Tabela[i]->horizontalHeader()->setFont(negrito);
         Tabela[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Tabela[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Notas[i] = new QLabel(this);
+        Notas[i]->setObjectName(QStringLiteral("Notas%1").arg(i));
+        Notas[i]->setWordWrap(true);
         coluna->addWidget(Titulos[i]);
         coluna->addWidget(Tabela[i]);
+        coluna->addWidget(Notas[i]);
     }
 
     auto* botoes = new QHBoxLayout;
@@ -91,9 +136,10 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
     AplicaIdioma(true);
 }
 
-void JanelaDetalhes::Mostra(const Graficos& g, const std::vector<PontoDado>& pontos) {
+void JanelaDetalhes::Mostra(const Graficos& g, const std::vector<PontoDado>& pontos, const EstudoDetalhes& estudo) {
     g_ = g;
     pontos_ = pontos;
+    estudo_ = estudo;
     Recalcula();
 }
 
@@ -106,47 +152,55 @@ void JanelaDetalhes::Limpa() {
 void JanelaDetalhes::AplicaIdioma(bool ingles) {
     ingles_ = ingles;
     setWindowTitle(ingles ? QStringLiteral("Analysis details") : QStringLiteral("Detalhes da análise"));
-    LblConfianca->setText(ingles ? QStringLiteral("Confidence level:") : QStringLiteral("Nível de confiança:"));
-    LblPercentual->setText(ingles ? QStringLiteral("B-life at") : QStringLiteral("Vida B a"));
+    LblConfianca->setText(ingles ? QStringLiteral("Confidence level (two-sided):")
+                                 : QStringLiteral("Nível de confiança (bilateral):"));
+    LblPercentual->setText(ingles ? QStringLiteral("B-life at") : QStringLiteral("Vida B para"));
     BtnUsar->setText(ingles ? QStringLiteral("Use the best minimum life") : QStringLiteral("Usar a melhor vida mínima"));
     BtnCopiar->setText(ingles ? QStringLiteral("Copy") : QStringLiteral("Copiar"));
     BtnFechar->setText(ingles ? QStringLiteral("Close") : QStringLiteral("Fechar"));
-    Desenha();
+    Recalcula();  // the numbers follow the language's decimal separator
 }
 
 void JanelaDetalhes::Recalcula() {
     detalhes_.reset();
-    if (g_) {
-        std::vector<double> extras;
-        // The user's percentage as typed (a comma counts as the decimal point); none when empty.
-        const float p = Converte_Numero(TxtPercentual->text().toStdString());
-        if (p > 0.0f && p < 100.0f) extras.push_back(p);
-        detalhes_ = Calcula_Detalhes(*g_, pontos_, CmbConfianca->currentData().toDouble(), extras);
+    // The user's percentage, a comma counting as the decimal point: a text that is not wholly a
+    // number strictly between 0 and 100 adds no B-life and is marked as such.
+    std::vector<double> extras;
+    const std::string digitado = TxtPercentual->text().trimmed().toStdString();
+    bool invalido = false;
+    if (!digitado.empty()) {
+        const LeituraNumero n = Le_Numero(digitado);
+        if (n.numero && n.inteiro && !n.foraDoAlcance && n.valor > 0.0f && n.valor < 100.0f) extras.push_back(n.valor);
+        else invalido = true;
     }
+    LblPercentualInvalido->setText(!invalido ? QString()
+                                   : ingles_ ? QStringLiteral("not a percentage between 0 and 100")
+                                             : QStringLiteral("não é uma porcentagem entre 0 e 100"));
+    if (g_) detalhes_ = Calcula_Detalhes(*g_, pontos_, CmbConfianca->currentData().toDouble(), extras);
     Desenha();
 }
 
 void JanelaDetalhes::Desenha() {
-    if (detalhes_) {
-        tabelas_ = Tabelas_Detalhes(*detalhes_, ingles_);
-    } else {
-        // Without a calculation every table says so, rather than keeping an earlier study's values.
-        const std::string motivo = Motivo_Detalhes("no analysis run", ingles_);
-        tabelas_ = Tabelas_Detalhes(DetalhesAnalise{}, ingles_);
-        for (TabelaDetalhes& t : tabelas_) {
-            t.linhas.clear();
-            t.motivo = motivo;
-        }
-    }
+    // Without a calculation every table says so, rather than keeping an earlier study's values.
+    escritos_ = detalhes_ ? Escreve_Detalhes(*detalhes_, estudo_, ingles_, Separador())
+                          : Escreve_Sem_Detalhes(estudo_, ingles_);
+
+    QStringList avisos;
+    for (const std::string& a : escritos_.avisos) avisos << Q(a);
+    LblAvisos->setText(avisos.join(QLatin1Char('\n')));
+
+    QFont negrito = font();
+    negrito.setBold(true);
+    int largura = 0;
     for (std::size_t i = 0; i < Tabela.size(); ++i) {
         QTableWidget* w = Tabela[i];
         w->clear();
         w->clearSpans();
-        if (i >= tabelas_.size()) {
+        if (i >= escritos_.tabelas.size()) {
             w->setRowCount(0);
             continue;
         }
-        const TabelaDetalhes& t = tabelas_[i];
+        const TabelaDetalhes& t = escritos_.tabelas[i];
         Titulos[i]->setText(Q(t.titulo));
         w->setColumnCount(static_cast<int>(t.cabecalho.size()));
         QStringList cabecalho;
@@ -157,27 +211,52 @@ void JanelaDetalhes::Desenha() {
             w->setItem(0, 0, new QTableWidgetItem(Q(t.motivo)));
             w->setSpan(0, 0, 1, w->columnCount());
         } else {
+            // Numbers right-aligned; the row of the fit the main window shows in bold.
             w->setRowCount(static_cast<int>(t.linhas.size()));
             for (std::size_t r = 0; r < t.linhas.size(); ++r)
                 for (std::size_t c = 0; c < t.linhas[r].size(); ++c) {
                     auto* item = new QTableWidgetItem(Q(t.linhas[r][c]));
                     if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    if (static_cast<int>(r) == t.destacada) item->setFont(negrito);
                     w->setItem(static_cast<int>(r), static_cast<int>(c), item);
                 }
         }
+        QStringList notas;
+        for (const std::string& n : t.notas) notas << Q(n);
+        Notas[i]->setText(notas.join(QLatin1Char('\n')));
         w->resizeColumnsToContents();
         w->resizeRowsToContents();
         // As tall and wide as the rows and columns, so no table scrolls or trails blank space.
         int altura = w->horizontalHeader()->sizeHint().height() + 2 * w->frameWidth();
         for (int r = 0; r < w->rowCount(); ++r) altura += w->rowHeight(r);
-        int largura = 2 * w->frameWidth();
-        for (int c = 0; c < w->columnCount(); ++c) largura += w->columnWidth(c);
-        w->setFixedSize(largura, altura);
+        int larguraTabela = 2 * w->frameWidth();
+        for (int c = 0; c < w->columnCount(); ++c) larguraTabela += w->columnWidth(c);
+        w->setFixedSize(larguraTabela, altura);
+        largura = std::max(largura, larguraTabela);
+    }
+    // The sentences wrap at the widest table, so they never widen the window; a long title is
+    // cut short there, whole in its tool tip.
+    for (QLabel* l : {LblAvisos, LblPercentualInvalido, Notas[0], Notas[1], Notas[2], Notas[3], Titulos[0], Titulos[1],
+                      Titulos[2], Titulos[3]})
+        LarguraFixa(l, largura);
+    int legendas = 0;
+    for (std::size_t i = 0; i < LegendaEstudo.size(); ++i) {
+        const bool ha = i < escritos_.estudo.size();
+        LegendaEstudo[i]->setText(ha ? Q(escritos_.estudo[i].first) : QString());
+        LegendaEstudo[i]->setVisible(ha);
+        ValorEstudo[i]->setVisible(ha);
+        legendas = std::max(legendas, LegendaEstudo[i]->fontMetrics().horizontalAdvance(LegendaEstudo[i]->text()));
+    }
+    for (std::size_t i = 0; i < escritos_.estudo.size() && i < ValorEstudo.size(); ++i) {
+        const QString valor = Q(escritos_.estudo[i].second);
+        const int espaco = std::max(largura - legendas - 12, 60);
+        ValorEstudo[i]->setText(ValorEstudo[i]->fontMetrics().elidedText(valor, Qt::ElideRight, espaco));
+        ValorEstudo[i]->setToolTip(valor);
     }
     BtnUsar->setEnabled(detalhes_ && detalhes_->melhorVidaMinima);
     BtnCopiar->setEnabled(detalhes_.has_value());
 }
 
-void JanelaDetalhes::Copia() { QGuiApplication::clipboard()->setText(Q(Texto_Tabulado(tabelas_))); }
+void JanelaDetalhes::Copia() { QGuiApplication::clipboard()->setText(Q(Texto_Tabulado(escritos_))); }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
-// The analysis-details window: the estimation methods side by side, the bounds of the likelihood
-// fit at a chosen level, B-lives (with one of the user's percentage), the mean life and the best
+// The analysis-details window: what the details are of (study, unit, minimum life, the fit the
+// main window shows), the estimation methods side by side, the bounds of the likelihood fit at a
+// chosen two-sided level, B-lives (with one of the user's percentage), the mean life and the best
 // minimum life, for the last calculation. Modeless; the engine computes, this window shows.
 #pragma once
 
@@ -26,23 +27,30 @@ class JanelaDetalhes : public QDialog {
 public:
     explicit JanelaDetalhes(QWidget* janela);
 
-    // The analysis to show: the record after a successful run and every listed point (failures
-    // and suspensions). Copied, so later edits of the window cannot make the tables stale.
-    void Mostra(const Graficos& g, const std::vector<PontoDado>& pontos);
+    // The analysis to show: the record after a successful run, every listed point (failures and
+    // suspensions) and the study's title and unit. Copied, so later edits of the window cannot
+    // make the tables stale.
+    void Mostra(const Graficos& g, const std::vector<PontoDado>& pontos, const EstudoDetalhes& estudo);
     // No calculation to show (New, a failed Calc or read): every table gives the reason.
     void Limpa();
     void AplicaIdioma(bool ingles);
 
     // What is shown, for the clipboard and the tests.
-    const std::vector<TabelaDetalhes>& Tabelas() const { return tabelas_; }
-    // The tables as tab-separated text on the clipboard.
+    const DetalhesEscritos& Escritos() const { return escritos_; }
+    const std::vector<TabelaDetalhes>& Tabelas() const { return escritos_.tabelas; }
+    // The study's lines and the tables as tab-separated text on the clipboard.
     void Copia();
 
     QComboBox* CmbConfianca;
     QLineEdit* TxtPercentual;
+    QLabel* LblPercentualInvalido;  // says why the percentage typed gives no B-life
     QPushButton *BtnUsar, *BtnCopiar, *BtnFechar;
+    // The study: title, sample size, unit, minimum life (captions and values).
+    std::array<QLabel*, 4> LegendaEstudo{}, ValorEstudo{};
+    QLabel* LblAvisos;  // what the tables describe
     std::array<QLabel*, 4> Titulos{};
     std::array<QTableWidget*, 4> Tabela{};
+    std::array<QLabel*, 4> Notas{};
 
 signals:
     // The best minimum life as the Minimum Life box takes it.
@@ -51,12 +59,14 @@ signals:
 private:
     void Recalcula();
     void Desenha();
+    char Separador() const { return ingles_ ? '.' : ','; }
 
     bool ingles_ = true;
     std::optional<Graficos> g_;
     std::vector<PontoDado> pontos_;
+    EstudoDetalhes estudo_;
     std::optional<DetalhesAnalise> detalhes_;
-    std::vector<TabelaDetalhes> tabelas_;
+    DetalhesEscritos escritos_;
     QLabel* LblConfianca;
     QLabel* LblPercentual;
 };

@@ -24,6 +24,26 @@ bool AreaTemTexto() {
     return dados && dados->hasText();
 }
 
+// The clipboard's rows, whatever ends their lines (CR LF from Windows programs, LF from editors
+// and terminals, CR alone); the end of the last line makes no empty row of its own.
+QStringList LinhasDoTexto(QString t) {
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList linhas = t.split(QLatin1Char('\n'));
+    if (linhas.last().isEmpty()) linhas.removeLast();
+    return linhas;
+}
+
+bool SoBrancos(const QString& texto) { return texto.trimmed().isEmpty(); }
+
+// Rows of a paste that were not placed and hold text: what the user is told was left out.
+int ComTexto(const QStringList& linhas, qsizetype desde) {
+    int n = 0;
+    for (qsizetype i = desde; i < linhas.size(); ++i)
+        if (!SoBrancos(linhas[i])) ++n;
+    return n;
+}
+
 }  // namespace
 
 QString MaiusculasAnsi(const QString& texto) {
@@ -172,26 +192,25 @@ void GradeDados::TeclaDigitada(int codigo) {
     AtualizaPaste();
 }
 
-// Stops at the last row: what was written up to then stays, and nothing is said.
+// A line's time goes to column 0 and, after a tab, its label to column 1; a line without a tab
+// (a column of times) leaves the label as it was. The rows below the last one are left out and
+// counted.
 void GradeDados::ColaSobre() {
-    QString t = AreaTransferencia().text();
+    const QStringList linhas = LinhasDoTexto(AreaTransferencia().text());
     int r = Row();
     const int c = Col();
     if (r < 1) return;
-    while (t.contains(QLatin1Char('\t'))) {
-        const qsizetype tab = t.indexOf(QLatin1Char('\t'));
-        DefineTextMatrix(r, 0, t.left(tab));
-        t = t.mid(tab + 1);
-        const qsizetype cr = t.indexOf(QLatin1Char('\r'));
-        if (cr >= 0) {
-            DefineTextMatrix(r, 1, t.left(cr));
-            t = t.mid(cr + 1);
-            if (t.startsWith(QLatin1Char('\n'))) t.remove(0, 1);
-        } else {
-            DefineTextMatrix(r, 1, t);
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (r >= Rows()) {
+            if (const int n = ComTexto(linhas, i)) emit linhasDeFora(n);
+            return;
         }
+        const QString& linha = linhas[i];
+        const qsizetype tab = linha.indexOf(QLatin1Char('\t'));
+        DefineTextMatrix(r, 0, tab < 0 ? linha : linha.left(tab));
+        if (tab >= 0) DefineTextMatrix(r, 1, linha.mid(tab + 1));
         ++r;
-        if (!DefineCelula(r, c)) return;
+        DefineCelula(r, c);  // stays on the last row when there is none below
     }
 }
 
@@ -230,26 +249,33 @@ void GradeDados::RecortaLinhas() {
     if (paste_) paste_->setEnabled(true);
 }
 
-// Inserts the clipboard's rows at the end of the selection; rows pushed below row 199 are lost.
+bool GradeDados::LinhaVazia(int row) const { return SoBrancos(TextMatrix(row, 0)) && SoBrancos(TextMatrix(row, 1)); }
+
+// Inserts the clipboard's rows at the end of the selection. Only the empty rows at the bottom of
+// the grid make room: a row that holds text is never pushed out, and the pasted rows that do not
+// fit are left out and counted.
 void GradeDados::ColaLinhas() {
     const int a = std::max(RowSel(), 1);
+    int deFora = 0;
     if (AreaTemTexto()) {
-        QString p = AreaTransferencia().text();
-        int k = 0;
-        while (!p.isEmpty()) {
-            const qsizetype cr = p.indexOf(QLatin1Char('\r'));
-            if (cr < 0) break;  // a last line without a line end is not pasted
-            const QString linha = p.left(cr);
+        const QStringList linhas = LinhasDoTexto(AreaTransferencia().text());
+        int ultimaComTexto = 0;
+        for (int r = Rows() - 1; r >= 1 && ultimaComTexto == 0; --r)
+            if (!LinhaVazia(r)) ultimaComTexto = r;
+        const qsizetype espaco = (Rows() - 1) - std::max(ultimaComTexto, a - 1);
+        const qsizetype coladas = std::min(linhas.size(), std::max<qsizetype>(espaco, 0));
+        for (qsizetype k = 0; k < coladas; ++k) {
+            const QString& linha = linhas[k];
             const qsizetype tab = linha.indexOf(QLatin1Char('\t'));
-            insertRow(a + k - 1);
-            DefineTextMatrix(a + k, 0, tab < 0 ? linha : linha.left(tab));
-            if (tab >= 0) DefineTextMatrix(a + k, 1, linha.mid(tab + 1).section(QLatin1Char('\t'), 0, 0));
-            ++k;
-            p = p.mid(cr + 1);
-            if (p.startsWith(QLatin1Char('\n'))) p.remove(0, 1);
+            const int r = a + static_cast<int>(k);
+            insertRow(r - 1);
+            DefineTextMatrix(r, 0, tab < 0 ? linha : linha.left(tab));
+            if (tab >= 0) DefineTextMatrix(r, 1, linha.mid(tab + 1).section(QLatin1Char('\t'), 0, 0));
         }
+        deFora = ComTexto(linhas, coladas);
     }
     RepoeLinhas();
+    if (deFora > 0) emit linhasDeFora(deFora);
 }
 
 void GradeDados::AtualizaPaste() {

@@ -54,7 +54,8 @@ public:
     void TeclaDigitada(int codigo);
     // Ctrl+V: overwrites cells from the current row down with the clipboard's rows.
     void ColaSobre();
-    // Copy table, Cut rows and Paste rows with the clipboard text format.
+    // Copy table, Cut rows and Paste rows with the clipboard text format. Pasting reads lines
+    // ended by CR LF, LF or CR alike.
     void CopiaTabela();
     void RecortaLinhas();
     void ColaLinhas();
@@ -66,6 +67,10 @@ public:
     // Clipboard text of one row: time as typed, tab, label in upper case, CR LF.
     static QString LinhaAreaTransferencia(const QString& tempo, const QString& rotulo);
 
+signals:
+    // A paste kept only the rows that fit; `linhas` rows with text were left out.
+    void linhasDeFora(int linhas);
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
@@ -75,6 +80,7 @@ protected:
 
 private:
     QString TextoLinhas(int primeira, int ultima) const;
+    bool LinhaVazia(int row) const;
     void RepoeLinhas();
     void AtualizaPaste();
     QAction* delRow_ = nullptr;

@@ -205,10 +205,10 @@ void Opcoes::Prepara() {
             if (LeTextoGeral(lista->itemText(i)) == valor) lista->setCurrentIndex(i);
     }
     ChkOpIC->setChecked(g.MostraIC == "S");
-    TxtIniH->setText(TextoGeral(g.HistMin));
-    TxtFimH->setText(TextoGeral(g.HistMax));
+    MostraValor(TxtIniH, histMin_, g.HistMin);
+    MostraValor(TxtFimH, histMax_, g.HistMax);
     TxtNclH->setText(TextoGeral(g.HistClasses));
-    TxtFimS->setText(TextoGeral(g.EscalaFim));
+    MostraValor(TxtFimS, escalaFim_, g.EscalaFim);
     // A number longer than its box shows its leading digits, not its tail.
     for (QLineEdit* e : {TxtIniH, TxtFimH, TxtNclH, TxtFimS}) e->setCursorPosition(0);
     // With no classes the width has no value: the live rule has already left it empty.
@@ -216,6 +216,21 @@ void Opcoes::Prepara() {
     CoresDialogo = {CorInteira(g.CorFundo), CorInteira(g.CorEixos), CorInteira(g.CorCurva), CorInteira(g.CorBarras)};
     testa_cores();
     Atualizar_Idioma();
+}
+
+// A scale in the program's number form, seven significant digits (the histogram's ends are
+// float times: 7.93, not 7.930000305175781).
+void Opcoes::MostraValor(QLineEdit* caixa, ValorMostrado& mostrado, double valor) {
+    mostrado = {QString::fromStdString(TextoGeral7(valor)), valor};
+    caixa->setText(mostrado.texto);
+}
+
+// The box's number; the stored value itself while the box shows what it was given, so that OK
+// without an edit changes nothing (seven digits do not always give a float back exactly, and the
+// largest failure time must stay inside the histogram's last class).
+double Opcoes::ValorDaCaixa(const QLineEdit* caixa, const ValorMostrado& mostrado) {
+    if (caixa->text() == mostrado.texto) return mostrado.valor;
+    return Converte_Numero(caixa->text().toStdString());
 }
 
 void Opcoes::Atualizar_Idioma() {
@@ -287,8 +302,8 @@ void Opcoes::BtnOk_Click() {
     }
     if (fin / ini > 999999) apresentador_->Informacao(this, MsgRecomendaDecadas);
 
-    const float min = Converte_Numero(TxtIniH->text().toStdString());
-    const float max = Converte_Numero(TxtFimH->text().toStdString());
+    const double min = ValorDaCaixa(TxtIniH, histMin_);
+    const double max = ValorDaCaixa(TxtFimH, histMax_);
     const double n = ParteInteira(TxtNclH->text());
     // HistClasses is a 16-bit count.
     if (!(n > 0) || n > 32767 || !(max > min)) {
@@ -303,7 +318,7 @@ void Opcoes::BtnOk_Click() {
     g.HistMin = min;
     g.HistMax = max;
     g.HistClasses = static_cast<std::int16_t>(n);
-    g.EscalaFim = Converte_Numero(TxtFimS->text().toStdString());
+    g.EscalaFim = ValorDaCaixa(TxtFimS, escalaFim_);
     g.CorFundo = CoresDialogo[0];
     g.CorEixos = CoresDialogo[1];
     g.CorCurva = CoresDialogo[2];

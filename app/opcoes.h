@@ -90,9 +90,18 @@ private slots:
     void AtualizaAmplitude();
 
 private:
+    // The value behind a box as shown: OK keeps it whole while the box still shows its text.
+    struct ValorMostrado {
+        QString texto;
+        double valor = 0.0;
+    };
+    void MostraValor(QLineEdit* caixa, ValorMostrado& mostrado, double valor);
+    static double ValorDaCaixa(const QLineEdit* caixa, const ValorMostrado& mostrado);
+
     Graficos* g_;
     ApresentadorOpcoes* apresentador_;
     std::unique_ptr<SuperficieImagem> preview_;
+    ValorMostrado histMin_, histMax_, escalaFim_;
 };
 
 // Opens the dialog modally (created on first use, hidden afterwards) and returns

@@ -48,6 +48,13 @@ const QString ExtensaoEstudo = QStringLiteral("ORV");
 // A failed save: the two-language pattern of the program's messages, then the system's reason.
 const QString MsgErroGravacao = QStringLiteral("Erro ao gravar o arquivo\n\r( Error writing the file )");
 
+// A box filled by the program shows the start of its text, as a number's leading digits, even
+// when the text is longer than the box.
+void PoeTexto(QLineEdit* caixa, const QString& texto) {
+    caixa->setText(texto);
+    caixa->setCursorPosition(0);
+}
+
 // The questions and messages of an analysis run, answered by the window's presenter.
 class InteracaoJanela : public Interacao {
 public:
@@ -154,21 +161,49 @@ void Orv6::Carrega() {
 }
 
 void Orv6::cmdCalc_Click() {
+    const EntradaCalculo entrada = EntradaDaJanela();
+    if (!ConfirmaLeitura(entrada)) return;
     g_.Calculado = "N";
     g_.EscalasUsuario = "N";
-    Calcular(QStringLiteral("N"));
+    CalculaEntrada(entrada, false);
     g_.Calculado = "Y";
 }
 
 void Orv6::Calcular(const QString& manterEscalas) {
-    EntradaCalculo entrada{Grade->LinhasDados(), TxtAmostra->text().toStdString(), VidaMin->text().toStdString()};
+    const EntradaCalculo entrada = EntradaDaJanela();
+    if (ConfirmaLeitura(entrada)) CalculaEntrada(entrada, manterEscalas == QLatin1String("Y"));
+}
+
+EntradaCalculo Orv6::EntradaDaJanela() const {
+    return {Grade->LinhasDados(), TxtAmostra->text().toStdString(), VidaMin->text().toStdString()};
+}
+
+bool Orv6::ConfirmaLeitura(const EntradaCalculo& entrada) {
+    const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada);
+    if (linhas.empty()) return true;
+    const bool ingles = cmbLanguage->currentIndex() == 0;
+    const QString texto = QString::fromStdString(Texto_Linhas_Nao_Lidas(linhas, ingles)) + QLatin1Char('\n') +
+                          (ingles ? QStringLiteral("Calculate with the rows as read?")
+                                  : QStringLiteral("Calcular com as linhas como foram lidas?"));
+    return apresentador_->pergunta(QMessageBox::Warning, QString::fromLatin1(NomePrograma), texto,
+                                   ingles ? QStringLiteral("Calculate") : QStringLiteral("Calcular"),
+                                   ingles ? QStringLiteral("Cancel") : QStringLiteral("Cancelar"));
+}
+
+void Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
+    // Nothing of an earlier analysis stays on show, under the run's questions and messages or
+    // after a run that fails: no results, no chart, no survival rows, and Refresh, Print and the
+    // chart options see that there is no calculation.
+    LimpaResultados();
+    Graf->setEnabled(false);
+    PicGraf->Cls();
+    PicGraf->update();
+    EsqueceCalculo();
     CaixasResultado caixas = CaixasAtuais();
-    caixas.LimpaTabela();
-    MostraCaixas(caixas);  // blank before any message of the run
     InteracaoJanela ui(*this);
     bool calculado = false;
     try {
-        calculado = orv::Calcular(g_, entrada, manterEscalas == QLatin1String("Y"), caixas, ui);
+        calculado = orv::Calcular(g_, entrada, manterEscalas, caixas, ui);
     } catch (const std::exception& e) {
         Ocupado(false);
         qWarning().noquote() << "Orvanta: the calculation stopped:" << e.what();
@@ -180,13 +215,21 @@ void Orv6::Calcular(const QString& manterEscalas) {
     Grade->DefineCelula(Grade->Rows() - 1, 1);
     Grade->verticalScrollBar()->setValue(rolagem);
 
-    if (!calculado) {
-        EsqueceCalculo();
-        return;
-    }
+    if (!calculado) return;
     pontosCalculo_ = Pontos_Da_Entrada(entrada);
     Graf->setEnabled(true);
     Atualiza();
+}
+
+void Orv6::AvisaLinhasDeFora(int linhas) {
+    const QString n = QString::number(linhas);
+    const QString texto =
+        linhas == 1
+            ? QStringLiteral("1 linha não coube nas 199 linhas da tabela e ficou de fora\n\r"
+                             "( 1 row did not fit in the grid's 199 rows and was left out )")
+            : n + QStringLiteral(" linhas não couberam nas 199 linhas da tabela e ficaram de fora\n\r( ") + n +
+                  QStringLiteral(" rows did not fit in the grid's 199 rows and were left out )");
+    apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma), texto);
 }
 
 void Orv6::Atualiza() {
@@ -220,7 +263,8 @@ void Orv6::Atualiza() {
 
 void Orv6::AtualizaDetalhes() {
     if (!detalhes_) return;
-    if (pontosCalculo_ && CalculoDisponivel()) detalhes_->Mostra(g_, *pontosCalculo_);
+    if (pontosCalculo_ && CalculoDisponivel())
+        detalhes_->Mostra(g_, *pontosCalculo_, {TxtTitul->text().toStdString(), TxtUnidade->text().toStdString()});
     else detalhes_->Limpa();
 }
 
@@ -231,12 +275,15 @@ void Orv6::EsqueceCalculo() {
 
 void Orv6::MostraDetalhes() {
     if (!CalculoDisponivel()) return;
+    const bool primeira = !detalhes_;
     if (!detalhes_) {
         detalhes_ = new JanelaDetalhes(this);
         detalhes_->AplicaIdioma(cmbLanguage->currentIndex() == 0);
-        connect(detalhes_, &JanelaDetalhes::usaVidaMinima, this, [this](const QString& texto) { VidaMin->setText(texto); });
+        connect(detalhes_, &JanelaDetalhes::usaVidaMinima, this, [this](const QString& texto) { PoeTexto(VidaMin, texto); });
     }
     AtualizaDetalhes();
+    // Beside the main window the first time, so it does not cover the results it explains.
+    if (primeira) PoeAoLado(*detalhes_, *this);
     detalhes_->show();
     detalhes_->raise();
     detalhes_->activateWindow();
@@ -270,7 +317,7 @@ CaixasResultado Orv6::CaixasAtuais() const {
 void Orv6::MostraCaixas(const CaixasResultado& c) {
     auto mostra = [](QLineEdit* caixa, const std::string& texto) {
         const QString t = QString::fromStdString(texto);
-        if (caixa->text() != t) caixa->setText(t);
+        if (caixa->text() != t) PoeTexto(caixa, t);
     };
     for (std::size_t k = 1; k <= 3; ++k) {
         mostra(B[k], c.B[k]);
@@ -452,8 +499,8 @@ void Orv6::Abre_Arquivo(const std::string& caminho) {
     const Estudo& e = leitura.estudo;
     QLineEdit* caixas[] = {TxtTitul, VidaMin, TxtUnidade, TxtGarantia, TxtVida};
     const std::string* textos[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
-    for (int i = 0; i < leitura.linhasCabecalho; ++i) caixas[i]->setText(QString::fromStdString(*textos[i]));
-    if (leitura.caixasLidas) TxtAmostra->setText(QString::fromStdString(e.TxtAmostra));
+    for (int i = 0; i < leitura.linhasCabecalho; ++i) PoeTexto(caixas[i], QString::fromStdString(*textos[i]));
+    if (leitura.caixasLidas) PoeTexto(TxtAmostra, QString::fromStdString(e.TxtAmostra));
     AplicaLeituraAoEstado(leitura, g_);
 
     if (!leitura.ok()) {

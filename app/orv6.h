@@ -14,6 +14,7 @@
 
 #include "analise.h"
 #include "estudo.h"
+#include "fluxo.h"
 #include "apresentador.h"
 #include "areagrafico.h"
 #include "grade.h"
@@ -109,8 +110,10 @@ public slots:
     // Start-up defaults of the window and the analysis state (no settings file yet).
     void Carrega();
 
+    // Calc: nothing changes when the user cancels at the rows it would not read as typed.
     void cmdCalc_Click();
-    // Reads the grid and the boxes, checks, analyses; "Y" keeps the chart scales.
+    // Reads the grid and the boxes, checks, analyses; "Y" keeps the chart scales. Asks first when
+    // rows would be skipped or read only in part. A failed or refused run leaves no analysis.
     void Calcular(const QString& manterEscalas);
     void Graf_Click() { Atualiza(); }
     // Refresh: the selected chart and the two survival rows.
@@ -162,6 +165,13 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    EntradaCalculo EntradaDaJanela() const;
+    // Tells the rows Calc would skip or read only in part and asks whether to go on; true when
+    // there are none or the user goes on.
+    bool ConfirmaLeitura(const EntradaCalculo& entrada);
+    void CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas);
+    // A paste that left rows out says how many.
+    void AvisaLinhasDeFora(int linhas);
     // Writes the study to `caminho`; false (after a message) when it could not be written.
     bool GravaArquivo(const std::string& caminho);
     // The study as the window holds it: boxes, grid rows, run options and chart settings.

@@ -71,6 +71,7 @@ Orv6::Orv6(Graficos& g, std::unique_ptr<Apresentador> apresentador, QWidget* par
     CriaControles(area);
     CriaMenus();
     Grade->LigaBotoes(Botao(QStringLiteral("DelRow")), Botao(QStringLiteral("Paste")));
+    connect(Grade, &GradeDados::linhasDeFora, this, &Orv6::AvisaLinhasDeFora);
     Graf->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     desenho_ = [this](AreaGrafico& superficie, int indice) { DesenhaGraficoTela(superficie, indice); };

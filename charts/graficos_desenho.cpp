@@ -4,6 +4,7 @@
 #include "graficos_desenho.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -313,10 +314,13 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
         t.RotuloEsquerda(r.Y1 - d, r, RotuloGrafico(k * (static_cast<double>(c.Cmax) / intervalos)), 30);
     }
 
-    // Class midpoints, cut to whole numbers and to seven characters.
+    // Class midpoints, cut to whole numbers (all their digits, no float noise left to round) and
+    // to seven characters.
     for (int cl = 0; cl <= n - 1; cl += PassoRotulosClasse(n)) {
-        const double m = g.HistMin + c.w * (cl + 0.5);
-        t.RotuloAbaixo(XL + c.w * (cl + 0.5) / sx, r, RotuloGrafico(std::floor(m)).substr(0, 7));
+        const double m = std::floor(g.HistMin + c.w * (cl + 0.5));
+        char texto[400];
+        const auto fim = std::to_chars(texto, texto + sizeof texto, m == 0 ? 0.0 : m, std::chars_format::fixed, 0).ptr;
+        t.RotuloAbaixo(XL + c.w * (cl + 0.5) / sx, r, std::string(texto, fim).substr(0, 7));
     }
     t.Unidade(r, TxtUnidade, 220);
 
@@ -368,9 +372,14 @@ void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const s
     const EscalaTaxa esc = NormalizaTaxa(H);
     const double topo = esc.T * esc.U;
 
-    // Power of ten written above the top left corner, the exponent half a line higher.
+    // Power of ten written above the top left corner, the exponent half a line higher, then the
+    // unit the labels read in: per cent per unit of time, so a label times the power of ten is
+    // 100 times the hazard rate.
     t.Texto(r.X0, r.Y0 - t.AlturaH(), "x 10");
-    t.Texto(r.X0 + t.Largura("x 10"), r.Y0 - 1.5 * t.AlturaH(), RotuloGrafico(esc.n));
+    const std::string expoente = RotuloGrafico(esc.n);
+    t.Texto(r.X0 + t.Largura("x 10"), r.Y0 - 1.5 * t.AlturaH(), expoente);
+    t.Texto(r.X0 + t.Largura("x 10") + t.Largura(expoente), r.Y0 - t.AlturaH(),
+            TxtUnidade.empty() ? " %" : " %/" + TxtUnidade);
 
     const std::int32_t eixos = Cor(g.CorEixos);
     for (int k = 0; k <= 5; ++k) {

@@ -247,7 +247,7 @@ int Analisar(const QStringList& argumentos) {
         ImprimeJson(g, caixas, split, s, detalhes);
     } else {
         ImprimeTexto(e, g, caixas);
-        if (detalhes) Imprime(Texto_Alinhado(Tabelas_Detalhes(*detalhes, true)));
+        if (detalhes) Imprime(Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, true)));
     }
     return Sucesso;
 }

@@ -39,6 +39,11 @@ int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>
     if (limite) g.LimitePearson = *limite;
 
     EntradaCalculo entrada{e.grade, e.TxtAmostra, e.VidaMin};
+    // No one to ask here: the rows the window would ask about are told, and the run goes on
+    // with the rows as read.
+    if (const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada); !linhas.empty())
+        std::fprintf(stderr, "orvanta-cli: warning: %s",
+                     Texto_Linhas_Nao_Lidas(linhas, true, linhas.size(), '.').c_str());
     r.caixas.LimpaTabela();
     InteracaoSilenciosa ui;
     if (!Calcular(g, entrada, manterEscalas, r.caixas, ui)) {

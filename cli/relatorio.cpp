@@ -69,7 +69,8 @@ int Relatorio(const QStringList& argumentos) {
 
     DadosRelatorio d = DadosDoRelatorio(rec.estudo, rec.caixas, o.idioma);
     if (o.detalhes.pedidos)
-        d.detalhes = Tabelas_Detalhes(DetalhesDoEstudo(rec, o.detalhes.confianca), o.idioma == 0);
+        d.detalhes = Escreve_Detalhes(DetalhesDoEstudo(rec, o.detalhes.confianca),
+                                      {rec.estudo.TxtTitul, rec.estudo.TxtUnidade}, o.idioma == 0);
 
     if (const std::optional<FalhaImpressao> f = Grava_Relatorio_Pdf(o.saida, rec.g, d, o.copias, PapelPadraoLocal())) {
         std::fprintf(stderr, "orvanta-cli: ERROR: %s\n", f->descricao.c_str());

@@ -248,6 +248,28 @@ std::optional<AjusteBase> AjusteDoPrograma(const Graficos& g, const std::vector<
     return AjusteBase{copia.BetaAtual, static_cast<double>(copia.EtaAtual)};
 }
 
+// The B-life percentages: the four always reported, then the extra ones in (0, 100) not yet listed.
+std::vector<double> ListaPercentuais(const std::vector<double>& extras) {
+    std::vector<double> lista(std::begin(PercentuaisVidaB), std::end(PercentuaisVidaB));
+    for (const double p : extras)
+        if (p > 0 && p < 100 && std::find(lista.begin(), lista.end(), p) == lista.end()) lista.push_back(p);
+    return lista;
+}
+
+// t_p = gamma + eta (-ln(1 - p))^(1/beta) on the regression line; a rank regression has no bounds.
+std::vector<VidaB> VidasBRegressao(const AjusteRegressao& a, double gama, const std::vector<double>& extras) {
+    std::vector<VidaB> vidas;
+    for (const double p : ListaPercentuais(extras)) {
+        VidaB b;
+        b.percentual = p;
+        const double t = gama + (a.eta - gama) * std::pow(-std::log1p(-p / 100.0), 1.0 / a.beta);
+        b.tempo = Finito(t) ? Presente(t) : Ausente<double>(std::string("time ") + MotivoGrande);
+        b.fisher = Ausente<Intervalo>("no bounds for a rank regression");
+        vidas.push_back(std::move(b));
+    }
+    return vidas;
+}
+
 Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vector<PontoDado>& pontos, double confianca,
                                               const std::vector<double>& percentuais) {
     const double gama = g.VidaMinima;
@@ -337,10 +359,7 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
     }
 
     // B-lives: ln t_p = mu + ln(-ln(1 - p)) / beta, delta method on the log for the bounds.
-    std::vector<double> lista(std::begin(PercentuaisVidaB), std::end(PercentuaisVidaB));
-    for (const double p : percentuais)
-        if (p > 0 && p < 100 && std::find(lista.begin(), lista.end(), p) == lista.end()) lista.push_back(p);
-    for (const double p : lista) {
+    for (const double p : ListaPercentuais(percentuais)) {
         VidaB b;
         b.percentual = p;
         const double c = std::log(-std::log1p(-p / 100.0));
@@ -484,7 +503,15 @@ DetalhesAnalise Calcula_Detalhes(const Graficos& g, const std::vector<PontoDado>
                                  const std::vector<double>& percentuaisExtras) {
     DetalhesAnalise d;
     d.confianca = confianca;
+    d.vidaMinima = g.VidaMinima;
+    d.tamanhoAmostra = g.TamAmostra;
+    // A split leaves period ends (or more than one period); without one the run fitted by the
+    // method it stores.
+    const int periodos = (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0);
+    if (g.FimPeriodo[1] > 0 || g.FimPeriodo[2] > 0 || periodos > 1) d.mostrado = AjusteMostrado::Periodos;
+    else d.mostrado = g.Metodo == "G" ? AjusteMostrado::RegressaoY : AjusteMostrado::Verossimilhanca;
     d.rry = Protegido<AjusteRegressao>([&] { return RegressaoYX(g); });
+    if (d.rry) d.vidasBRegressao = VidasBRegressao(*d.rry, g.VidaMinima, percentuaisExtras);
     d.rrx = Protegido<AjusteRegressao>([&] { return RegressaoXY(g); });
     d.mle = Protegido<AjusteVerossimilhanca>([&] { return Verossimilhanca(g, pontos, confianca, percentuaisExtras); });
     d.melhorVidaMinima = Protegido<MelhorVidaMinima>([&] { return MelhorVida(g, pontos); });

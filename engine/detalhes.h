@@ -68,11 +68,24 @@ struct MelhorVidaMinima {
     double pearson = 0.0;     // percent, regression at that minimum life
 };
 
+// The fit the main window shows for the same analysis.
+enum class AjusteMostrado {
+    RegressaoY,       // the graphical method: the regression of Y on X
+    Verossimilhanca,  // maximum likelihood
+    Periodos,         // a split into life periods: none of the fits here, which take all failures
+};
+
 struct DetalhesAnalise {
     double confianca = 0.90;
+    double vidaMinima = 0.0;  // the minimum life every fit here uses
+    int tamanhoAmostra = 0;
+    AjusteMostrado mostrado = AjusteMostrado::Verossimilhanca;
     Parte<AjusteRegressao> rry;  // Y (rank) on X (time), as the analysis run fits it
     Parte<AjusteRegressao> rrx;  // X on Y, beta = 1 / slope
     Parte<AjusteVerossimilhanca> mle;
+    // B-lives of the regression on Y (times including the minimum life, no bounds), for the same
+    // percentages as the likelihood fit's; empty without that regression.
+    std::vector<VidaB> vidasBRegressao;
     Parte<MelhorVidaMinima> melhorVidaMinima;
 };
 
@@ -84,6 +97,7 @@ inline constexpr double PercentuaisVidaB[] = {1.0, 5.0, 10.0, 50.0};
 // suspensions (Pontos_Da_Entrada); units of the sample size not listed are censored at the
 // largest listed time. `confianca` is the two-sided level of every bound, in (0, 1): outside
 // it the bounds are absent. Extra percentages outside (0, 100), or already listed, are ignored.
+// Which fit the main window shows follows from the record: a split into periods, else Metodo.
 // Never throws; a part that cannot be computed carries its reason instead.
 DetalhesAnalise Calcula_Detalhes(const Graficos& g, const std::vector<PontoDado>& pontos, double confianca = 0.90,
                                  const std::vector<double>& percentuaisExtras = {});

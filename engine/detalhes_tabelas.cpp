@@ -16,7 +16,7 @@ struct Bilingue {
 // The reasons the details engine gives, in Portuguese; anything else stays as it is.
 constexpr std::pair<const char*, const char*> Motivos[] = {
     {"fewer than two failures", "menos de duas falhas"},
-    {"no analysis run", "nenhum cálculo"},
+    {"no analysis run", "nenhum cálculo feito"},
     {"failure times equal or too close for a line", "tempos das falhas iguais ou muito próximos para uma reta"},
     {"maximum likelihood estimate outside the range 0.001 to 30",
      "estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"},
@@ -26,11 +26,12 @@ constexpr std::pair<const char*, const char*> Motivos[] = {
     {"log-likelihood not finite", "log-verossimilhança não finita"},
     {"a time is not above the minimum life", "um tempo não está acima da vida mínima"},
     {"a listed time is not above 0", "um tempo da lista não está acima de 0"},
-    {"the line is straightest at a minimum life of 0", "a reta é mais reta com vida mínima 0"},
-    {"bound too large to represent", "limite grande demais para representar"},
-    {"time too large to represent", "tempo grande demais para representar"},
-    {"mean life too large to represent", "vida média grande demais para representar"},
+    {"the line is straightest at a minimum life of 0", "os pontos ficam mais alinhados com vida mínima 0"},
+    {"bound too large to represent", "limite grande demais para ser representado"},
+    {"time too large to represent", "tempo grande demais para ser representado"},
+    {"mean life too large to represent", "vida média grande demais para ser representada"},
     {"numerical failure", "falha numérica"},
+    {"no bounds for a rank regression", "uma regressão de postos não tem limites"},
 };
 
 // Characters of a UTF-8 text, for lining up columns.
@@ -50,116 +51,233 @@ std::string Motivo_Detalhes(const std::string& motivo, bool ingles) {
     return motivo;
 }
 
-std::vector<TabelaDetalhes> Tabelas_Detalhes(const DetalhesAnalise& d, bool ingles, char separador) {
+namespace {
+
+// "η (h)": a caption with the study's unit, when there is one.
+std::string ComUnidade(const std::string& legenda, const std::string& unidade) {
+    return unidade.empty() ? legenda : legenda + " (" + unidade + ")";
+}
+
+void Nota(TabelaDetalhes& t, const std::string& nota) {
+    if (std::find(t.notas.begin(), t.notas.end(), nota) == t.notas.end()) t.notas.push_back(nota);
+}
+
+// The tables' titles and heads, which the empty form shares.
+struct Textos {
+    bool ingles;
+    std::string em(const Bilingue& b) const { return b.em(ingles); }
+};
+
+constexpr Bilingue NomeRry{"Rank regression on Y", "Regressão em Y"};
+constexpr Bilingue NomeRrx{"Rank regression on X", "Regressão em X"};
+constexpr Bilingue NomeMle{"Maximum likelihood", "Máxima verossimilhança"};
+constexpr Bilingue Marca{" *", " *"};
+
+std::vector<TabelaDetalhes> TabelasVazias(const Textos& T, const std::string& unidade, const std::string& nivel) {
+    std::vector<TabelaDetalhes> t(4);
+    t[0].titulo = T.em({"Estimation methods (all failures)", "Métodos de estimação (todas as falhas)"});
+    t[0].cabecalho = {T.em({"Method", "Método"}), "β", ComUnidade("η", unidade), "Pearson (%)",
+                      T.em({"Log-likelihood", "Log-verossimilhança"})};
+    t[1].titulo = T.em({"Bounds of the maximum-likelihood fit, two-sided ", "Limites do ajuste de máxima verossimilhança, bilaterais a "}) +
+                  nivel + T.em({" (Fisher matrix; LR: likelihood ratio)", " (matriz de Fisher; RV: razão de verossimilhança)"});
+    t[1].cabecalho = {T.em({"Parameter", "Parâmetro"}), T.em({"Estimate", "Estimativa"}),
+                      T.em({"Fisher lower", "Fisher inf."}), T.em({"Fisher upper", "Fisher sup."}),
+                      T.em({"LR lower", "RV inf."}), T.em({"LR upper", "RV sup."})};
+    t[2].titulo = ComUnidade(T.em({"B-lives", "Vidas B"}), unidade) +
+                  T.em({": time by which the given percentage has failed (Fisher bounds, two-sided ",
+                        ": tempo em que a porcentagem indicada já falhou (limites de Fisher, bilaterais a "}) +
+                  nivel + ")";
+    t[2].cabecalho = {T.em({"Life", "Vida"}), T.em(NomeMle), T.em({"Lower", "Inferior"}), T.em({"Upper", "Superior"})};
+    t[3].titulo = T.em({"Other results", "Outros resultados"});
+    t[3].cabecalho = {T.em({"Result", "Resultado"}), ComUnidade(T.em({"Value", "Valor"}), unidade), "Pearson (%)"};
+    return t;
+}
+
+std::vector<std::pair<std::string, std::string>> LinhasEstudo(const Textos& T, const EstudoDetalhes& e) {
+    return {{T.em({"Title:", "Título:"}), e.titulo}, {T.em({"Unit:", "Unidade:"}), e.unidade}};
+}
+
+}  // namespace
+
+DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& e, bool ingles, char separador) {
+    const Textos T{ingles};
     auto num = [separador](double v) { return TextoGeral7(v, separador); };
     auto motivo = [ingles](const std::string& m) { return Motivo_Detalhes(m, ingles); };
-    auto texto = [ingles](const Bilingue& b) { return std::string(b.em(ingles)); };
-    std::vector<TabelaDetalhes> tabelas;
+    const double gama = d.vidaMinima;
+    const std::string nivel = num(100.0 * d.confianca) + " %";
 
-    // Methods side by side.
-    TabelaDetalhes metodos;
-    metodos.titulo = texto({"Estimation methods (all failures)", "Métodos de estimação (todas as falhas)"});
-    metodos.cabecalho = {texto({"Method", "Método"}), "β", "η", texto({"Pearson (%)", "Pearson (%)"}),
-                         texto({"Log-likelihood", "Log-verossimilhança"})};
-    auto regressao = [&](const Bilingue& nome, const Parte<AjusteRegressao>& p) {
-        if (!p) return std::vector<std::string>{texto(nome), motivo(p.motivo), "", "", ""};
-        return std::vector<std::string>{texto(nome), num(p->beta), num(p->eta), num(p->pearson), ""};
+    DetalhesEscritos r;
+    r.estudo = LinhasEstudo(T, e);
+    r.estudo.insert(r.estudo.begin() + 1, {T.em({"Sample size:", "Tamanho da amostra:"}), std::to_string(d.tamanhoAmostra)});
+    r.estudo.push_back({T.em({"Minimum life (δ):", "Vida mínima (δ):"}),
+                        TextoSingle(static_cast<float>(gama), separador) + (e.unidade.empty() ? "" : " " + e.unidade)});
+    r.avisos.push_back(T.em({"Every fit below uses this minimum life: η is measured from it; B-lives and the mean life "
+                             "are times that include it.",
+                             "Todos os ajustes abaixo usam esta vida mínima: η é medido a partir dela; as vidas B e a "
+                             "vida média são tempos que a incluem."}));
+    switch (d.mostrado) {
+        case AjusteMostrado::RegressaoY:
+            r.avisos.push_back(T.em({"The main window shows the rank regression on Y (marked *).",
+                                     "A janela principal mostra a regressão em Y (marcada com *)."}));
+            break;
+        case AjusteMostrado::Verossimilhanca:
+            r.avisos.push_back(T.em({"The main window shows the maximum-likelihood fit (marked *).",
+                                     "A janela principal mostra o ajuste de máxima verossimilhança (marcado com *)."}));
+            break;
+        case AjusteMostrado::Periodos:
+            r.avisos.push_back(T.em({"The main window shows the failures split into life periods; these details fit "
+                                     "all failures as one population.",
+                                     "A janela principal mostra as falhas divididas em períodos de vida; estes detalhes "
+                                     "ajustam todas as falhas como uma só população."}));
+            break;
+    }
+    r.tabelas = TabelasVazias(T, e.unidade, nivel);
+    TabelaDetalhes& metodos = r.tabelas[0];
+    TabelaDetalhes& limites = r.tabelas[1];
+    TabelaDetalhes& vidas = r.tabelas[2];
+    TabelaDetalhes& outros = r.tabelas[3];
+    const bool regressaoMostrada = d.mostrado == AjusteMostrado::RegressaoY;
+    const bool mleMostrada = d.mostrado == AjusteMostrado::Verossimilhanca;
+
+    // Methods side by side; eta measured from the minimum life.
+    auto regressao = [&](const Bilingue& nome, const Parte<AjusteRegressao>& p, bool mostrada) {
+        const std::string n = T.em(nome) + (mostrada ? T.em(Marca) : "");
+        if (!p) {
+            Nota(metodos, T.em(nome) + ": " + motivo(p.motivo));
+            return std::vector<std::string>{n, "", "", "", ""};
+        }
+        return std::vector<std::string>{n, num(p->beta), num(p->eta - gama), num(p->pearson), ""};
     };
-    metodos.linhas.push_back(regressao({"Rank regression on Y", "Regressão em Y"}, d.rry));
-    metodos.linhas.push_back(regressao({"Rank regression on X", "Regressão em X"}, d.rrx));
-    const Bilingue nomeMle{"Maximum likelihood", "Máxima verossimilhança"};
-    if (d.mle)
-        metodos.linhas.push_back({texto(nomeMle), num(d.mle->beta), num(d.mle->eta), "", num(d.mle->logVerossimilhanca)});
-    else
-        metodos.linhas.push_back({texto(nomeMle), motivo(d.mle.motivo), "", "", ""});
-    tabelas.push_back(std::move(metodos));
+    metodos.linhas.push_back(regressao(NomeRry, d.rry, regressaoMostrada));
+    metodos.linhas.push_back(regressao(NomeRrx, d.rrx, false));
+    const std::string nomeMle = T.em(NomeMle) + (mleMostrada ? T.em(Marca) : "");
+    if (d.mle) {
+        metodos.linhas.push_back({nomeMle, num(d.mle->beta), num(d.mle->eta - gama), "", num(d.mle->logVerossimilhanca)});
+    } else {
+        metodos.linhas.push_back({nomeMle, "", "", "", ""});
+        Nota(metodos, T.em(NomeMle) + ": " + motivo(d.mle.motivo));
+    }
+    if (regressaoMostrada) metodos.destacada = 0;
+    if (mleMostrada) metodos.destacada = 2;
 
     // Bounds on the likelihood fit.
-    const std::string nivel = num(100.0 * d.confianca) + " %";
-    TabelaDetalhes limites;
-    limites.titulo = texto({"Bounds of the maximum-likelihood fit at ", "Limites do ajuste de máxima verossimilhança a "}) +
-                     nivel + texto({" (Fisher matrix; LR: likelihood ratio)", " (matriz de Fisher; RV: razão de verossimilhança)"});
-    limites.cabecalho = {texto({"Parameter", "Parâmetro"}), texto({"Estimate", "Estimativa"}),
-                         texto({"Fisher lower", "Fisher inf."}), texto({"Fisher upper", "Fisher sup."}),
-                         texto({"LR lower", "RV inf."}), texto({"LR upper", "RV sup."})};
-    TabelaDetalhes vidas;
-    vidas.titulo = texto({"B-lives (maximum likelihood, Fisher bounds at ", "Vidas B (máxima verossimilhança, limites de Fisher a "}) +
-                   nivel + ")";
-    vidas.cabecalho = {texto({"Life", "Vida"}), texto({"Time", "Tempo"}), texto({"Lower", "Inferior"}),
-                       texto({"Upper", "Superior"})};
     if (d.mle) {
         const AjusteVerossimilhanca& m = *d.mle;
-        auto par = [&](const Parte<Intervalo>& i) {
-            return i ? std::vector<std::string>{num(i->inferior), num(i->superior)}
-                     : std::vector<std::string>{motivo(i.motivo), ""};
-        };
         for (int k = 0; k < 2; ++k) {
             const bool beta = k == 0;
-            std::vector<std::string> linha{beta ? texto({"β (shape)", "β (forma)"})
-                                                : texto({"η (characteristic life)", "η (vida característica)"}),
-                                           num(beta ? m.beta : m.eta)};
+            const double deslocamento = beta ? 0.0 : gama;
+            const std::string nome = beta ? T.em({"β (shape)", "β (forma)"}) : T.em({"η (scale)", "η (escala)"});
+            std::vector<std::string> linha{nome, num((beta ? m.beta : m.eta) - deslocamento)};
+            auto par = [&](const Parte<Intervalo>& i, const Bilingue& tipo) {
+                if (i) {
+                    linha.push_back(num(i->inferior - deslocamento));
+                    linha.push_back(num(i->superior - deslocamento));
+                } else {
+                    linha.insert(linha.end(), {"", ""});
+                    Nota(limites, T.em(tipo) + ": " + motivo(i.motivo));
+                }
+            };
             Parte<Intervalo> fisher;
             if (m.fisher) fisher.valor = beta ? m.fisher->beta : m.fisher->eta;
             else fisher.motivo = m.fisher.motivo;
-            for (const auto& c : par(fisher)) linha.push_back(c);
-            for (const auto& c : par(beta ? m.razaoBeta : m.razaoEta)) linha.push_back(c);
+            par(fisher, {"Fisher bounds", "Limites de Fisher"});
+            par(beta ? m.razaoBeta : m.razaoEta,
+                beta ? Bilingue{"β, LR bounds", "β, limites de RV"} : Bilingue{"η, LR bounds", "η, limites de RV"});
             limites.linhas.push_back(std::move(linha));
         }
-        for (const VidaB& b : m.vidasB) {
-            std::vector<std::string> linha{"B" + num(b.percentual)};
-            if (!b.tempo) {
-                linha.insert(linha.end(), {motivo(b.tempo.motivo), "", ""});
+    } else {
+        limites.motivo = motivo(d.mle.motivo);
+    }
+
+    // B-lives: the regression's beside the likelihood fit's when the main window shows it.
+    const bool comRegressao = regressaoMostrada && !d.vidasBRegressao.empty();
+    if (comRegressao) vidas.cabecalho.insert(vidas.cabecalho.begin() + 1, T.em(NomeRry) + T.em(Marca));
+    if (mleMostrada) vidas.cabecalho[1] += T.em(Marca);
+    if (d.mle || comRegressao) {
+        const std::vector<VidaB>& base = d.mle ? d.mle->vidasB : d.vidasBRegressao;
+        for (std::size_t i = 0; i < base.size(); ++i) {
+            const std::string nome = "B" + num(base[i].percentual);
+            std::vector<std::string> linha{nome};
+            if (comRegressao) {
+                const VidaB& b = d.vidasBRegressao[i];
+                linha.push_back(b.tempo ? num(*b.tempo) : "");
+                if (!b.tempo) Nota(vidas, nome + ", " + T.em(NomeRry) + ": " + motivo(b.tempo.motivo));
+            }
+            if (!d.mle) {
+                linha.insert(linha.end(), {"", "", ""});
+            } else if (const VidaB& b = d.mle->vidasB[i]; !b.tempo) {
+                linha.insert(linha.end(), {"", "", ""});
+                Nota(vidas, nome + ", " + T.em(NomeMle) + ": " + motivo(b.tempo.motivo));
             } else {
                 linha.push_back(num(*b.tempo));
-                for (const auto& c : par(b.fisher)) linha.push_back(c);
+                if (b.fisher) {
+                    linha.push_back(num(b.fisher->inferior));
+                    linha.push_back(num(b.fisher->superior));
+                } else {
+                    linha.insert(linha.end(), {"", ""});
+                    Nota(vidas, nome + ", " + T.em({"Fisher bounds", "limites de Fisher"}) + ": " + motivo(b.fisher.motivo));
+                }
             }
             vidas.linhas.push_back(std::move(linha));
         }
+        if (!d.mle) Nota(vidas, T.em(NomeMle) + ": " + motivo(d.mle.motivo));
     } else {
-        limites.motivo = vidas.motivo = motivo(d.mle.motivo);
+        vidas.motivo = motivo(d.mle.motivo);
     }
-    tabelas.push_back(std::move(limites));
-    tabelas.push_back(std::move(vidas));
 
     // Mean life and the straightest minimum life.
-    TabelaDetalhes outros;
-    outros.titulo = texto({"Other results", "Outros resultados"});
-    outros.cabecalho = {texto({"Result", "Resultado"}), texto({"Value", "Valor"}), texto({"Pearson (%)", "Pearson (%)"})};
     const Bilingue media{"Mean life (maximum likelihood)", "Vida média (máxima verossimilhança)"};
-    if (d.mle && d.mle->vidaMedia) outros.linhas.push_back({texto(media), num(*d.mle->vidaMedia), ""});
-    else outros.linhas.push_back({texto(media), motivo(d.mle ? d.mle->vidaMedia.motivo : d.mle.motivo), ""});
-    const Bilingue melhor{"Best minimum life (straightest line)", "Melhor vida mínima (reta mais reta)"};
-    if (d.melhorVidaMinima)
-        outros.linhas.push_back(
-            {texto(melhor), num(d.melhorVidaMinima->vidaMinima), num(d.melhorVidaMinima->pearson)});
-    else
-        outros.linhas.push_back({texto(melhor), motivo(d.melhorVidaMinima.motivo), ""});
-    tabelas.push_back(std::move(outros));
-    return tabelas;
+    if (d.mle && d.mle->vidaMedia) {
+        outros.linhas.push_back({T.em(media), num(*d.mle->vidaMedia), ""});
+    } else {
+        outros.linhas.push_back({T.em(media), "", ""});
+        Nota(outros, T.em({"Mean life", "Vida média"}) + ": " + motivo(d.mle ? d.mle->vidaMedia.motivo : d.mle.motivo));
+    }
+    const Bilingue melhor{"Best minimum life (straightest line)", "Melhor vida mínima (pontos mais alinhados)"};
+    if (d.melhorVidaMinima) {
+        outros.linhas.push_back({T.em(melhor), num(d.melhorVidaMinima->vidaMinima), num(d.melhorVidaMinima->pearson)});
+    } else {
+        outros.linhas.push_back({T.em(melhor), "", ""});
+        Nota(outros, T.em({"Best minimum life", "Melhor vida mínima"}) + ": " + motivo(d.melhorVidaMinima.motivo));
+    }
+    return r;
 }
 
-std::string Texto_Tabulado(const std::vector<TabelaDetalhes>& tabelas) {
+DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& e, bool ingles) {
+    const Textos T{ingles};
+    DetalhesEscritos r;
+    r.estudo = LinhasEstudo(T, e);
+    r.tabelas = TabelasVazias(T, e.unidade, "90 %");
+    for (TabelaDetalhes& t : r.tabelas) t.motivo = Motivo_Detalhes("no analysis run", ingles);
+    return r;
+}
+
+std::string Texto_Tabulado(const DetalhesEscritos& d) {
     std::string s;
     auto linha = [&s](const std::vector<std::string>& celulas) {
         for (std::size_t i = 0; i < celulas.size(); ++i) s += (i ? "\t" : "") + celulas[i];
         s += "\r\n";
     };
-    for (std::size_t t = 0; t < tabelas.size(); ++t) {
-        if (t) s += "\r\n";
-        s += tabelas[t].titulo + "\r\n";
-        if (!tabelas[t].motivo.empty()) {
-            s += tabelas[t].motivo + "\r\n";
+    for (const auto& [legenda, valor] : d.estudo) linha({legenda, valor});
+    for (const std::string& a : d.avisos) s += a + "\r\n";
+    for (const TabelaDetalhes& t : d.tabelas) {
+        s += "\r\n" + t.titulo + "\r\n";
+        if (!t.motivo.empty()) {
+            s += t.motivo + "\r\n";
             continue;
         }
-        linha(tabelas[t].cabecalho);
-        for (const auto& l : tabelas[t].linhas) linha(l);
+        linha(t.cabecalho);
+        for (const auto& l : t.linhas) linha(l);
+        for (const std::string& n : t.notas) s += n + "\r\n";
     }
     return s;
 }
 
-std::string Texto_Alinhado(const std::vector<TabelaDetalhes>& tabelas) {
+std::string Texto_Alinhado(const DetalhesEscritos& d) {
     std::string s;
-    for (const TabelaDetalhes& t : tabelas) {
+    if (!d.avisos.empty()) s += "\n";
+    for (const std::string& a : d.avisos) s += a + "\n";
+    for (const TabelaDetalhes& t : d.tabelas) {
         s += "\n" + t.titulo + "\n";
         if (!t.motivo.empty()) {
             s += "  " + t.motivo + "\n";
@@ -172,17 +290,19 @@ std::string Texto_Alinhado(const std::vector<TabelaDetalhes>& tabelas) {
         };
         mede(t.cabecalho);
         for (const auto& l : t.linhas) mede(l);
+        // The first column left-aligned, the numbers right-aligned under their heads.
         auto escreve = [&](const std::vector<std::string>& celulas) {
             std::string linha = " ";
-            for (std::size_t i = 0; i < celulas.size(); ++i) {
-                linha += " " + celulas[i];
-                if (i + 1 < celulas.size()) linha += std::string(larguras[i] - Largura(celulas[i]) + 1, ' ');
+            for (std::size_t i = 0; i < celulas.size() && i < larguras.size(); ++i) {
+                const std::string folga(larguras[i] - Largura(celulas[i]), ' ');
+                linha += "  " + (i == 0 ? celulas[i] + folga : folga + celulas[i]);
             }
             while (!linha.empty() && linha.back() == ' ') linha.pop_back();
             s += linha + "\n";
         };
         escreve(t.cabecalho);
         for (const auto& l : t.linhas) escreve(l);
+        for (const std::string& n : t.notas) s += "  " + n + "\n";
     }
     return s;
 }

@@ -1,8 +1,9 @@
-// The analysis details as tables of text in one language: the one form that the details window
-// shows and copies, the command line prints and the report's second page draws.
+// The analysis details as text in one language: the one form that the details window shows and
+// copies, the command line prints and the report's second page draws.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "detalhes.h"
@@ -12,26 +13,48 @@ namespace orv {
 
 struct TabelaDetalhes {
     std::string titulo;
-    std::vector<std::string> cabecalho;         // column heads
+    std::vector<std::string> cabecalho;         // column heads; every column after the first holds numbers
     std::vector<std::vector<std::string>> linhas;  // as many cells as heads
+    int destacada = -1;                         // the row of the fit the main window shows, or -1
+    std::vector<std::string> notas;             // why a row has no numbers, one sentence each
     std::string motivo;                         // why the table has no rows (empty when it has)
 };
 
-// The tables: methods side by side, bounds on the likelihood fit at the details' level, B-lives
-// and the other results (mean life, best minimum life). Numbers in the general form of the
-// result boxes (7 significant digits) with the given separator; a part that could not be
-// computed shows its reason in its first cell.
-std::vector<TabelaDetalhes> Tabelas_Detalhes(const DetalhesAnalise& d, bool ingles,
-                                             char separador = SeparadorDecimal());
+// What the details are of: the study as the window shows it.
+struct EstudoDetalhes {
+    std::string titulo;
+    std::string unidade;
+};
+
+// Everything the details say: the study (title, sample size, unit, minimum life), what the
+// tables describe, then the tables.
+struct DetalhesEscritos {
+    std::vector<std::pair<std::string, std::string>> estudo;  // caption, value
+    std::vector<std::string> avisos;                          // what is shown, one sentence each
+    std::vector<TabelaDetalhes> tabelas;
+};
+
+// The details in one language: the methods side by side, bounds on the likelihood fit at the
+// details' two-sided level, B-lives (the regression's too when the main window shows it) and the
+// other results (mean life, best minimum life). Numbers in the general form of the result boxes
+// (7 significant digits) with the given separator; η as measured from the minimum life; a part
+// that could not be computed leaves its cells empty and says why in a note under its table.
+DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& estudo, bool ingles,
+                                  char separador = SeparadorDecimal());
+
+// The same with no analysis to describe: each table says there is none.
+DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& estudo, bool ingles);
 
 // A reason of the engine in the interface's language.
 std::string Motivo_Detalhes(const std::string& motivo, bool ingles);
 
-// Tab-separated text (a title line, a head line, the rows, a blank line between tables; CR LF
-// line ends), which spreadsheets paste as cells.
-std::string Texto_Tabulado(const std::vector<TabelaDetalhes>& tabelas);
+// Tab-separated text (the study's lines first, then what is shown, then each table with a title
+// line, a head line, its rows and its notes, a blank line between parts; CR LF line ends), which
+// spreadsheets paste as cells.
+std::string Texto_Tabulado(const DetalhesEscritos& detalhes);
 
-// Plain text with the columns lined up by characters, for a terminal.
-std::string Texto_Alinhado(const std::vector<TabelaDetalhes>& tabelas);
+// Plain text with the columns lined up by characters, for a terminal: what is shown and the
+// tables (the terminal has printed the study's lines already).
+std::string Texto_Alinhado(const DetalhesEscritos& detalhes);
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "numeros.h"
 
@@ -29,7 +30,88 @@ std::vector<std::pair<float, std::string>> LinhasComTempo(const EntradaCalculo& 
     return pontos;
 }
 
+bool Vazio(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// A cell's text in a message: quoted, and cut where a long one would swamp the list.
+std::string Citado(const std::string& s) {
+    constexpr std::size_t Maximo = 24;
+    std::string t;
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c >> 6) != 0x2 && ++caracteres > Maximo) {
+            t += "…";
+            break;
+        }
+        t += s[i];
+    }
+    return "\"" + t + "\"";
+}
+
+std::string MensagemAmostra(const std::string& pt, const std::string& en) {
+    return Mensagem_Dupla(std::string(MsgAmostraPt) + ": " + pt, std::string(MsgAmostraEn) + ": " + en + " )");
+}
+
 }  // namespace
+
+std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada) {
+    std::vector<LinhaNaoLida> linhas;
+    int numero = 0;
+    for (const LinhaGrade& l : entrada.grade) {
+        ++numero;
+        if (Vazio(l.tempo)) {
+            if (!Vazio(l.rotulo)) linhas.push_back({numero, l.rotulo, LeituraLinha::SemTempo, 0.0f});
+            continue;
+        }
+        const LeituraNumero n = Le_Numero(l.tempo);
+        LeituraLinha leitura;
+        if (!n.numero) leitura = LeituraLinha::NaoNumero;
+        else if (n.foraDoAlcance) leitura = LeituraLinha::ForaDoAlcance;
+        else if (!(n.valor > 0)) leitura = LeituraLinha::NaoPositivo;
+        else if (!n.inteiro) leitura = LeituraLinha::EmParte;
+        else continue;
+        linhas.push_back({numero, l.tempo, leitura, n.valor});
+    }
+    return linhas;
+}
+
+std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, bool ingles, std::size_t mostradas,
+                                   char separador) {
+    std::string s = ingles ? "Calc does not read these rows as typed:\n" : "O cálculo não lê estas linhas como foram digitadas:\n";
+    for (std::size_t i = 0; i < linhas.size() && i < mostradas; ++i) {
+        const LinhaNaoLida& l = linhas[i];
+        s += (ingles ? "Row " : "Linha ") + std::to_string(l.linha) + ": ";
+        switch (l.leitura) {
+            case LeituraLinha::SemTempo:
+                s += ingles ? "label " + Citado(l.texto) + " without a time, skipped"
+                            : "rótulo " + Citado(l.texto) + " sem tempo, ignorada";
+                break;
+            case LeituraLinha::NaoNumero:
+                s += Citado(l.texto) + (ingles ? " is not a number, skipped" : " não é um número, ignorada");
+                break;
+            case LeituraLinha::ForaDoAlcance:
+                s += Citado(l.texto) + (ingles ? " is too large or too small a number, skipped"
+                                               : " é um número grande ou pequeno demais, ignorada");
+                break;
+            case LeituraLinha::NaoPositivo:
+                s += Citado(l.texto) + (ingles ? " is not above 0, skipped" : " não é maior que 0, ignorada");
+                break;
+            case LeituraLinha::EmParte:
+                s += Citado(l.texto) + (ingles ? " read as " : " lido como ") + TextoSingle(l.valor, separador);
+                break;
+        }
+        s += "\n";
+    }
+    if (linhas.size() > mostradas) {
+        const std::string n = std::to_string(linhas.size() - mostradas);
+        const bool uma = linhas.size() - mostradas == 1;
+        s += ingles ? "... and " + n + (uma ? " more row.\n" : " more rows.\n")
+                    : "... e mais " + n + (uma ? " linha.\n" : " linhas.\n");
+    }
+    return s;
+}
 
 std::vector<PontoDado> Pontos_Da_Entrada(const EntradaCalculo& entrada) {
     std::vector<PontoDado> pontos;
@@ -53,20 +135,45 @@ bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, Ca
         temMinimo = true;
     }
 
-    const auto tam = ArredondaInteiro(Converte_Numero(entrada.TxtAmostra));
-    const bool cabe = pontos.size() <= static_cast<std::size_t>(MaxDados);
-    if (cabe) {
-        for (const auto& [t, rotulo] : pontos) {
-            ++g.NumDados;
-            g.Tempos[g.NumDados] = t;
-            g.Rotulos[g.NumDados] = rotulo;
-        }
-    }
-    if (!tam || !cabe || *tam <= 0 || *tam < g.NumDados || *tam > MaxDados) {
-        ui.Mensagem_Erro(Mensagem_Dupla(MsgAmostraPt, MsgAmostraEn));
+    if (!temMinimo) {
+        ui.Mensagem_Erro(Mensagem_Dupla(MsgSemTemposPt, MsgSemTemposEn));
         return false;
     }
-    g.TamAmostra = *tam;
+    const std::string limite = std::to_string(MaxDados);
+    if (pontos.size() > static_cast<std::size_t>(MaxDados)) {
+        const std::string n = std::to_string(pontos.size());
+        ui.Mensagem_Erro(MensagemAmostra(n + " linhas com tempo passam de " + limite + ", o máximo que o programa analisa",
+                                         n + " rows with a time are more than the " + limite +
+                                             " the program analyses"));
+        return false;
+    }
+    for (const auto& [t, rotulo] : pontos) {
+        ++g.NumDados;
+        g.Tempos[g.NumDados] = t;
+        g.Rotulos[g.NumDados] = rotulo;
+    }
+    // Halves to even, as the Integer conversion does; a 16-bit overflow is simply above the limit.
+    const double tam = std::nearbyint(static_cast<double>(Converte_Numero(entrada.TxtAmostra)));
+    if (!(tam >= 1)) {
+        ui.Mensagem_Erro(MensagemAmostra("deve ser de 1 a " + limite + " unidades",
+                                         "it must be from 1 to " + limite + " units"));
+        return false;
+    }
+    if (tam > MaxDados) {
+        const std::string n = TextoSingle(static_cast<float>(tam), '.');
+        ui.Mensagem_Erro(MensagemAmostra(n + " passa de " + limite + ", o máximo de unidades que o programa analisa",
+                                         n + " is above " + limite + ", the most units the program analyses"));
+        return false;
+    }
+    if (tam < g.NumDados) {
+        const std::string n = std::to_string(static_cast<int>(tam)), linhas = std::to_string(g.NumDados);
+        ui.Mensagem_Erro(MensagemAmostra(n + " é menor que as " + linhas +
+                                             " linhas com tempo; cada unidade listada faz parte da amostra",
+                                         n + " is below the " + linhas +
+                                             " rows with a time; every unit listed belongs to the sample"));
+        return false;
+    }
+    g.TamAmostra = static_cast<std::int16_t>(tam);
 
     g.VidaMinima = Converte_Numero(entrada.VidaMin);
     if (g.VidaMinima >= m) {

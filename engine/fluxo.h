@@ -8,13 +8,17 @@
 
 #include "analise.h"
 #include "estudo.h"
+#include "numeros.h"
 
 namespace orv {
 
+// The start of every sample-size message; the reason and the limit follow.
 inline constexpr const char* MsgAmostraPt = "Tam. da amostra invalido";
-inline constexpr const char* MsgAmostraEn = "( Invalid Sample size )";
+inline constexpr const char* MsgAmostraEn = "( Invalid Sample size";
 inline constexpr const char* MsgVidaMinimaPt = "Vida mínima >= Primeira falha";
 inline constexpr const char* MsgVidaMinimaEn = "( Minimum Life >= First Fault )";
+inline constexpr const char* MsgSemTemposPt = "Nenhum tempo de falha na tabela";
+inline constexpr const char* MsgSemTemposEn = "( No failure times in the grid )";
 
 struct EntradaCalculo {
     std::vector<LinhaGrade> grade;  // the grid's data rows in order
@@ -24,10 +28,34 @@ struct EntradaCalculo {
 
 // Clears the period results and the result table, reads the input, checks it and runs the
 // analysis; then sets the default scales unless told to keep them. True when results exist.
-// More than 200 rows with a time, or a sample size above 200, are refused with the sample-size
-// message: the arrays of the analysis state hold 200 points.
+// No row with a time is refused first ("no failure times"); more than 200 rows with a time, or a
+// sample size above 200, get the sample-size message with the limit: the arrays of the analysis
+// state hold 200 points.
 bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
               Interacao& ui);
+
+// A non-empty grid row that Calcular skips or reads only in part.
+enum class LeituraLinha {
+    SemTempo,       // a label without a time: skipped
+    NaoNumero,      // the time is not a number: skipped
+    ForaDoAlcance,  // a number no float holds: skipped
+    NaoPositivo,    // 0 or below: skipped
+    EmParte,        // read up to a character that is not part of a number ("12a" as 12)
+};
+struct LinhaNaoLida {
+    int linha = 0;       // grid row, from 1
+    std::string texto;   // the time as typed; the label for SemTempo
+    LeituraLinha leitura = LeituraLinha::NaoNumero;
+    float valor = 0.0f;  // what an EmParte row is read as
+};
+
+// The rows of the input that Calcular does not read as typed, in grid order; the window asks
+// before it fits, the command-line tool warns.
+std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada);
+
+// Those rows told in one language: a line each for the first `mostradas`, then how many more.
+std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, bool ingles, std::size_t mostradas = 10,
+                                   char separador = SeparadorDecimal());
 
 // Every data point Calcular reads from the input (time above 0; "SUSP" marks a suspension),
 // sorted by time: the list the likelihood step and the analysis details take.

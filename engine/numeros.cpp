@@ -13,11 +13,15 @@ namespace {
 bool eBranco(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // Integer after &H or &O: up to 4 digits read as a 16-bit value, up to 8 (hex) or 11 (octal)
-// as a 32-bit one, so "&H80000005" is the system colour -2147483643.
-double ValBase(std::string_view resto, int base) {
+// as a 32-bit one, so "&H80000005" is the system colour -2147483643. `fim` receives the position
+// after the last character read; `grande` whether the digits went beyond 32 bits (read as 0).
+double ValBase(std::string_view resto, int base, std::size_t& fim, bool& grande) {
     std::uint64_t v = 0;
     int digitos = 0;
-    for (char c : resto) {
+    fim = 0;
+    grande = false;
+    for (std::size_t i = 0; i < resto.size(); ++i) {
+        const char c = resto[i];
         if (eBranco(c)) continue;
         int d = -1;
         if (c >= '0' && c <= '9') d = c - '0';
@@ -25,11 +29,101 @@ double ValBase(std::string_view resto, int base) {
         else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
         if (d < 0 || d >= base) break;
         v = v * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
-        if (++digitos > 22 || v > 0xFFFFFFFFull) return 0.0;
+        fim = i + 1;
+        if (++digitos > 22 || v > 0xFFFFFFFFull) {
+            grande = true;
+            return 0.0;
+        }
     }
     if (v <= 0xFFFF && digitos <= (base == 16 ? 4 : 6))
         return static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
     return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+}
+
+// What reading the leading number of a text found.
+struct Lido {
+    double valor = 0.0;
+    std::size_t fim = 0;    // position after the last character that belongs to the number
+    bool digitos = false;   // a number was there at all
+    bool grande = false;    // beyond the range of a double (or of the &H / &O integers): read as 0
+};
+
+Lido LeInicio(std::string_view texto) {
+    Lido l;
+    std::size_t i = 0;
+    while (i < texto.size() && eBranco(texto[i])) ++i;
+    if (i + 1 < texto.size() && texto[i] == '&') {
+        char b = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[i + 1])));
+        if (b == 'H' || b == 'O') {
+            std::size_t fim = 0;
+            l.valor = ValBase(texto.substr(i + 2), b == 'H' ? 16 : 8, fim, l.grande);
+            l.digitos = fim > 0;
+            l.fim = l.digitos ? i + 2 + fim : 0;
+            return l;
+        }
+    }
+    // Gather the number's characters without blanks, then convert in the C locale.
+    std::string limpo;
+    bool ponto = false, digitoMantissa = false;
+    std::size_t j = i;
+    auto proximo = [&]() -> char {
+        while (j < texto.size() && eBranco(texto[j])) ++j;
+        return j < texto.size() ? texto[j] : '\0';
+    };
+    char c = proximo();
+    if (c == '+' || c == '-') {
+        if (c == '-') limpo += '-';
+        ++j;
+    }
+    for (c = proximo(); c != '\0'; c = proximo()) {
+        if (c >= '0' && c <= '9') {
+            limpo += c;
+            digitoMantissa = true;
+        } else if (c == '.' && !ponto) {
+            limpo += c;
+            ponto = true;
+        } else {
+            break;
+        }
+        ++j;
+        l.fim = j;
+    }
+    if (!digitoMantissa) {
+        l.fim = 0;
+        return l;
+    }
+    l.digitos = true;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+        std::string exp = "e";
+        ++j;
+        char s = proximo();
+        if (s == '+' || s == '-') {
+            exp += s;
+            ++j;
+        }
+        bool temDigito = false;
+        for (char d = proximo(); d >= '0' && d <= '9'; d = proximo()) {
+            exp += d;
+            temDigito = true;
+            ++j;
+        }
+        if (temDigito) {
+            limpo += exp;
+            l.fim = j;
+        }
+    }
+    double v = 0.0;
+    const char* ini = limpo.data();
+    if (limpo[0] == '-') ++ini;  // from_chars takes no sign other than a leading minus
+    std::string_view sv(ini, static_cast<std::size_t>(limpo.data() + limpo.size() - ini));
+    if (sv == ".") return l;
+    auto r = std::from_chars(sv.data(), sv.data() + sv.size(), v, std::chars_format::general);
+    if (r.ec != std::errc()) {
+        l.grande = true;
+        return l;
+    }
+    l.valor = limpo[0] == '-' ? -v : v;
+    return l;
 }
 
 std::string Geral(double valor, int digitos) {
@@ -62,74 +156,28 @@ std::string Impresso(double valor, int digitos, char separador) {
 
 }  // namespace
 
-double Val(std::string_view texto) {
-    std::size_t i = 0;
-    while (i < texto.size() && eBranco(texto[i])) ++i;
-    if (i + 1 < texto.size() && texto[i] == '&') {
-        char b = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[i + 1])));
-        if (b == 'H') return ValBase(texto.substr(i + 2), 16);
-        if (b == 'O') return ValBase(texto.substr(i + 2), 8);
-    }
-    // Gather the number's characters without blanks, then convert in the C locale.
-    std::string limpo;
-    bool ponto = false, digitoMantissa = false;
-    std::size_t j = i;
-    auto proximo = [&]() -> char {
-        while (j < texto.size() && eBranco(texto[j])) ++j;
-        return j < texto.size() ? texto[j] : '\0';
-    };
-    char c = proximo();
-    if (c == '+' || c == '-') {
-        if (c == '-') limpo += '-';
-        ++j;
-    }
-    for (c = proximo(); c != '\0'; c = proximo()) {
-        if (c >= '0' && c <= '9') {
-            limpo += c;
-            digitoMantissa = true;
-        } else if (c == '.' && !ponto) {
-            limpo += c;
-            ponto = true;
-        } else {
-            break;
-        }
-        ++j;
-    }
-    if (!digitoMantissa) return 0.0;
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
-        std::string exp = "e";
-        ++j;
-        char s = proximo();
-        if (s == '+' || s == '-') {
-            exp += s;
-            ++j;
-        }
-        bool temDigito = false;
-        for (char d = proximo(); d >= '0' && d <= '9'; d = proximo()) {
-            exp += d;
-            temDigito = true;
-            ++j;
-        }
-        if (temDigito) limpo += exp;
-    }
-    double v = 0.0;
-    const char* ini = limpo.data();
-    if (limpo[0] == '-') ++ini;  // from_chars takes no sign other than a leading minus
-    std::string_view sv(ini, static_cast<std::size_t>(limpo.data() + limpo.size() - ini));
-    if (sv.empty() || sv == ".") return 0.0;
-    auto r = std::from_chars(sv.data(), sv.data() + sv.size(), v, std::chars_format::general);
-    if (r.ec != std::errc()) return 0.0;
-    return limpo[0] == '-' ? -v : v;
-}
+double Val(std::string_view texto) { return LeInicio(texto).valor; }
 
-float Converte_Numero(std::string_view texto) {
+LeituraNumero Le_Numero(std::string_view texto) {
     std::string t(texto);
     if (auto p = t.find(','); p != std::string::npos) t[p] = '.';
-    double v = Val(t);
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-        return 0.0f;
-    return static_cast<float>(v);
+    const Lido l = LeInicio(t);
+    LeituraNumero n;
+    n.numero = l.digitos;
+    if (!std::isfinite(l.valor) || std::fabs(l.valor) > static_cast<double>(std::numeric_limits<float>::max()) ||
+        l.grande) {
+        n.foraDoAlcance = l.digitos;
+    } else {
+        n.valor = static_cast<float>(l.valor);
+        n.foraDoAlcance = l.valor != 0.0 && n.valor == 0.0f;  // below the smallest float
+    }
+    std::size_t i = l.fim;
+    while (i < t.size() && eBranco(t[i])) ++i;
+    n.inteiro = l.digitos && i == t.size();
+    return n;
 }
+
+float Converte_Numero(std::string_view texto) { return Le_Numero(texto).valor; }
 
 std::optional<std::int16_t> ArredondaInteiro(double valor) {
     if (!std::isfinite(valor)) return std::nullopt;
@@ -170,7 +218,20 @@ std::string Percentual(double fracao, char separador) {
     return ComSeparador(s, separador) + "%";
 }
 
-std::string RotuloGrafico(double valor) { return SemZeroInicial(Geral(valor, 15)); }
+std::string RotuloGrafico(double valor) {
+    if (!std::isfinite(valor)) return Geral(valor, 7);
+    // The double nearest the value's 7-digit decimal, then its shortest plain form: 184.0742f +
+    // 100 reads 284.0742, not the 284.074203491211 that a float carries in double.
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 6);
+    double arredondado = 0.0;
+    std::from_chars(buf, r.ptr, arredondado, std::chars_format::scientific);
+    if (arredondado == 0.0) return "0";
+    const double m = std::fabs(arredondado);
+    if (m < 1e-6 || m >= 1e15) return SemZeroInicial(Geral(arredondado, 7));
+    r = std::to_chars(buf, buf + sizeof buf, arredondado, std::chars_format::fixed);
+    return SemZeroInicial(std::string(buf, r.ptr));
+}
 
 std::string TextoDecimalSimples(float valor) {
     return SemZeroInicial(Geral(static_cast<double>(valor), 7));

@@ -18,6 +18,16 @@ double Val(std::string_view texto);
 // A value beyond the float range gives 0, like any other text that is not a usable number.
 float Converte_Numero(std::string_view texto);
 
+// Converte_Numero's reading, with how much of the text it used, so that a caller can tell the
+// user what was not read as typed ("12a" is read as 12, "abc" is no number, "1e40" too large).
+struct LeituraNumero {
+    float valor = 0.0f;          // what Converte_Numero gives
+    bool numero = false;         // the text starts with a number (blanks aside)
+    bool foraDoAlcance = false;  // that number is beyond what a float holds, read as 0
+    bool inteiro = false;        // the number is the whole text (trailing blanks aside)
+};
+LeituraNumero Le_Numero(std::string_view texto);
+
 // Rounds to a 16-bit Integer with halves to even; nothing when out of range or not finite.
 std::optional<std::int16_t> ArredondaInteiro(double valor);
 
@@ -41,7 +51,8 @@ std::string NumeroImpresso(std::int16_t valor);
 // The "0.00%" pattern: the fraction times 100 with two decimals and a percent sign.
 std::string Percentual(double fracao, char separador = SeparadorDecimal());
 
-// Chart number labels: locale-independent, up to 15 significant digits, ".5" for one half.
+// Chart number labels: locale-independent, rounded to 7 significant digits (the precision of the
+// single-precision values they show) and written as plain decimals, ".5" for one half.
 std::string RotuloGrafico(double valor);
 
 // Plain decimal text of a float: point separator, 7 significant digits, ".5" for one half.

@@ -10,6 +10,7 @@
 
 #include "analise.h"
 #include "detalhes.h"
+#include "detalhes_tabelas.h"
 #include "estudo.h"
 #include "fluxo.h"
 #include "numeros.h"
@@ -28,7 +29,7 @@ public:
 namespace {
 
 // The details of a run: every number present is finite, every interval ordered, the best
-// minimum life inside [0, first listed time).
+// minimum life inside [0, first listed time); then written as text in both languages.
 void Detalhes(const orv::Graficos& g, const orv::EntradaCalculo& entrada, std::size_t tamanho) {
     const std::vector<orv::PontoDado> pontos = orv::Pontos_Da_Entrada(entrada);
     const double nivel = 0.5 + static_cast<double>(tamanho % 49) / 100.0;
@@ -58,19 +59,28 @@ void Detalhes(const orv::Graficos& g, const orv::EntradaCalculo& entrada, std::s
             intervalo(b.fisher);
         }
     }
+    for (const orv::VidaB& b : d.vidasBRegressao)
+        if (b.tempo) finito(*b.tempo);
     if (d.melhorVidaMinima && !pontos.empty() &&
         !(d.melhorVidaMinima->vidaMinima >= 0 && d.melhorVidaMinima->vidaMinima < pontos.front().tempo))
         std::abort();
+    const orv::DetalhesEscritos escritos = orv::Escreve_Detalhes(d, {"t", "h"}, tamanho % 2 == 0, ',');
+    for (const orv::TabelaDetalhes& t : escritos.tabelas)
+        for (const auto& linha : t.linhas)
+            if (linha.size() != t.cabecalho.size()) std::abort();
+    (void)orv::Texto_Tabulado(escritos);
+    (void)orv::Texto_Alinhado(escritos);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     const std::string conteudo(reinterpret_cast<const char*>(dados), tamanho);
-    (void)orv::Converte_Numero(conteudo);
+    (void)orv::Le_Numero(conteudo);
     const orv::LeituraEstudo r = orv::Le_Estudo_Texto(conteudo);
     if (!r.ok()) return 0;
     const orv::Estudo& e = r.estudo;
+    (void)orv::Texto_Linhas_Nao_Lidas(orv::Linhas_Nao_Lidas({e.grade, e.TxtAmostra, e.VidaMin}), tamanho % 2 == 0);
     for (const char* metodo : {"E", "G"}) {
         orv::Graficos g;
         orv::AplicaOpcoesAoEstado(e, g);

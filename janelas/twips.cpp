@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -29,6 +30,27 @@ QRect RetanguloTwips(int esquerda, int topo, int largura, int altura) {
 
 void PosicionaTwips(QWidget& w, int esquerda, int topo, int largura, int altura) {
     w.setGeometry(RetanguloTwips(esquerda, topo, largura, altura));
+}
+
+QPoint LugarAoLado(const QRect& principal, const QSize& tamanho, const QRect& tela) {
+    int x = principal.right() + 1;
+    if (x + tamanho.width() - 1 > tela.right()) {
+        x = principal.left() - tamanho.width();
+        if (x < tela.left()) x = tela.right() + 1 - tamanho.width();
+    }
+    x = std::max(x, tela.left());
+    const int y = std::max(std::min(principal.top(), tela.bottom() + 1 - tamanho.height()), tela.top());
+    return {x, y};
+}
+
+void PoeAoLado(QWidget& janela, const QWidget& principal) {
+    janela.adjustSize();
+    // A window not yet shown has no frame of its own: the main window's tells its size.
+    const QRect quadro = principal.frameGeometry(), dentro = principal.geometry();
+    const QSize tamanho = janela.size() + QSize(quadro.width() - dentro.width(), quadro.height() - dentro.height());
+    const QScreen* tela = principal.screen() ? principal.screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    janela.move(LugarAoLado(quadro, tamanho, tela->availableGeometry()));
 }
 
 QFrame* LinhaHorizontal(QWidget* pai, int x1, int x2, int y, const QColor& cor, int espessura) {

@@ -168,64 +168,137 @@ void Desenha_Relatorio(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d)
     Em(P, T.conclusao, 750, 13050);
 }
 
-void Desenha_Pagina_Detalhes(PaginaRelatorio& P, const DadosRelatorio& d) {
-    const bool ingles = d.idioma == 0;
-    constexpr float Esquerda = 700, Direita = 11050, Folga = 160, Passo = 250;
-    P.SetFont("Arial", 14, true);
-    CentradoEm(P, ingles ? "ORVANTA - Analysis details" : "ORVANTA - Detalhes da análise", 5500, 500);
-    P.SetFont("Arial", 10, true);
-    Em(P, d.TxtTitul, Esquerda, 1000);
-    TerminandoEm(P, "n = " + d.TxtAmostra, 11000, 1000);
-    Linha(P, Esquerda, 1350, Direita, 1350);
+namespace {
 
-    float y = 1550;
-    for (const TabelaDetalhes& t : d.detalhes) {
-        P.SetFont("Arial", 10, true);
-        Em(P, t.titulo, Esquerda, y);
-        y += 330;
+// The words of a text in lines no wider than `largura` in the current font.
+std::vector<std::string> Quebra(PaginaRelatorio& P, const std::string& texto, float largura) {
+    std::vector<std::string> linhas;
+    std::string linha;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        std::size_t fim = texto.find(' ', i);
+        if (fim == std::string::npos) fim = texto.size();
+        const std::string palavra = texto.substr(i, fim - i);
+        const std::string tentativa = linha.empty() ? palavra : linha + " " + palavra;
+        if (!linha.empty() && P.TextWidth(tentativa) > largura) {
+            linhas.push_back(linha);
+            linha = palavra;
+        } else {
+            linha = tentativa;
+        }
+        i = fim + 1;
+    }
+    if (!linha.empty()) linhas.push_back(linha);
+    return linhas;
+}
+
+// The details page's body from y = 1000 in type of `pontos` points: drawn, or only measured.
+// The y where it ends; beyond any page when a table does not fit the width.
+float CorpoDetalhes(PaginaRelatorio& P, const DetalhesEscritos& e, double pontos, bool desenha) {
+    constexpr float Esquerda = 700, Direita = 11050, Recuo = 150;
+    const double menor = pontos - 1;
+    auto fonte = [&P](double p, bool negrito) { P.SetFont("Arial", p, negrito); };
+    auto texto = [&](const std::string& t, float x, float y) {
+        if (desenha) Em(P, t, x, y);
+    };
+    fonte(pontos, false);
+    const float passo = 1.35f * P.TextHeight("H");
+    float y = 1000;
+
+    // The study: captions in bold, their values lined up after the widest caption.
+    fonte(pontos, true);
+    float legenda = 0;
+    for (const auto& [l, v] : e.estudo) legenda = std::max(legenda, P.TextWidth(l));
+    for (const auto& [l, v] : e.estudo) {
+        fonte(pontos, true);
+        texto(l, Esquerda, y);
+        fonte(pontos, false);
+        texto(v, Esquerda + legenda + 150, y);
+        y += passo;
+    }
+    y += passo / 3;
+    fonte(pontos, false);
+    for (const std::string& a : e.avisos)
+        for (const std::string& l : Quebra(P, a, Direita - Esquerda)) {
+            texto(l, Esquerda, y);
+            y += passo;
+        }
+    if (desenha) Linha(P, Esquerda, y + passo / 4, Direita, y + passo / 4);
+    y += passo;
+
+    for (const TabelaDetalhes& t : e.tabelas) {
+        fonte(pontos, true);
+        for (const std::string& l : Quebra(P, t.titulo, Direita - Esquerda)) {
+            texto(l, Esquerda, y);
+            y += passo;
+        }
         if (!t.motivo.empty()) {
-            P.SetFont("Arial", 9, false);
-            Em(P, "  " + t.motivo, Esquerda, y);
-            y += Passo + 250;
+            fonte(pontos, false);
+            texto(t.motivo, Esquerda + Recuo, y);
+            y += 1.5f * passo;
             continue;
         }
-        // Columns as wide as their widest cell in the font they are written in; a table wider
-        // than the page is written smaller.
-        for (double pontos : {9.0, 8.0, 7.0}) {
-            std::vector<float> larguras(t.cabecalho.size(), 0.0f);
-            auto mede = [&](const std::vector<std::string>& celulas, bool negrito) {
-                P.SetFont("Arial", pontos, negrito);
-                for (std::size_t i = 0; i < celulas.size() && i < larguras.size(); ++i)
-                    larguras[i] = std::max(larguras[i], P.TextWidth(celulas[i]));
-            };
-            mede(t.cabecalho, true);
-            for (const auto& l : t.linhas) mede(l, false);
-            float total = 0;
-            for (float w : larguras) total += w + Folga;
-            if (total > Direita - Esquerda - 150 && pontos > 7.0) continue;
-            auto escreve = [&](const std::vector<std::string>& celulas, bool negrito) {
-                P.SetFont("Arial", pontos, negrito);
-                float x = Esquerda + 150;
-                for (std::size_t i = 0; i < celulas.size() && i < larguras.size(); ++i) {
-                    Em(P, celulas[i], x, y);
-                    x += larguras[i] + Folga;
-                }
-                y += Passo;
-            };
-            escreve(t.cabecalho, true);
-            Linha(P, Esquerda + 150, y - 15, Esquerda + 150 + total - Folga, y - 15);
-            for (const auto& l : t.linhas) escreve(l, false);
+        // Columns as wide as their widest cell, the marked row in bold; the numbers end at their
+        // column's right edge, as the window shows them.
+        const float folga = 2.5f * P.TextWidth("0");
+        std::vector<float> larguras(t.cabecalho.size(), 0.0f);
+        auto mede = [&](const std::vector<std::string>& celulas, bool negrito) {
+            fonte(pontos, negrito);
+            for (std::size_t i = 0; i < celulas.size() && i < larguras.size(); ++i)
+                larguras[i] = std::max(larguras[i], P.TextWidth(celulas[i]));
+        };
+        mede(t.cabecalho, true);
+        for (std::size_t r = 0; r < t.linhas.size(); ++r) mede(t.linhas[r], static_cast<int>(r) == t.destacada);
+        float total = 0;
+        for (float w : larguras) total += w + folga;
+        total -= folga;
+        if (Esquerda + Recuo + total > Direita) return 1e9f;
+        auto escreve = [&](const std::vector<std::string>& celulas, bool negrito) {
+            fonte(pontos, negrito);
+            float x = Esquerda + Recuo;
+            for (std::size_t i = 0; i < celulas.size() && i < larguras.size(); ++i) {
+                texto(celulas[i], i == 0 ? x : x + larguras[i] - P.TextWidth(celulas[i]), y);
+                x += larguras[i] + folga;
+            }
+            y += passo;
+        };
+        escreve(t.cabecalho, true);
+        if (desenha) Linha(P, Esquerda + Recuo, y - passo * 0.12f, Esquerda + Recuo + total, y - passo * 0.12f);
+        for (std::size_t r = 0; r < t.linhas.size(); ++r) escreve(t.linhas[r], static_cast<int>(r) == t.destacada);
+        fonte(menor, false);
+        for (const std::string& n : t.notas)
+            for (const std::string& l : Quebra(P, n, Direita - Esquerda - Recuo)) {
+                texto(l, Esquerda + Recuo, y);
+                y += 1.35f * P.TextHeight("H");
+            }
+        y += passo;
+    }
+    return y;
+}
+
+}  // namespace
+
+void Desenha_Pagina_Detalhes(PaginaRelatorio& P, const DadosRelatorio& d) {
+    if (!d.detalhes) return;
+    const bool ingles = d.idioma == 0;
+    P.SetFont("Arial", 14, true);
+    CentradoEm(P, ingles ? "ORVANTA - Analysis details" : "ORVANTA - Detalhes da análise", 5500, 500);
+    // The largest type whose body ends above where the first page's conclusion box ends.
+    constexpr float Fim = 14500;
+    double pontos = 7;
+    for (double p = 13; p > 7; p -= 0.5)
+        if (CorpoDetalhes(P, *d.detalhes, p, false) <= Fim) {
+            pontos = p;
             break;
         }
-        y += 250;
-    }
+    CorpoDetalhes(P, *d.detalhes, pontos, true);
 }
 
 void Imprime_Copias(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d, int copias) {
     for (int i = 1; i <= copias; ++i) {
         if (i > 1) P.NewPage();
         Desenha_Relatorio(P, g, d);
-        if (!d.detalhes.empty()) {
+        if (d.detalhes) {
             P.NewPage();
             Desenha_Pagina_Detalhes(P, d);
         }

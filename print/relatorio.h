@@ -70,7 +70,7 @@ struct DadosRelatorio {
     int idioma = 0;          // language selector entry: 0 English, otherwise Portuguese
     // The analysis details in the report's language; when there are any, each copy gets a
     // second page with them.
-    std::vector<TabelaDetalhes> detalhes;
+    std::optional<DetalhesEscritos> detalhes;
 };
 
 // The report's data from a study's boxes, the result boxes and the language entry: the one
@@ -100,7 +100,8 @@ std::string TextoVidaMinima(float valor);
 // The hazard chart writes TempoTransicao, hence the state by reference.
 void Desenha_Relatorio(PaginaRelatorio& Printer, Graficos& g, const DadosRelatorio& d);
 
-// The details page: the header of the first page, then each table of the details.
+// The details page: the header of the first page, the study's lines and what is shown, then each
+// table of the details with its notes, numbers right-aligned, in the largest type that fits.
 void Desenha_Pagina_Detalhes(PaginaRelatorio& Printer, const DadosRelatorio& d);
 
 // copias copies (one page each, two with details), with a new page between pages and none

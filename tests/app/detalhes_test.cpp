@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 #include "detalhes.h"
@@ -20,6 +21,7 @@
 #include "orv6.h"
 #include "apoio_janela.h"
 #include "roteiro.h"
+#include "twips.h"
 
 using namespace orv;
 
@@ -49,6 +51,15 @@ private:
     static QString Celula(const JanelaDetalhes* d, int tabela, int linha, int coluna) {
         const QTableWidgetItem* item = d->Tabela[static_cast<std::size_t>(tabela)]->item(linha, coluna);
         return item ? item->text() : QString();
+    }
+    // Every cell after a row's name is empty or wholly a number: no sentence in a number column.
+    static void SoNumeros(const JanelaDetalhes* d) {
+        for (const TabelaDetalhes& t : d->Tabelas())
+            for (const auto& linha : t.linhas)
+                for (std::size_t c = 1; c < linha.size(); ++c) {
+                    const LeituraNumero n = Le_Numero(linha[c]);
+                    QVERIFY2(linha[c].empty() || (n.numero && n.inteiro), linha[c].c_str());
+                }
     }
 
 private slots:
@@ -89,6 +100,10 @@ private slots:
         Calcula();
         JanelaDetalhes* d = Abre();
         QCOMPARE(d->CmbConfianca->currentText(), QStringLiteral("90 %"));
+        QStringList niveis;
+        for (int i = 0; i < d->CmbConfianca->count(); ++i) niveis << d->CmbConfianca->itemText(i);
+        QCOMPARE(niveis, (QStringList{"80 %", "90 %", "95 %", "99 %"}));  // ascending
+        QVERIFY(d->Titulos[1]->text().contains(QStringLiteral("two-sided 90 %")));
         auto largura = [d] {
             return Converte_Numero(Celula(d, 1, 0, 3).toStdString()) - Converte_Numero(Celula(d, 1, 0, 2).toStdString());
         };
@@ -101,6 +116,126 @@ private slots:
         emit d->TxtPercentual->editingFinished();
         QCOMPARE(d->Tabela[2]->rowCount(), 5);
         QVERIFY(Celula(d, 2, 4, 0).startsWith(QStringLiteral("B2")));
+        QCOMPARE(d->LblPercentualInvalido->text(), QString());
+    }
+
+    // A percentage that gives no B-life is marked beside the box, not ignored in silence.
+    void percentualInvalido_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("100") << "100";
+        QTest::newRow("0") << "0";
+        QTest::newRow("-5") << "-5";
+        QTest::newRow("not a number") << "abc";
+        QTest::newRow("a number with a tail") << "5x";
+    }
+    void percentualInvalido() {
+        QFETCH(QString, texto);
+        Calcula();
+        JanelaDetalhes* d = Abre();
+        d->TxtPercentual->setText(texto);
+        emit d->TxtPercentual->editingFinished();
+        QCOMPARE(d->Tabela[2]->rowCount(), 4);
+        QCOMPARE(d->LblPercentualInvalido->text(), QStringLiteral("not a percentage between 0 and 100"));
+        janela->FuIdioma[1]->trigger();
+        QCOMPARE(d->LblPercentualInvalido->text(), QString::fromUtf8("não é uma porcentagem entre 0 e 100"));
+        d->TxtPercentual->clear();
+        emit d->TxtPercentual->editingFinished();
+        QCOMPARE(d->LblPercentualInvalido->text(), QString());
+    }
+
+    // The window says what it shows: the study and its unit, the minimum life every fit uses
+    // with eta measured from it, and which fit the main window shows. By hand: with a minimum
+    // life of 50 the main window's characteristic life is 50 + eta, so the details' eta of the
+    // likelihood fit is the box's value less 50 (to the boxes' seven digits).
+    void dizOQueMostra() {
+        janela->TxtUnidade->setText(QStringLiteral("h"));
+        janela->VidaMin->setText(QStringLiteral("50"));
+        Calcula();
+        JanelaDetalhes* d = Abre();
+        const auto& estudo = d->Escritos().estudo;
+        QCOMPARE(estudo.size(), std::size_t{4});
+        QCOMPARE(QString::fromStdString(estudo[1].second), QStringLiteral("13"));
+        QCOMPARE(QString::fromStdString(estudo[2].second), QStringLiteral("h"));
+        QCOMPARE(QString::fromStdString(estudo[3].first), QString::fromUtf8("Minimum life (δ):"));
+        QCOMPARE(QString::fromStdString(estudo[3].second), QStringLiteral("50 h"));
+        QCOMPARE(d->ValorEstudo[3]->text(), QStringLiteral("50 h"));
+        QVERIFY(d->LblAvisos->text().contains(QString::fromUtf8("η is measured from it")));
+        QVERIFY(d->LblAvisos->text().contains(QStringLiteral("maximum-likelihood fit (marked *)")));
+        QCOMPARE(d->Tabelas()[0].destacada, 2);
+        QCOMPARE(d->Tabelas()[0].cabecalho[2], std::string("η (h)"));
+        QVERIFY(d->Tabela[0]->item(2, 0)->font().bold());
+        const int k = Classifica_Periodo(g.BetaAtual);
+        const float etaAcima = Converte_Numero(janela->VC[static_cast<std::size_t>(k)]->text().toStdString()) - 50.0f;
+        QVERIFY(std::fabs(Converte_Numero(Celula(d, 0, 2, 2).toStdString()) - etaAcima) < 1e-3f * etaAcima);
+        SoNumeros(d);
+    }
+
+    // Fitted by regression, the regression's row is marked and its B-lives shown beside the
+    // likelihood fit's: t_p = gamma + eta (-ln(1 - p))^(1/beta) from the row's own beta and eta.
+    void regressaoMostrada() {
+        roteiro->metodo = 0;
+        janela->VidaMin->setText(QStringLiteral("50"));
+        for (int i = 0; i < 12; ++i) janela->Grade->DefineTextMatrix(i + 1, 0, QString::number(119 + 40 * i));
+        janela->TxtAmostra->setText(QStringLiteral("12"));
+        roteiro->limite = -1;
+        janela->cmdCalc->click();
+        JanelaDetalhes* d = Abre();
+        QCOMPARE(d->Tabelas()[0].destacada, 0);
+        QVERIFY(d->LblAvisos->text().contains(QStringLiteral("rank regression on Y (marked *)")));
+        QCOMPARE(Celula(d, 0, 0, 1), janela->B[static_cast<std::size_t>(Classifica_Periodo(g.Beta[3] > 0 ? g.Beta[3] : g.Beta[2] > 0 ? g.Beta[2] : g.Beta[1]))]->text());
+        const auto& cab = d->Tabelas()[2].cabecalho;
+        QCOMPARE(cab.size(), std::size_t{5});
+        QCOMPARE(QString::fromStdString(cab[1]), QStringLiteral("Rank regression on Y *"));
+        const double beta = Converte_Numero(Celula(d, 0, 0, 1).toStdString());
+        const double eta = Converte_Numero(Celula(d, 0, 0, 2).toStdString());
+        const double b10 = 50 + eta * std::pow(-std::log(0.9), 1 / beta);
+        QVERIFY(std::fabs(Converte_Numero(Celula(d, 2, 2, 1).toStdString()) - b10) < 1e-5 * b10);  // 7 digits of each
+        SoNumeros(d);
+    }
+
+    // A study split into life periods: no row is the main window's fit, and the window says the
+    // details take all failures as one population.
+    void divididoEmPeriodos() {
+        // 30 failures at the median ranks of three Weibull segments (early, constant, wear-out):
+        // the pooled line is poor and a threshold of 95 splits them.
+        const struct {
+            int ate;
+            double beta, eta;
+        } segmentos[] = {{10, 0.6, 2000}, {20, 1.0, 900}, {30, 3.5, 900}};
+        QStringList tempos;
+        for (int i = 1, s = 0; i <= 30; ++i) {
+            while (i > segmentos[s].ate) ++s;
+            const double F = (i - 0.3) / 30.4;
+            tempos << QString::number(segmentos[s].eta * std::pow(-std::log(1 - F), 1 / segmentos[s].beta), 'g', 9);
+        }
+        for (int i = 0; i < tempos.size(); ++i) janela->Grade->DefineTextMatrix(i + 1, 0, tempos[i]);
+        janela->TxtAmostra->setText(QStringLiteral("30"));
+        roteiro->limite = 95;
+        janela->cmdCalc->click();
+        QVERIFY(g.FimPeriodo[1] > 0 || g.FimPeriodo[2] > 0);
+        JanelaDetalhes* d = Abre();
+        QVERIFY(d->LblAvisos->text().contains(QStringLiteral("all failures as one population")));
+        QCOMPARE(d->Tabelas()[0].destacada, -1);
+        QCOMPARE(d->Tabelas()[2].cabecalho.size(), std::size_t{4});
+    }
+
+    // Beside the main window: right of it when there is room, else left, else against the
+    // screen's right edge, level with its top and inside the screen.
+    void aoLado_data() {
+        QTest::addColumn<QRect>("principal");
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<QPoint>("lugar");
+        const QSize d(500, 700);
+        QTest::newRow("room on the right") << QRect(0, 0, 780, 560) << d << QPoint(780, 0);
+        QTest::newRow("room on the left only") << QRect(600, 100, 780, 560) << d << QPoint(100, 100);
+        QTest::newRow("no room: the screen's right edge") << QRect(200, 50, 780, 560) << d << QPoint(780, 50);
+        QTest::newRow("kept inside the screen's height") << QRect(0, 600, 780, 400) << d << QPoint(780, 324);
+    }
+    void aoLado() {
+        QFETCH(QRect, principal);
+        QFETCH(QSize, tamanho);
+        QFETCH(QPoint, lugar);
+        QCOMPARE(LugarAoLado(principal, tamanho, QRect(0, 0, 1280, 1024)), lugar);
     }
 
     void usarECopiar() {
@@ -111,13 +246,28 @@ private slots:
         d->BtnUsar->click();
         const float gama = Converte_Numero(janela->VidaMin->text().toStdString());
         QVERIFY2(gama > 90 && gama < 119, qPrintable(janela->VidaMin->text()));  // below the first time
+        QCOMPARE(janela->VidaMin->cursorPosition(), 0);  // the box shows the number's leading digits
+        janela->TxtTitul->setText(QStringLiteral("Rig 4"));
+        janela->TxtUnidade->setText(QStringLiteral("h"));
         janela->cmdCalc->click();
         QVERIFY(roteiro->mensagens.isEmpty());
         d->BtnCopiar->click();
+        // The study first (title, size, unit, the minimum life in use), what is shown, then the tables.
         const QString copiado = QGuiApplication::clipboard()->text();
-        QVERIFY(copiado.startsWith(QStringLiteral("Estimation methods")));
-        QVERIFY(copiado.contains(QStringLiteral("Maximum likelihood\t")));
-        QVERIFY(copiado.contains(QStringLiteral("\r\n")));
+        const QString inicio = QStringLiteral("Title:\tRig 4\r\nSample size:\t13\r\nUnit:\th\r\n") +
+                               QString::fromUtf8("Minimum life (δ):\t") + janela->VidaMin->text() + QStringLiteral(" h\r\n");
+        QVERIFY2(copiado.startsWith(inicio), qPrintable(copiado.left(200)));
+        QVERIFY(copiado.contains(QStringLiteral("\r\nEstimation methods (all failures)\r\n")));
+        QVERIFY(copiado.contains(QStringLiteral("Maximum likelihood *\t")));
+
+        // In Portuguese the numbers take the comma, on screen and on the clipboard.
+        janela->FuIdioma[1]->trigger();
+        const std::string beta = d->Tabelas()[0].linhas[2][1];
+        QVERIFY2(beta.find(',') != std::string::npos && beta.find('.') == std::string::npos, beta.c_str());
+        QCOMPARE(Celula(d, 0, 2, 1), QString::fromStdString(beta));
+        d->BtnCopiar->click();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QString::fromUtf8("Máxima verossimilhança *\t") +
+                                                              QString::fromStdString(beta) + QLatin1Char('\t')));
     }
 
     void trocaDeIdioma() {
@@ -126,7 +276,7 @@ private slots:
         janela->FuIdioma[1]->trigger();
         QCOMPARE(d->windowTitle(), QStringLiteral("Detalhes da análise"));
         QVERIFY(d->Titulos[0]->text().startsWith(QStringLiteral("Métodos de estimação")));
-        QCOMPARE(Celula(d, 0, 2, 0), QStringLiteral("Máxima verossimilhança"));
+        QCOMPARE(Celula(d, 0, 2, 0), QString::fromUtf8("Máxima verossimilhança *"));
         QCOMPARE(janela->FuDetalhes->text(), QStringLiteral("&Detalhes da análise..."));
         janela->FuIdioma[0]->trigger();
         QCOMPARE(d->windowTitle(), QStringLiteral("Analysis details"));
@@ -167,9 +317,16 @@ private slots:
         QVERIFY(janela->Graf->isEnabled());
         JanelaDetalhes* d = Abre();
         QVERIFY(!Celula(d, 0, 0, 1).isEmpty());
-        QVERIFY(Celula(d, 0, 2, 1).contains(QStringLiteral("0.001 to 30")));
+        QCOMPARE(Celula(d, 0, 2, 1), QString());  // the reason goes under the table, not in a number column
+        QVERIFY(d->Notas[0]->text().contains(QStringLiteral("Maximum likelihood: ")));
+        QVERIFY(d->Notas[0]->text().contains(QStringLiteral("0.001 to 30")));
         QVERIFY(!d->Tabelas()[1].motivo.empty());
         QCOMPARE(d->Tabela[1]->rowCount(), 1);
+        SoNumeros(d);
+        // Fitted by regression: its B-lives stand beside the missing likelihood ones.
+        QCOMPARE(d->Tabela[2]->rowCount(), 4);
+        QVERIFY(!Celula(d, 2, 2, 1).isEmpty());
+        QCOMPARE(Celula(d, 2, 2, 2), QString());
     }
 };
 

@@ -35,13 +35,15 @@ private:
     Graficos g;
     std::unique_ptr<Orv6> janela;
     GradeDados* grade = nullptr;
+    teste::ApresentadorRoteiro* roteiro = nullptr;
 
     QAction* DelRow() const { return janela->Botao(QStringLiteral("DelRow")); }
     QAction* Paste() const { return janela->Botao(QStringLiteral("Paste")); }
 
-    // Row r holds the time r and the label l<r>, for every data row.
-    void Numera() {
-        for (int r = 1; r < grade->Rows(); ++r) {
+    // Row r holds the time r and the label l<r>, for every data row (or the first `ate`).
+    void Numera() { NumeraAte(199); }
+    void NumeraAte(int ate) {
+        for (int r = 1; r <= ate; ++r) {
             grade->DefineTextMatrix(r, 0, QString::number(r));
             grade->DefineTextMatrix(r, 1, QStringLiteral("l%1").arg(r));
         }
@@ -50,7 +52,9 @@ private:
 private slots:
     void init() {
         g = Graficos{};
-        janela = std::make_unique<Orv6>(g, std::make_unique<teste::ApresentadorRoteiro>());
+        auto r = std::make_unique<teste::ApresentadorRoteiro>();
+        roteiro = r.get();
+        janela = std::make_unique<Orv6>(g, std::move(r));
         grade = janela->Grade;
         janela->show();
         Area().clear();
@@ -157,8 +161,10 @@ private slots:
             << "1\ta\r\n2\tb\r\n3\tc\r\n" << 198 << QStringList{"1", "a", "2", "b"} << 199;
         QTest::newRow("line feed after carriage return optional")
             << "1\ta\r2\tb\r" << 1 << QStringList{"1", "a", "2", "b"} << 3;
-        QTest::newRow("text without a tab pastes nothing")
-            << "abc\r\ndef\r\n" << 4 << QStringList{"4", "l4", "5", "l5"} << 4;
+        QTest::newRow("line feeds alone end lines too")
+            << "1\ta\n2\tb\n" << 1 << QStringList{"1", "a", "2", "b"} << 3;
+        QTest::newRow("a column of times keeps the labels")
+            << "35\n36" << 4 << QStringList{"35", "l4", "36", "l5"} << 6;
         QTest::newRow("last line without carriage return takes the rest")
             << "1\ta\r\n2\tb" << 10 << QStringList{"1", "a", "2", "b"} << 12;
     }
@@ -241,14 +247,16 @@ private slots:
         QTest::addColumn<int>("linhaSel");
         QTest::addColumn<int>("inseridas");
         QTest::addColumn<QStringList>("esperado");  // time, label pairs from row linhaSel down
-        QTest::newRow("last line without line end is not pasted")
-            << "1\t\r\n2\tSUSP" << 4 << 4 << 1 << QStringList{"1", "", "4", "l4"};
+        QTest::newRow("last line without line end is pasted too")
+            << "1\t\r\n2\tSUSP" << 4 << 4 << 2 << QStringList{"1", "", "2", "SUSP", "4", "l4"};
         QTest::newRow("inserted where the selection ends")
             << "7\tsusp\r\n8\tx\r\n" << 3 << 6 << 2 << QStringList{"7", "susp", "8", "x", "6", "l6"};
         QTest::newRow("line without a tab fills the time only")
             << "9\r\n" << 2 << 2 << 1 << QStringList{"9", "", "2", "l2"};
-        QTest::newRow("line feeds without carriage returns paste nothing")
-            << "1\ta\n2\tb\n" << 4 << 4 << 0 << QStringList{"4", "l4"};
+        QTest::newRow("a column with line feeds alone")
+            << "1\n2\n" << 4 << 4 << 2 << QStringList{"1", "", "2", "", "4", "l4"};
+        QTest::newRow("carriage returns alone")
+            << "1\ta\r2\tb\r" << 4 << 4 << 2 << QStringList{"1", "a", "2", "b", "4", "l4"};
     }
     void colaLinhas() {
         QFETCH(QString, texto);
@@ -256,7 +264,7 @@ private slots:
         QFETCH(int, linhaSel);
         QFETCH(int, inseridas);
         QFETCH(QStringList, esperado);
-        Numera();
+        NumeraAte(150);
         Area().setText(texto);
         grade->SelecionaLinhas(linha, linhaSel);
         janela->BFerr_ButtonClick(QStringLiteral("Paste"));
@@ -264,8 +272,54 @@ private slots:
             QCOMPARE(grade->TextMatrix(linhaSel + i, 0), esperado[2 * i]);
             QCOMPARE(grade->TextMatrix(linhaSel + i, 1), esperado[2 * i + 1]);
         }
-        // Rows pushed below row 199 are dropped.
-        QCOMPARE(grade->TextMatrix(199, 0), QString::number(199 - inseridas));
+        // The rows below moved down by as many as were pasted; only empty rows left the grid.
+        QCOMPARE(grade->TextMatrix(150 + inseridas, 0), QStringLiteral("150"));
+        QCOMPARE(grade->TextMatrix(151 + inseridas, 0), QString());
+        QCOMPARE(grade->Rows(), 200);
+        QVERIFY(roteiro->mensagens.isEmpty());
+    }
+
+    // A paste that does not fit keeps the rows that do and says how many were left out: Ctrl+V
+    // stops at the last row; Paste rows never pushes a row with text out of the grid, so a full
+    // grid takes none and a grid with three empty rows at the bottom takes three.
+    void colagemQueNaoCabe_data() {
+        QTest::addColumn<bool>("inserir");
+        QTest::addColumn<int>("numeradas");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("coladas");
+        QTest::addColumn<QString>("ultima");  // row 199's time afterwards
+        QTest::addColumn<QString>("mensagem");
+        const QString cinco = QStringLiteral("1\n2\n3\n4\n5\n");
+        QTest::newRow("Ctrl+V from row 197") << false << 199 << cinco << 197 << 3 << "3"
+            << QString::fromUtf8("2 linhas não couberam nas 199 linhas da tabela e ficaram de fora\n\r"
+                                 "( 2 rows did not fit in the grid's 199 rows and were left out )");
+        QTest::newRow("Paste rows into a full grid") << true << 199 << cinco << 10 << 0 << "199"
+            << QString::fromUtf8("5 linhas não couberam nas 199 linhas da tabela e ficaram de fora\n\r"
+                                 "( 5 rows did not fit in the grid's 199 rows and were left out )");
+        QTest::newRow("Paste rows, three empty rows below, a blank line left out uncounted")
+            << true << 196 << QStringLiteral("1\n2\n3\n\n5\n") << 10 << 3 << "196"
+            << QString::fromUtf8("1 linha não coube nas 199 linhas da tabela e ficou de fora\n\r"
+                                 "( 1 row did not fit in the grid's 199 rows and was left out )");
+    }
+    void colagemQueNaoCabe() {
+        QFETCH(bool, inserir);
+        QFETCH(int, numeradas);
+        QFETCH(QString, texto);
+        QFETCH(int, linha);
+        QFETCH(int, coladas);
+        QFETCH(QString, ultima);
+        QFETCH(QString, mensagem);
+        NumeraAte(numeradas);
+        Area().setText(texto);
+        grade->DefineCelula(linha, 0);
+        if (inserir) janela->FuPaste->trigger();
+        else QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(roteiro->mensagens.size(), 1);
+        QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Warning);
+        QCOMPARE(roteiro->mensagens[0].texto, mensagem);
+        for (int i = 0; i < coladas; ++i) QCOMPARE(grade->TextMatrix(linha + i, 0), QString::number(i + 1));
+        QCOMPARE(grade->TextMatrix(199, 0), ultima);
         QCOMPARE(grade->Rows(), 200);
     }
 

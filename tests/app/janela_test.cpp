@@ -185,14 +185,22 @@ private slots:
         QTest::addColumn<QString>("amostra");
         QTest::addColumn<QString>("vidaMin");
         QTest::addColumn<QString>("texto");
-        const QString amostra = QStringLiteral("Tam. da amostra invalido\n\r( Invalid Sample size )");
         const QString vida = QString::fromUtf8("Vida mínima >= Primeira falha\n\r( Minimum Life >= First Fault )");
-        QTest::newRow("empty grid: smallest time counts as 0") << QStringList{} << "1" << "0" << vida;
+        QTest::newRow("empty grid: no failure times")
+            << QStringList{} << "1" << "0" << QStringLiteral("Nenhum tempo de falha na tabela\n\r( No failure times in the grid )");
         QTest::newRow("sample size below the rows with a time")
-            << QStringList{"100", "", "abc", "", "200", ""} << "1" << "0" << amostra;
-        QTest::newRow("sample size zero") << QStringList{"100", "", "200", ""} << "0" << "0" << amostra;
+            << QStringList{"100", "", "abc", "", "200", ""} << "1" << "0"
+            << QString::fromUtf8("Tam. da amostra invalido: 1 é menor que as 2 linhas com tempo; cada unidade listada "
+                                 "faz parte da amostra\n\r( Invalid Sample size: 1 is below the 2 rows with a time; "
+                                 "every unit listed belongs to the sample )");
+        QTest::newRow("sample size zero")
+            << QStringList{"100", "", "200", ""} << "0" << "0"
+            << QStringLiteral("Tam. da amostra invalido: deve ser de 1 a 200 unidades\n\r"
+                              "( Invalid Sample size: it must be from 1 to 200 units )");
         QTest::newRow("sample size above what the record holds")
-            << QStringList{"100", "", "200", ""} << "201" << "0" << amostra;
+            << QStringList{"100", "", "200", ""} << "201" << "0"
+            << QString::fromUtf8("Tam. da amostra invalido: 201 passa de 200, o máximo de unidades que o programa "
+                                 "analisa\n\r( Invalid Sample size: 201 is above 200, the most units the program analyses )");
         QTest::newRow("minimum life above the first time, a failure")
             << QStringList{"100", "", "150", "susp"} << "2" << "120" << vida;
         QTest::newRow("minimum life equal to a suspension's time")
@@ -235,15 +243,71 @@ private slots:
         QVERIFY(g.HistClasses > 0);
     }
 
-    void erroMantemGrafHabilitado() {
+    // A refused Calc after a good one leaves nothing of the earlier analysis on show: the chart
+    // area is cleared, the survival rows emptied, and Refresh, Print and the chart options follow
+    // the "no analysis" state.
+    void erroNaoDeixaNadaVelho() {
         Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
+        janela->TxtGarantia->setText(QStringLiteral("150"));
         janela->cmdCalc->click();
         QVERIFY(janela->Graf->isEnabled());
+        QVERIFY(!janela->TxtProb->text().trimmed().isEmpty());
+        janela->PicGraf->GaranteImagem();
+        janela->PicGraf->Imagem().fill(Qt::red);  // something drawn
+        const int desenhados = desenhos;
+
         janela->TxtAmostra->setText(QStringLiteral("1"));
         janela->cmdCalc->click();
         QCOMPARE(roteiro->mensagens.size(), 1);
-        QVERIFY(janela->Graf->isEnabled());
+        QVERIFY(!janela->Graf->isEnabled());
         QCOMPARE(Coluna(3), Vazia());
+        for (QLineEdit* c : {janela->TxtProb, janela->TxtLI, janela->TxtLS}) QVERIFY(c->text().trimmed().isEmpty());
+        QCOMPARE(teste::PixelsDaCor(janela->PicGraf->Imagem(), Qt::red), 0);
+        emit janela->MnArquivo->aboutToShow();
+        QVERIFY(!janela->FuPrint->isEnabled());
+        janela->Graf->click();
+        janela->MostraOpcoes();
+        QCOMPARE(roteiro->opcoesMostradas, 0);
+        janela->Imprime();
+        QVERIFY(!roteiro->impressoes.last().calculoDisponivel);
+        QCOMPARE(desenhos, desenhados);
+    }
+
+    // Rows that Calc would skip or read only in part are listed before it fits, in the interface
+    // language; Cancel leaves the earlier analysis as it was (flags included), Calculate fits the
+    // rows as read.
+    void linhasNaoLidasPerguntadas() {
+        Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
+        janela->cmdCalc->click();
+        QVERIFY(roteiro->perguntas.isEmpty());  // clean rows: no question
+        const QStringList antes = Coluna(3);
+        g.EscalasUsuario = "Y";
+
+        Preenche({{"100", ""}, {"200", ""}, {"400x", ""}, {"abc", "SUSP"}}, "4");
+        roteiro->resposta = false;
+        janela->cmdCalc->click();
+        QCOMPARE(roteiro->perguntas.size(), 1);
+        QCOMPARE(roteiro->perguntas[0].icone, QMessageBox::Warning);
+        QCOMPARE(roteiro->perguntas[0].texto,
+                 QStringLiteral("Calc does not read these rows as typed:\n"
+                                "Row 3: \"400x\" read as 400\n"
+                                "Row 4: \"abc\" is not a number, skipped\n\n"
+                                "Calculate with the rows as read?"));
+        QCOMPARE(roteiro->botoesPergunta[0], (QStringList{"Calculate", "Cancel"}));
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(Coluna(3), antes);
+        QCOMPARE(g.EscalasUsuario.str(), std::string("Y"));
+        QVERIFY(roteiro->mensagens.isEmpty());
+
+        janela->SelecionaIdioma(1);
+        roteiro->resposta = true;
+        janela->cmdCalc->click();
+        QCOMPARE(roteiro->perguntas.size(), 2);
+        QVERIFY(roteiro->perguntas[1].texto.startsWith(QString::fromUtf8("O cálculo não lê estas linhas")));
+        QCOMPARE(roteiro->botoesPergunta[1], (QStringList{"Calcular", "Cancelar"}));
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(int(g.NumDados), 3);  // 100, 200 and 400
+        QCOMPARE(g.Tempos[3], 400.0f);
     }
 
     void amostraArredondaMetadeParaPar_data() {

@@ -592,8 +592,8 @@ private slots:
         AindaCalcula();
     }
 
-    // Sample sizes typed in the box that the analysis cannot take: the sample-size message, the
-    // result boxes blank, Refresh as it was.
+    // Sample sizes typed in the box that the analysis cannot take: the sample-size message with its
+    // reason, the result boxes blank, and no analysis left on show.
     void tamanhoAmostraDigitado_data() {
         QTest::addColumn<QString>("amostra");
         QTest::newRow("40000") << "40000";
@@ -616,11 +616,14 @@ private slots:
         QCOMPARE(roteiro->mensagens.size(), 1);
         QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Critical);
         QCOMPARE(roteiro->mensagens[0].titulo, QStringLiteral("ERROR"));
-        QCOMPARE(roteiro->mensagens[0].texto, QStringLiteral("Tam. da amostra invalido\n\r( Invalid Sample size )"));
+        QVERIFY(roteiro->mensagens[0].texto.startsWith(QStringLiteral("Tam. da amostra invalido: ")));
+        QVERIFY(roteiro->mensagens[0].texto.contains(QStringLiteral("( Invalid Sample size: ")));
         QCOMPARE(roteiro->perguntasMetodo, 1);  // the analysis did not run
         for (const QString& t : Tabela()) QCOMPARE(t, QStringLiteral(" "));
-        QVERIFY(janela->Graf->isEnabled());
-        QVERIFY(Grafico() == grafico);  // the chart is not touched by a refused run
+        // A refused run leaves no analysis: no Refresh, and the chart of the earlier one is gone.
+        QVERIFY(!janela->Graf->isEnabled());
+        QVERIFY(Grafico() != grafico);
+        QCOMPARE(PixelsUmGrafico(), 0);
     }
 
     // The grid full: 199 rows with a sample size of 200 calculate, save (one blank row for the

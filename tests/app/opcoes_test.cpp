@@ -46,6 +46,7 @@ private slots:
     void camposAoMostrar();
     void listaSemCorrespondenciaMantemSelecao();
     void escalaAlemDasListas();
+    void escalasEmSeteDigitos();
     void ok_data();
     void ok();
     void amplitudeAoDigitar_data();
@@ -124,6 +125,36 @@ void TesteOpcoes::escalaAlemDasListas() {
     QCOMPARE(d.CmbI->currentText(), QStringLiteral("1E-05"));
     QCOMPARE(d.CmbF->currentText(), QStringLiteral("0.01"));  // a power the list has: no new entry
     QCOMPARE(d.CmbF->count(), 11);
+}
+
+// The scales in the program's seven-digit form, and OK without an edit keeps each stored value
+// exactly. By hand: the float 7.93 is 7.9300003051757812; the float nearest 1234.5674 is
+// 1234.5673828125, which seven digits write 1234.567, a float below it: read back, the largest
+// failure time would fall out of the histogram's last class.
+void TesteOpcoes::escalasEmSeteDigitos() {
+    Graficos g = Calculado();
+    g.HistMin = 7.93f;
+    g.HistMax = 1234.5674f;
+    g.HistClasses = 4;
+    g.EscalaFim = 123456789.0;
+    ApresentadorRoteiro ap;
+    Opcoes d(g, ap);
+    d.Prepara();
+    const QString s(QChar::fromLatin1(SeparadorDecimal()));
+    QCOMPARE(d.TxtIniH->text(), QStringLiteral("7") + s + QStringLiteral("93"));
+    QCOMPARE(d.TxtFimH->text(), QStringLiteral("1234") + s + QStringLiteral("567"));
+    QCOMPARE(d.TxtFimS->text(), QStringLiteral("1") + s + QStringLiteral("234568E+08"));
+    d.BtnOk->click();
+    QVERIFY(ap.erros.isEmpty());
+    QCOMPARE(g.HistMin, static_cast<double>(7.93f));
+    QCOMPARE(g.HistMax, static_cast<double>(1234.5674f));
+    QCOMPARE(g.EscalaFim, 123456789.0);
+
+    d.Prepara();
+    d.TxtFimH->setText(QStringLiteral("2000"));
+    d.BtnOk->click();
+    QCOMPARE(g.HistMax, 2000.0);
+    QCOMPARE(g.HistMin, static_cast<double>(7.93f));
 }
 
 void TesteOpcoes::ok_data() {

@@ -42,6 +42,9 @@ public:
     int perguntasMetodo = 0;
     int beeps = 0;
     QVector<MensagemVista> mensagens;
+    bool resposta = true;  // answer to a question: its first button
+    QVector<MensagemVista> perguntas;
+    QVector<QStringList> botoesPergunta;
 
     std::optional<QString> arquivoAbrir;   // answer of the open dialog (nothing: cancelled)
     std::optional<QString> arquivoGravar;  // answer of the save dialog
@@ -57,6 +60,12 @@ public:
 
     void mensagem(QMessageBox::Icon icone, const QString& titulo, const QString& texto) override {
         mensagens.push_back({icone, titulo, texto});
+    }
+    bool pergunta(QMessageBox::Icon icone, const QString& titulo, const QString& texto, const QString& sim,
+                  const QString& nao) override {
+        perguntas.push_back({icone, titulo, texto});
+        botoesPergunta.push_back({sim, nao});
+        return resposta;
     }
     void beep() override { ++beeps; }
     std::int16_t Pede_Pearson(Graficos& g) override {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "apoio_graficos.h"
+#include "detalhes_janela.h"
 #include "fprint.h"
 #include "metodo.h"
 #include "opcoes.h"
@@ -193,6 +194,16 @@ class TextosTest : public QObject {
             d->Ativa();
             return d;
         }
+        if (janela == QLatin1String("Detalhes")) {
+            auto d = std::make_unique<JanelaDetalhes>(nullptr);
+            d->AplicaIdioma(ingles);
+            std::vector<PontoDado> pontos;
+            for (int i = 1; i <= g.NumFalhas; ++i) pontos.push_back({g.Tempos[i], false});
+            d->Mostra(g, pontos, {"Ball bearings 6205, rig test", "h"});
+            d->TxtPercentual->setText(QStringLiteral("150"));
+            emit d->TxtPercentual->editingFinished();  // the mark beside the box shows too
+            return d;
+        }
         if (janela == QLatin1String("Orv6")) {
             auto w = std::make_unique<Orv6>(g, std::make_unique<teste::ApresentadorRoteiro>());
             w->SelecionaIdioma(ingles ? 0 : 1);
@@ -215,6 +226,8 @@ private slots:
         QTest::newRow("main window, English") << "Orv6" << true;
         QTest::newRow("main window, Portuguese") << "Orv6" << false;
         QTest::newRow("About box (one language)") << "SobreOrv" << true;
+        QTest::newRow("analysis details, English") << "Detalhes" << true;
+        QTest::newRow("analysis details, Portuguese") << "Detalhes" << false;
     }
 
     void cabem() {

@@ -165,6 +165,18 @@ TEST(Weibull, TwelveDecadesLabelledEverySecondOne) {
     EXPECT_EQ(s.Com(Op::CaixaCheia).size(), 10u);
 }
 
+// A minimum life typed as 184.0742 is a float, 184.07420349121094 in double: the decade labels
+// show its sum with the decade in seven significant digits (284.0742, 1184.074, 10184.07 by
+// hand), never the float's trailing noise.
+TEST(Weibull, DecadeLabelsInSevenDigitsOverAFloatMinimumLife) {
+    Graficos g = Estado(10, 2, 1000, 184.0742f);
+    g.WeibullIni = 100;
+    g.WeibullFim = 10000;
+    SuperficieGravacao s;
+    Grafico_Weibull(s, g, R, "Hs", PerfilTela, CaminhoTabelaPostos());
+    EXPECT_EQ(Nomes(TextosEm(s, R.Y1 + 30)), (std::vector<std::string>{"284.0742", "1184.074", "10184.07"}));
+}
+
 TEST(Weibull, ProbabilityLabelsWithOuterTicks) {
     Graficos g = Estado();
     SuperficieGravacao s;
@@ -484,14 +496,17 @@ TEST(TaxaFalhas, UsefulLifeEta1000NormalisesToFortyOne) {
     for (const Reg& t : RotulosEsquerda(s, R)) rotulos.push_back(t.texto);
     EXPECT_EQ(rotulos, (std::vector<std::string>{"0", "8.2", "16.4", "24.6", "32.8", "41"}));
     for (const Reg& t : RotulosEsquerda(s, R)) EXPECT_EQ(t.x1, std::floor(R.X0 - 60.0f * t.texto.size() - 130));
-    // "x 10" above the top left corner, the exponent half a line higher.
+    // "x 10" above the top left corner, the exponent half a line higher, then the unit the
+    // labels read in: 10 x 10^-2 % per Hs is the rate 0.001 per Hs.
     const auto x10 = TextosEm(s, R.Y0 - 200);
-    ASSERT_EQ(x10.size(), 1u);
+    ASSERT_EQ(x10.size(), 2u);
     EXPECT_EQ(x10[0].texto, "x 10");
+    EXPECT_EQ(x10[1].texto, " %/Hs");
     const auto expoente = TextosEm(s, R.Y0 - 300);
     ASSERT_EQ(expoente.size(), 1u);
     EXPECT_EQ(expoente[0].texto, "-2");
     EXPECT_FLOAT_EQ(expoente[0].x1, R.X0 + 240);
+    EXPECT_FLOAT_EQ(x10[1].x1, R.X0 + 240 + 120);  // after the exponent's two characters
     // The flat rate 0.001 at 10/41 of the height.
     const auto pts = s.Pontos(Curva);
     ASSERT_GT(pts.size(), 5000u);
@@ -658,8 +673,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Graficos& g) { g.Beta[2] = 1, g.Eta[2] = 1000, g.EscalaFim = -10; },
                   CausaErroGrafico::EscalaTempoNula,
                   [](const SuperficieGravacao& s, const Graficos&) {
-                      // frame, "x 10", the exponent, six ticks with six labels
-                      EXPECT_EQ(s.registros.size(), 15u);
+                      // frame, "x 10", the exponent, the unit, six ticks with six labels
+                      EXPECT_EQ(s.registros.size(), 16u);
                   }},
         CasoFalha{"HazardWearOutOnlyScaleNegative", GraficoTaxaFalhas, [](Graficos& g) { g.EscalaFim = -10; },
                   CausaErroGrafico::AlturaTaxaNula, SoMoldura},

@@ -157,7 +157,7 @@ TEST_F(CliTeste, DetailsAsTablesAndAsJson) {
     const std::string rig = std::string(ORVANTA_EXEMPLOS) + "/bearing_rig.orv";
     Saida s = Executa("analyse " + rig + " --details");
     ASSERT_EQ(s.status, 0) << s.err;
-    for (const char* t : {"Estimation methods", "Rank regression on X", "Bounds of the maximum-likelihood fit at 90 %",
+    for (const char* t : {"Estimation methods", "Rank regression on X", "Bounds of the maximum-likelihood fit, two-sided 90 %",
                           "B10", "Mean life", "Best minimum life"})
         EXPECT_NE(s.out.find(t), std::string::npos) << t;
 
@@ -196,6 +196,19 @@ TEST_F(CliTeste, DetailsGiveReasonsWhereTheyCannotBeComputed) {
     EXPECT_TRUE(d["rry"].isObject());
     EXPECT_TRUE(d["mle"].isNull());
     EXPECT_NE(d["mle_reason"].toString().indexOf(QLatin1String("0.001 to 30")), -1);
+}
+
+// The tool cannot ask, so it tells on standard error the rows the window would ask about, and
+// analyses the rows as read: here 100, 200 and 400 of "400h".
+TEST_F(CliTeste, RowsNotReadAsTypedAreWarnedAbout) {
+    const std::string p = Estudo("typos.orv", "Typos\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 4 \r\n100\r\n200\r\n"
+                                              "400h\r\nabc\r\n0\r\n0\r\n255\r\n65535\r\nY\r\nG\r\n-1 \r\nN\r\n");
+    const Saida s = Executa("analyse " + p + " --json");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_EQ(s.err, "orvanta-cli: warning: Calc does not read these rows as typed:\n"
+                     "Row 3: \"400h\" read as 400\n"
+                     "Row 4: \"abc\" is not a number, skipped\n");
+    EXPECT_EQ(Json(s.out)["failures"].toInt(), 3);
 }
 
 TEST_F(CliTeste, ConfidenceOutsideTheOpenIntervalIsAUsageError) {

@@ -126,23 +126,34 @@ TEST(Atualiza_Resultados, PeriodTextsAndCharacteristicLifeAboveMinimum) {
     EXPECT_EQ(c.Tmp[3], "1234.56 / ...");
 }
 
-// The design's messages, word for word. Which check speaks, by hand: with no row the smallest
-// time counts as 0, so minimum life 0 is not below it; the sample size must be positive and not
-// below the rows; above 200, or beyond a 16-bit Integer, the record cannot hold it (the
-// program's refusal, with the same message); the minimum life is compared with suspensions too.
+// The messages, word for word. Which check speaks, by hand: no row with a time at all says so
+// before anything else; the sample size must be a whole number from 1 to 200 (the record holds
+// 200 points; 40000 is beyond a 16-bit Integer and simply above the limit), and not below the
+// rows with a time; the minimum life is compared with suspensions too.
 TEST(Calcular, InputChecks) {
+    const std::string amostra = "Tam. da amostra invalido: ";
+    const std::string limites = amostra + "deve ser de 1 a 200 unidades\n\r( Invalid Sample size: it must be from 1 to 200 units )";
     struct {
         const char* nome;
         std::vector<LinhaGrade> linhas;
         const char* amostra;
         const char* vidaMin;
-        const char* mensagem;
+        std::string mensagem;
     } casos[] = {
-        {"empty grid", {}, "1", "0", "Vida mínima >= Primeira falha\n\r( Minimum Life >= First Fault )"},
-        {"sample below rows", {{"100", ""}, {"200", ""}}, "1", "0", "Tam. da amostra invalido\n\r( Invalid Sample size )"},
-        {"sample zero", {{"100", ""}}, "0", "0", "Tam. da amostra invalido\n\r( Invalid Sample size )"},
-        {"sample above 200", {{"100", ""}, {"200", ""}}, "201", "0", "Tam. da amostra invalido\n\r( Invalid Sample size )"},
-        {"sample beyond 16 bits", {{"100", ""}, {"200", ""}}, "40000", "0", "Tam. da amostra invalido\n\r( Invalid Sample size )"},
+        {"empty grid", {}, "1", "0", "Nenhum tempo de falha na tabela\n\r( No failure times in the grid )"},
+        {"only rows that are no times", {{"abc", "x"}, {"0", ""}}, "0", "0",
+         "Nenhum tempo de falha na tabela\n\r( No failure times in the grid )"},
+        {"sample below rows", {{"100", ""}, {"200", ""}}, "1", "0",
+         amostra + "1 é menor que as 2 linhas com tempo; cada unidade listada faz parte da amostra\n\r"
+                   "( Invalid Sample size: 1 is below the 2 rows with a time; every unit listed belongs to the sample )"},
+        {"sample zero", {{"100", ""}}, "0", "0", limites},
+        {"sample not a number", {{"100", ""}}, "n", "0", limites},
+        {"sample above 200", {{"100", ""}, {"200", ""}}, "201", "0",
+         amostra + "201 passa de 200, o máximo de unidades que o programa analisa\n\r"
+                   "( Invalid Sample size: 201 is above 200, the most units the program analyses )"},
+        {"sample beyond 16 bits", {{"100", ""}, {"200", ""}}, "40000", "0",
+         amostra + "40000 passa de 200, o máximo de unidades que o programa analisa\n\r"
+                   "( Invalid Sample size: 40000 is above 200, the most units the program analyses )"},
         {"minimum life at a suspension", {{"100", "susp"}, {"150", ""}, {"200", ""}}, "3", "100",
          "Vida mínima >= Primeira falha\n\r( Minimum Life >= First Fault )"},
     };
@@ -161,7 +172,7 @@ TEST(Calcular, InputChecks) {
     }
 }
 
-// More rows than the record holds: refused with the sample-size message (the program's choice).
+// More rows than the record holds: refused with the sample-size message and the count.
 TEST(Calcular, MoreThan200RowsAreRefused) {
     std::vector<LinhaGrade> linhas;
     for (int i = 1; i <= 201; ++i) linhas.push_back({std::to_string(i), ""});
@@ -170,7 +181,70 @@ TEST(Calcular, MoreThan200RowsAreRefused) {
     InteracaoRoteirizada ui;
     EXPECT_FALSE(Calcular(g, Entrada(linhas, "201"), false, c, ui));
     ASSERT_EQ(ui.mensagens.size(), 1u);
-    EXPECT_EQ(ui.mensagens[0], Mensagem_Dupla(MsgAmostraPt, MsgAmostraEn));
+    EXPECT_EQ(ui.mensagens[0], "Tam. da amostra invalido: 201 linhas com tempo passam de 200, o máximo que o programa "
+                               "analisa\n\r( Invalid Sample size: 201 rows with a time are more than the 200 the "
+                               "program analyses )");
+    EXPECT_EQ(g.NumDados, 0);
+}
+
+// Every non-empty row that Calc does not read as typed, with its grid row (from 1), in order; a
+// row with a number above 0 that is the whole text is read as typed, blanks aside.
+TEST(Linhas_Nao_Lidas, ListsSkippedAndPartlyReadRows) {
+    const std::vector<LinhaGrade> linhas{{"100", ""},  {"12a", "x"}, {"", ""},   {"abc", ""},  {"-50", "susp"},
+                                         {"", "SUSP"}, {"1e40", ""}, {" 7 ", ""}, {"1.234,5", ""}, {"0", ""}};
+    const std::vector<LinhaNaoLida> n = Linhas_Nao_Lidas(Entrada(linhas, "10"));
+    struct {
+        int linha;
+        const char* texto;
+        LeituraLinha leitura;
+    } esperado[] = {
+        {2, "12a", LeituraLinha::EmParte},       {4, "abc", LeituraLinha::NaoNumero},
+        {5, "-50", LeituraLinha::NaoPositivo},   {6, "SUSP", LeituraLinha::SemTempo},
+        {7, "1e40", LeituraLinha::ForaDoAlcance}, {9, "1.234,5", LeituraLinha::EmParte},
+        {10, "0", LeituraLinha::NaoPositivo},
+    };
+    ASSERT_EQ(n.size(), std::size(esperado));
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        SCOPED_TRACE(esperado[i].texto);
+        EXPECT_EQ(n[i].linha, esperado[i].linha);
+        EXPECT_EQ(n[i].texto, esperado[i].texto);
+        EXPECT_EQ(n[i].leitura, esperado[i].leitura);
+    }
+    EXPECT_EQ(n[0].valor, 12.0f);
+    EXPECT_EQ(n[5].valor, 1.234f);
+}
+
+// The message lists the first rows with what happened to each and counts the rest, so hundreds
+// of rows stay readable; each kind of row in both languages, word for word.
+TEST(Linhas_Nao_Lidas, MessageShowsTheFirstRowsAndACount) {
+    std::vector<LinhaGrade> linhas{{"12,5x", ""}, {"abc", ""}, {"-50", ""}, {"", "susp"}, {"1e40", ""}};
+    const std::vector<LinhaNaoLida> cinco = Linhas_Nao_Lidas(Entrada(linhas, "1"));
+    EXPECT_EQ(Texto_Linhas_Nao_Lidas(cinco, true, 10, '.'),
+              "Calc does not read these rows as typed:\n"
+              "Row 1: \"12,5x\" read as 12.5\n"
+              "Row 2: \"abc\" is not a number, skipped\n"
+              "Row 3: \"-50\" is not above 0, skipped\n"
+              "Row 4: label \"susp\" without a time, skipped\n"
+              "Row 5: \"1e40\" is too large or too small a number, skipped\n");
+    EXPECT_EQ(Texto_Linhas_Nao_Lidas(cinco, false, 10, ','),
+              "O cálculo não lê estas linhas como foram digitadas:\n"
+              "Linha 1: \"12,5x\" lido como 12,5\n"
+              "Linha 2: \"abc\" não é um número, ignorada\n"
+              "Linha 3: \"-50\" não é maior que 0, ignorada\n"
+              "Linha 4: rótulo \"susp\" sem tempo, ignorada\n"
+              "Linha 5: \"1e40\" é um número grande ou pequeno demais, ignorada\n");
+
+    std::vector<LinhaGrade> muitas(199, LinhaGrade{"x", ""});
+    muitas[0].tempo = std::string(40, 'z');
+    const std::vector<LinhaNaoLida> todas = Linhas_Nao_Lidas(Entrada(muitas, "1"));
+    const std::string texto = Texto_Linhas_Nao_Lidas(todas, true, 3, '.');
+    EXPECT_EQ(texto, "Calc does not read these rows as typed:\n"
+                     "Row 1: \"zzzzzzzzzzzzzzzzzzzzzzzz…\" is not a number, skipped\n"
+                     "Row 2: \"x\" is not a number, skipped\n"
+                     "Row 3: \"x\" is not a number, skipped\n"
+                     "... and 196 more rows.\n");
+    EXPECT_NE(Texto_Linhas_Nao_Lidas({todas[0], todas[1]}, false, 1, ',').find("... e mais 1 linha.\n"),
+              std::string::npos);
 }
 
 TEST(Calcular, ReadsRowsLabelsAndHalfEvenSampleSize) {

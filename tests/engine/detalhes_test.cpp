@@ -11,6 +11,7 @@
 
 #include "apoio.h"
 #include "detalhes.h"
+#include "detalhes_tabelas.h"
 #include "fluxo.h"
 #include "numeros.h"
 
@@ -284,6 +285,76 @@ TEST(Calcula_Detalhes, NoLikelihoodFitLeavesTheRegressions) {
     EXPECT_FALSE(d.mle);
     EXPECT_EQ(d.mle.motivo, "maximum likelihood estimate outside the range 0.001 to 30");
     EXPECT_TRUE(d.melhorVidaMinima || !d.melhorVidaMinima.motivo.empty());
+}
+
+// Which fit the main window shows follows from the record: the stored method, unless the run
+// left period ends (a split, fitted here as one population).
+TEST(Calcula_Detalhes, TellsWhichFitTheMainWindowShows) {
+    Analisado a = Analisa({{"100", ""}, {"200", ""}, {"400", ""}}, "3", "0");
+    EXPECT_EQ(Calcula_Detalhes(a.g, a.pontos).mostrado, AjusteMostrado::RegressaoY);
+    a.g.Metodo = "E";
+    EXPECT_EQ(Calcula_Detalhes(a.g, a.pontos).mostrado, AjusteMostrado::Verossimilhanca);
+    a.g.FimPeriodo[1] = 150;
+    EXPECT_EQ(Calcula_Detalhes(a.g, a.pontos).mostrado, AjusteMostrado::Periodos);
+}
+
+// The regression's B-lives lie on its line. Reference: the design's worked fit of 100, 200 and
+// 400 (beta 1.3887, eta 278.29, five digits each) gives B10 = 278.29 (-ln 0.9)^(1/1.3887) =
+// 55.0465 and B50 = 213.735 (Python); 1e-4 relative covers the five-digit inputs.
+TEST(Calcula_Detalhes, RegressionBLivesLieOnItsLine) {
+    const Analisado a = Analisa({{"100", ""}, {"200", ""}, {"400", ""}}, "3", "0");
+    const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos, 0.9, {20.0});
+    ASSERT_EQ(d.vidasBRegressao.size(), 5u);
+    EXPECT_EQ(d.vidasBRegressao[4].percentual, 20.0);
+    EXPECT_NEAR(*d.vidasBRegressao[2].tempo, 55.0465, 55.0465 * 1e-4);
+    EXPECT_NEAR(*d.vidasBRegressao[3].tempo, 213.735, 213.735 * 1e-4);
+    EXPECT_FALSE(d.vidasBRegressao[2].fisher);
+}
+
+// The written details: the study first, eta measured from the minimum life, the regression
+// (the fit shown) marked with its B-lives beside the likelihood fit's, the language's separator,
+// and reasons under their table rather than in a number column. Exact texts; the numbers are the
+// engine's, written in the boxes' seven digits.
+TEST(Escreve_Detalhes, SaysWhatItShows) {
+    const Analisado a = Analisa({{"100", ""}, {"200", ""}, {"400", ""}}, "3", "50");
+    const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos);
+    const DetalhesEscritos e = Escreve_Detalhes(d, {"Rig", "h"}, true, ',');
+    ASSERT_EQ(e.estudo.size(), 4u);
+    EXPECT_EQ(e.estudo[0], (std::pair<std::string, std::string>{"Title:", "Rig"}));
+    EXPECT_EQ(e.estudo[1], (std::pair<std::string, std::string>{"Sample size:", "3"}));
+    EXPECT_EQ(e.estudo[2], (std::pair<std::string, std::string>{"Unit:", "h"}));
+    EXPECT_EQ(e.estudo[3], (std::pair<std::string, std::string>{"Minimum life (δ):", "50 h"}));
+    ASSERT_EQ(e.avisos.size(), 2u);
+    EXPECT_EQ(e.avisos[1], "The main window shows the rank regression on Y (marked *).");
+    const TabelaDetalhes& metodos = e.tabelas[0];
+    EXPECT_EQ(metodos.destacada, 0);
+    EXPECT_EQ(metodos.linhas[0][0], "Rank regression on Y *");
+    EXPECT_EQ(metodos.cabecalho[2], "η (h)");
+    EXPECT_EQ(metodos.linhas[0][2], TextoGeral7(d.rry->eta - 50, ','));
+    EXPECT_NE(metodos.linhas[0][1].find(','), std::string::npos);
+    const TabelaDetalhes& vidas = e.tabelas[2];
+    EXPECT_EQ(vidas.cabecalho[1], "Rank regression on Y *");
+    EXPECT_EQ(vidas.linhas[2][1], TextoGeral7(*d.vidasBRegressao[2].tempo, ','));
+
+    const std::string copia = Texto_Tabulado(e);
+    EXPECT_EQ(copia.rfind("Title:\tRig\r\nSample size:\t3\r\nUnit:\th\r\nMinimum life (δ):\t50 h\r\n", 0), 0u);
+    // Numbers right-aligned on a terminal: every full row of the B-lives ends where its head does.
+    const std::string alinhado = Texto_Alinhado(Escreve_Detalhes(d, {"Rig", "h"}, true, '.'));
+    std::istringstream linhas(alinhado.substr(alinhado.find("\nB-lives (h)") + 1));
+    std::string linha, cabecalho;
+    std::getline(linhas, linha);  // the title
+    std::getline(linhas, cabecalho);
+    for (int i = 0; i < 4 && std::getline(linhas, linha); ++i) EXPECT_EQ(linha.size(), cabecalho.size()) << linha;
+
+    // The likelihood step refuses steep data: its cells stay empty and the reason is a note.
+    const Analisado ingreme = Analisa({{"1000", ""}, {"1001", ""}, {"1002", ""}}, "3", "0");
+    const DetalhesEscritos sem = Escreve_Detalhes(Calcula_Detalhes(ingreme.g, ingreme.pontos), {"", ""}, true, '.');
+    EXPECT_EQ(sem.tabelas[0].linhas[2], (std::vector<std::string>{"Maximum likelihood", "", "", "", ""}));
+    EXPECT_EQ(sem.tabelas[0].notas,
+              std::vector<std::string>{"Maximum likelihood: maximum likelihood estimate outside the range 0.001 to 30"});
+    EXPECT_EQ(sem.tabelas[0].cabecalho[2], "η");  // no unit, no brackets
+    EXPECT_EQ(sem.tabelas[2].linhas.size(), 4u);  // the regression's B-lives still stand
+    EXPECT_EQ(sem.tabelas[2].linhas[0][2], "");
 }
 
 TEST(Calcula_Detalhes, RecordWithoutAnalysisHasOnlyReasons) {

@@ -44,14 +44,14 @@ TEST(EstudosHostis, EndInAResultOrAClearMessage) {
     std::stringstream proximos;
     proximos << regressao.rdbuf();
 
-    // Expected ends by the design's rules (a short file fails to read, a sample size below 1 or a
-    // minimum life at or above a time gets its message) and the program's limits (16-bit sample
-    // size, line and file sizes, equal times give no line); the message is matched by its start,
-    // the Portuguese sentence, word for word.
+    // Expected ends by the design's rules (a short file fails to read, a study without rows says
+    // it has no failure times, a minimum life at or above a time gets its message) and the
+    // program's limits (16-bit sample size, line and file sizes, equal times give no line); the
+    // message is matched by its start, the Portuguese sentence, word for word.
     const Caso casos[] = {
         {"truncated", Cabecalho(" 3 ") + "100\r\n200\r\n", Fim::Leitura},
         {"sample size 40000", Cabecalho(" 40000 ") + Rodape, Fim::Leitura},
-        {"sample size -3", Cabecalho("-3 ") + Rodape, Fim::Mensagem, MsgAmostraPt},
+        {"sample size -3 (so no rows)", Cabecalho("-3 ") + Rodape, Fim::Mensagem, MsgSemTemposPt},
         {"binary junk", std::string("\x00\xff\xfe\x01\r\n\x80\x81", 8) + std::string(300, '\x07'), Fim::Leitura},
         {"a row as long as a study line may be",
          Cabecalho(" 2 ") + std::string(LinhaMaximaEstudo, '7') + "\r\n200\r\n" + Rodape, Fim::Resultado},

@@ -29,6 +29,37 @@ TEST(Converte_Numero, ReadsWhatUsersType) {
     for (const auto& c : casos) EXPECT_EQ(Converte_Numero(c.texto), c.valor) << '"' << c.texto << '"';
 }
 
+// What a reading used of the text, so the workflow can say which rows it did not read as typed.
+// By the reading rule above: "12a" stops at the letter, "1.234,5" at the second point, "12E" has
+// an exponent mark without digits (so the mark is not part of the number); blanks are skipped
+// inside and at the end; 1e40 is beyond a float and 1e-50 below the smallest one, both read as 0.
+TEST(Le_Numero, TellsWhatWasNotRead) {
+    struct {
+        const char* texto;
+        float valor;
+        bool numero, foraDoAlcance, inteiro;
+    } casos[] = {
+        {"12", 12.0f, true, false, true},          {" 1 500 ", 1500.0f, true, false, true},
+        {"12,5", 12.5f, true, false, true},        {"-50", -50.0f, true, false, true},
+        {"2D2", 200.0f, true, false, true},        {"&HFF", 255.0f, true, false, true},
+        {"12a", 12.0f, true, false, false},        {"1.234,5", 1.234f, true, false, false},
+        {"3.2h", 3.2f, true, false, false},        {"12E", 12.0f, true, false, false},
+        {"&HFG", 15.0f, true, false, false},       {"abc", 0.0f, false, false, false},
+        {"", 0.0f, false, false, false},           {".", 0.0f, false, false, false},
+        {"1e40", 0.0f, true, true, true},          {"1e-50", 0.0f, true, true, true},
+        {"&H123456789", 0.0f, true, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const LeituraNumero n = Le_Numero(c.texto);
+        EXPECT_EQ(n.valor, c.valor);
+        EXPECT_EQ(n.valor, Converte_Numero(c.texto));
+        EXPECT_EQ(n.numero, c.numero);
+        EXPECT_EQ(n.foraDoAlcance, c.foraDoAlcance);
+        EXPECT_EQ(n.inteiro, c.inteiro);
+    }
+}
+
 TEST(Converte_Numero, RoundsToFloatAndKeepsTheArgument) {
     // 0.1 is not a float: the nearest one, exactly, through a double or not (numeros.py).
     const std::string texto = "0,1";
@@ -94,6 +125,23 @@ TEST(TextosDeNumeros, ChartLabelsIgnoreTheLocale) {
     EXPECT_EQ(RotuloGrafico(1000), "1000");
     EXPECT_EQ(RotuloGrafico(-0.5), "-.5");
     EXPECT_EQ(RotuloGrafico(1234.5), "1234.5");
+}
+
+// A chart label shows a single-precision value: seven significant digits, as a plain decimal.
+// By hand: the float 184.0742 is 184.07420349121094 in double, so a decade label 100 or 1000
+// above it is 284.0742... or 1184.0742...; seven digits give 284.0742 and 1184.074. 7.93f is
+// 7.9300003051757812. Whole numbers up to 10^15 keep their plain form (10^7 as 10000000, but
+// 123456789 rounded to 123456800); below 10^-6 the exponent form avoids a run of zeros.
+TEST(TextosDeNumeros, ChartLabelsHaveSevenDigits) {
+    EXPECT_EQ(RotuloGrafico(184.0742f + 100.0), "284.0742");
+    EXPECT_EQ(RotuloGrafico(184.0742f + 1000.0), "1184.074");
+    EXPECT_EQ(RotuloGrafico(7.93f), "7.93");
+    EXPECT_EQ(RotuloGrafico(0.1 + 0.2), ".3");
+    EXPECT_EQ(RotuloGrafico(1e7), "10000000");
+    EXPECT_EQ(RotuloGrafico(123456789.0), "123456800");
+    EXPECT_EQ(RotuloGrafico(-2.5e-5), "-.000025");
+    EXPECT_EQ(RotuloGrafico(1e-7), "1E-07");
+    EXPECT_EQ(RotuloGrafico(-0.0), "0");
 }
 
 // The locale's separator reaches every user-facing text; chart labels and reading do not change.

@@ -32,6 +32,7 @@ private slots:
     void graficosNosSeusRetangulos();
     void copias_data();
     void copias();
+    void paginaDeDetalhes();
 };
 
 void RelatorioTest::textosDoIdioma_data() {
@@ -264,6 +265,66 @@ void RelatorioTest::copias() {
         QCOMPARE(a.texto, b.texto);
         QCOMPARE(a.x, b.x);
         QCOMPARE(a.y, b.y);
+    }
+}
+
+namespace {
+
+// Type that grows with its size, as on paper (6 twips per point a character, a line 20 twips per
+// point high), so the page's choice of size can be seen.
+class PaginaProporcional : public PaginaGravacao {
+public:
+    float TextWidth(std::string_view t) override { return 6.0f * static_cast<float>(tamanho * t.size()); }
+    float TextHeight(std::string_view) override { return 20.0f * static_cast<float>(tamanho); }
+};
+
+}  // namespace
+
+// The details page: the study's lines and what is shown first, each table's numbers ending at
+// their column's right edge, and the largest type (up to 13 points) whose body ends above 14500
+// twips, so the page is neither overfull nor half empty.
+void RelatorioTest::paginaDeDetalhes() {
+    EstudoCalculado e = Rolamentos(0);
+    EntradaCalculo entrada;
+    for (const char* t : {"120", "190", "260", "340", "410", "480", "560", "650", "740", "860"})
+        entrada.grade.push_back({t, ""});
+    entrada.grade.push_back({"300", "SUSP"});
+    entrada.grade.push_back({"530", "SUSP"});
+    e.d.detalhes = Escreve_Detalhes(Calcula_Detalhes(e.g, Pontos_Da_Entrada(entrada)), {e.d.TxtTitul, e.d.TxtUnidade},
+                                    true, '.');
+    PaginaProporcional p;
+    Desenha_Pagina_Detalhes(p, e.d);
+    QVERIFY(p.Acha("Title:") && p.Acha("Sample size:") && p.Acha("Unit:") && p.Acha("Minimum life (δ):"));
+    QVERIFY(p.Acha("0 Hs"));
+    QVERIFY(std::any_of(p.textos.begin(), p.textos.end(),
+                        [](const auto& t) { return t.texto.rfind("Every fit below uses this minimum life", 0) == 0; }));
+
+    float fundo = 0;
+    double corpo = 0;
+    for (const auto& t : p.textos) {
+        fundo = std::max(fundo, t.y);
+        if (t.texto == "Title:") corpo = t.pontos;
+    }
+    QVERIFY2(fundo <= 14500 && fundo > 10000, qPrintable(QString::number(fundo)));
+    QVERIFY(corpo > 8 && corpo <= 13);
+
+    // The B-lives: each number column's cells end at one x, the head's too.
+    const TabelaDetalhes& vidas = e.d.detalhes->tabelas[2];
+    const auto* vida = p.Acha(vidas.cabecalho[0]);
+    QVERIFY(vida);
+    for (std::size_t c = 1; c < vidas.cabecalho.size(); ++c) {
+        std::vector<float> fins;
+        const auto cab = std::find_if(p.textos.begin(), p.textos.end(), [&](const auto& t) {
+            return t.texto == vidas.cabecalho[c] && t.y == vida->y;
+        });
+        QVERIFY(cab != p.textos.end());
+        fins.push_back(cab->x + 6.0f * static_cast<float>(cab->pontos * cab->texto.size()));
+        for (const auto& linha : vidas.linhas)
+            for (const auto& t : p.textos)
+                if (t.texto == linha[c] && t.y > cab->y && t.y < cab->y + 2000)
+                    fins.push_back(t.x + 6.0f * static_cast<float>(t.pontos * t.texto.size()));
+        QVERIFY(fins.size() > vidas.linhas.size());
+        for (float f : fins) QCOMPARE(f, fins.front());
     }
 }
 
