@@ -37,8 +37,8 @@ namespace {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
-const QString TituloPrograma = QStringLiteral("Orvanta 6.2");
-const QString PrefixoTituloArquivo = QStringLiteral("Orvanta 6.2 - ");
+const QString TituloPrograma = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA);
+const QString PrefixoTituloArquivo = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA " - ");
 const QString FiltroEstudos = QStringLiteral("Arquivos de Dados (*.ORV)|*.orv|Todos os arquivos (*.*)|*.*");
 const QString ExtensaoEstudo = QStringLiteral("ORV");
 // A failed save: the two-language pattern of the program's messages, then the system's reason.
