@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "ajuda.h"
 #include "configuracoes.h"
 #include "orv6.h"
+#include "versao.h"
 
 int main(int argc, char* argv[]) {
     // Past the file-size limit a write fails with EFBIG and the window says so, instead of the
     // process being killed half-way through a file.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (const std::optional<int> rc = orv::RespondeOpcoes(argc, argv)) return *rc;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSAO));

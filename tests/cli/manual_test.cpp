@@ -1,0 +1,94 @@
+// The manual pages against the programs' --help: every option a help text shows is described in
+// its page, and every option a page describes is one the program takes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Saida(const std::string& comando) {
+    std::string out;
+    FILE* p = ::popen((comando + " 2>/dev/null").c_str(), "r");
+    std::array<char, 4096> buf{};
+    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
+    EXPECT_EQ(::pclose(p), 0) << comando;
+    return out;
+}
+
+// The page as a reader sees its words: font changes and joins gone, "\-" a hyphen.
+std::string Pagina(const std::string& nome) {
+    std::ifstream f(std::string(ORVANTA_MANUAIS) + "/" + nome + ".1.in");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::string t = std::regex_replace(ss.str(), std::regex(R"(\\f[BIRP]|\\c|\\&)"), "");
+    t = std::regex_replace(t, std::regex(R"(\\-)"), "-");
+    return std::regex_replace(t, std::regex(R"(\\\(dq)"), "\"");
+}
+
+// Options named in a text: a dash or two and a letter, at the start of a word.
+std::set<std::string> Opcoes(const std::string& texto) {
+    std::set<std::string> r;
+    const std::regex opcao(R"((?:^|[\s,\[(|'])(--?[A-Za-z][A-Za-z0-9-]*))");
+    for (auto it = std::sregex_iterator(texto.begin(), texto.end(), opcao); it != std::sregex_iterator(); ++it)
+        r.insert((*it)[1]);
+    return r;
+}
+
+// The options a page describes: the terms of its OPTIONS section (.TP items).
+std::set<std::string> OpcoesDescritas(const std::string& pagina) {
+    const std::size_t inicio = pagina.find(".SH OPTIONS");
+    const std::size_t fim = pagina.find("\n.SH ", inicio + 1);
+    std::istringstream linhas(pagina.substr(inicio, fim - inicio));
+    std::string termos, linha;
+    for (bool termo = false; std::getline(linhas, linha);) {
+        if (termo) termos += linha + "\n";
+        termo = linha == ".TP";
+    }
+    return Opcoes(termos);
+}
+
+struct Manual {
+    const char* pagina;
+    std::vector<std::string> ajudas;  // the commands whose help the page covers
+};
+
+TEST(Manuais, EveryOptionOfTheHelpIsInThePageAndBack) {
+    const std::string cli = ORVANTA_CLI;
+    const Manual manuais[] = {
+        {"orvanta", {std::string(ORVANTA_PROGRAMA) + " --help"}},
+        {"orvanta-cli",
+         {cli + " --help", cli + " analyse --help", cli + " chart --help", cli + " report --help"}},
+    };
+    for (const Manual& m : manuais) {
+        SCOPED_TRACE(m.pagina);
+        const std::string pagina = Pagina(m.pagina);
+        ASSERT_NE(pagina.find(".SH OPTIONS"), std::string::npos);
+        std::set<std::string> daAjuda;
+        for (const std::string& comando : m.ajudas) {
+            const std::string ajuda = Saida(comando);
+            ASSERT_NE(ajuda.find("-h, --help"), std::string::npos) << comando;
+            for (const std::string& o : Opcoes(ajuda)) {
+                daAjuda.insert(o);
+                EXPECT_TRUE(Opcoes(pagina).count(o)) << o << " of '" << comando << "' is not in the page";
+            }
+        }
+        for (const std::string& o : OpcoesDescritas(pagina))
+            EXPECT_TRUE(daAjuda.count(o)) << "the page describes " << o << ", which no help shows";
+    }
+}
+
+// Without a display the window's program still answers --help and --version.
+TEST(Manuais, ProgramAnswersWithoutAWindow) {
+    const std::string programa = std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ") + ORVANTA_PROGRAMA;
+    EXPECT_EQ(Saida(programa + " --version"), std::string("orvanta ") + ORVANTA_VERSAO_PROJETO + "\n");
+    EXPECT_EQ(Saida(programa + " -h").rfind("Usage: orvanta ", 0), 0u);
+}
+
+}  // namespace
