@@ -60,6 +60,7 @@ inline constexpr TextoBilingue TextosMenu[] = {
     {"FuOpen", "&Open", "&Abrir"},
     {"FuSave", "&Save", "&Salvar"},
     {"FuSaveAs", "Save &as", "Salvar &como"},
+    {"FuPreview", "Print Pre&view...", "&Visualizar impressão..."},
     {"FuPrint", "&Print", "&Imprimir"},
     {"FuExit", "E&xit", "Sai&r"},
     {"MnEdit", "&Edit", "&Editar"},

@@ -20,6 +20,7 @@
 #include <exception>
 
 #include "configuracoes.h"
+#include "detalhes.h"
 #include "detalhes_janela.h"
 #include "estudo.h"
 #include "fluxo.h"
@@ -480,9 +481,24 @@ bool Orv6::GravaArquivo() {
     return true;
 }
 
+DadosRelatorio Orv6::DadosImpressao() const {
+    DadosRelatorio d = DadosDoRelatorio(EstudoDaJanela(), CaixasAtuais(), cmbLanguage->currentIndex());
+    if (pontosCalculo_ && CalculoDisponivel()) {
+        // Worked out only when a details page is chosen, at the level the details window shows.
+        const double nivel = detalhes_ ? detalhes_->CmbConfianca->currentData().toDouble() : 0.90;
+        d.fonteDetalhes = [g = g_, pontos = *pontosCalculo_, nivel, ingles = d.idioma == 0] {
+            return Tabelas_Detalhes(Calcula_Detalhes(g, pontos, nivel), ingles);
+        };
+    }
+    return d;
+}
+
 void Orv6::Imprime() {
-    const DadosRelatorio d = DadosDoRelatorio(EstudoDaJanela(), CaixasAtuais(), cmbLanguage->currentIndex());
-    apresentador_->Imprime(g_, d, CalculoDisponivel(), QString::fromStdString(g_.DirDados));
+    apresentador_->Imprime(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(g_.DirDados));
+}
+
+void Orv6::VisualizaImpressao() {
+    apresentador_->VisualizaImpressao(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(g_.DirDados));
 }
 
 void Orv6::Sobre() { apresentador_->Sobre(); }

@@ -2,6 +2,7 @@
 // tables, the four charts and a ruled conclusion box, drawn in twips on the printer surface.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -71,6 +72,9 @@ struct DadosRelatorio {
     // The analysis details in the report's language; when there are any, each copy gets a
     // second page with them.
     std::vector<TabelaDetalhes> detalhes;
+    // The details worked out on demand, for a details page chosen in the print dialog or the
+    // preview; empty when there is no calculation to detail.
+    std::function<std::vector<TabelaDetalhes>()> fonteDetalhes;
 };
 
 // The report's data from a study's boxes, the result boxes and the language entry: the one
