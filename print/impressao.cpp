@@ -1,12 +1,16 @@
 // The Print command and its real presenter.
 #include "impressao.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -111,6 +115,11 @@ ResultadoVisualizacao VisualizaImpressao(Graficos& g, const DadosRelatorio& d, b
     QPrintPreviewDialog dlg(&printer, parent);
     dlg.setObjectName(QStringLiteral("VisualizaImpressao"));
     dlg.setWindowTitle(QString::fromUtf8(TituloVisualizacao[idioma]));
+    // Tall enough to read a whole page.
+    if (const QScreen* tela = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect r = tela->availableGeometry();
+        dlg.resize(std::min(r.width() * 9 / 10, r.height()), r.height() * 9 / 10);
+    }
 
     // The same pages as Print draws, one copy, on a copy of the record: a preview changes nothing.
     std::optional<std::string> falha;
@@ -119,10 +128,11 @@ ResultadoVisualizacao VisualizaImpressao(Graficos& g, const DadosRelatorio& d, b
         DadosRelatorio comDetalhes;
         const DadosRelatorio& pagina = ComDetalhes(d, sistema, comDetalhes);
         QPainter pintor(p);
+        falha.reset();
         try {
             PaginaPintor folha(pintor, *p);
+            folha.PontosComoTracos(true);
             Imprime_Copias(folha, copia, pagina, 1);
-            falha.reset();
         } catch (const std::exception& e) {
             falha = e.what();
             qWarning().noquote() << "Print preview stopped:" << e.what();

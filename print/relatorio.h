@@ -53,8 +53,11 @@ public:
     double Dpi() const override;
     void SetFont(const std::string& nome, double pontos, bool negrito) override;
     void NewPage() override;
+    // For Qt's print preview: see SuperficiePintor::PontosComoTracos.
+    void PontosComoTracos(bool sim);
 
 private:
+    bool pontosComoTracos_ = false;
     QPainter& pintor_;
     QPagedPaintDevice& dispositivo_;
     std::unique_ptr<SuperficiePintor> s_;
