@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,22 +23,35 @@ std::string Saida(const std::string& comando) {
     return out;
 }
 
+std::string Substitui(std::string t, const std::string& de, const std::string& para) {
+    for (std::size_t i = 0; (i = t.find(de, i)) != std::string::npos; i += para.size()) t.replace(i, de.size(), para);
+    return t;
+}
+
 // The page as a reader sees its words: font changes and joins gone, "\-" a hyphen.
 std::string Pagina(const std::string& nome) {
     std::ifstream f(std::string(ORVANTA_MANUAIS) + "/" + nome + ".1.in");
     std::stringstream ss;
     ss << f.rdbuf();
-    std::string t = std::regex_replace(ss.str(), std::regex(R"(\\f[BIRP]|\\c|\\&)"), "");
-    t = std::regex_replace(t, std::regex(R"(\\-)"), "-");
-    return std::regex_replace(t, std::regex(R"(\\\(dq)"), "\"");
+    std::string t = ss.str();
+    for (const char* marca : {"\\fB", "\\fI", "\\fR", "\\fP", "\\c", "\\&"}) t = Substitui(t, marca, "");
+    return Substitui(Substitui(t, "\\-", "-"), "\\(dq", "\"");
 }
 
 // Options named in a text: a dash or two and a letter, at the start of a word.
 std::set<std::string> Opcoes(const std::string& texto) {
     std::set<std::string> r;
-    const std::regex opcao(R"((?:^|[\s,\[(|'])(--?[A-Za-z][A-Za-z0-9-]*))");
-    for (auto it = std::sregex_iterator(texto.begin(), texto.end(), opcao); it != std::sregex_iterator(); ++it)
-        r.insert((*it)[1]);
+    const auto letra = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '-' || (i > 0 && std::string_view(" \t\n,[(|'").find(texto[i - 1]) == std::string_view::npos))
+            continue;
+        std::size_t fim = i + 1;
+        if (fim < texto.size() && texto[fim] == '-') ++fim;
+        if (fim >= texto.size() || !letra(texto[fim])) continue;
+        while (fim < texto.size() && (std::isalnum(static_cast<unsigned char>(texto[fim])) || texto[fim] == '-')) ++fim;
+        r.insert(texto.substr(i, fim - i));
+        i = fim;
+    }
     return r;
 }
 
