@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -43,6 +44,18 @@ double LeTextoGeral(const QString& texto) {
     for (char& c : s)
         if (c == sep) c = '.';
     return Val(s);
+}
+
+// An entry for v, in rising order, when v is a power of ten that the list lacks.
+void AcrescentaPotencia(QComboBox& lista, double v) {
+    if (!(v > 0) || !std::isfinite(v) || std::pow(10.0, std::round(std::log10(v))) != v) return;
+    int i = 0;
+    for (; i < lista.count(); ++i) {
+        const double entrada = LeTextoGeral(lista.itemText(i));
+        if (entrada == v) return;
+        if (entrada > v) break;
+    }
+    lista.insertItem(i, TextoGeral(v));
 }
 
 // The class width as the result boxes show a number: a float in the short general form (93.6 for
@@ -183,11 +196,14 @@ Opcoes::~Opcoes() = default;
 
 void Opcoes::Prepara() {
     Graficos& g = *g_;
-    // A setting matching no entry leaves the list's earlier selection.
-    for (int k = -3; k <= 6; ++k)
-        if (g.WeibullIni == std::pow(10.0, k)) CmbI->setCurrentIndex(k + 3);
-    for (int k = -2; k <= 7; ++k)
-        if (g.WeibullFim == std::pow(10.0, k)) CmbF->setCurrentIndex(k + 2);
+    // A default scale beyond the lists' powers (data above 1e7 or below 1e-3) gets an entry of
+    // its own, so the lists show this study's scale, never one chosen for an earlier study. Any
+    // other setting matching no entry leaves the list's earlier selection.
+    for (const auto& [lista, valor] : {std::pair{CmbI, g.WeibullIni}, std::pair{CmbF, g.WeibullFim}}) {
+        AcrescentaPotencia(*lista, valor);
+        for (int i = 0; i < lista->count(); ++i)
+            if (LeTextoGeral(lista->itemText(i)) == valor) lista->setCurrentIndex(i);
+    }
     ChkOpIC->setChecked(g.MostraIC == "S");
     TxtIniH->setText(TextoGeral(g.HistMin));
     TxtFimH->setText(TextoGeral(g.HistMax));

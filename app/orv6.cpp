@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 #include <exception>
+#include <sys/stat.h>
 
 #include "configuracoes.h"
 #include "detalhes.h"
@@ -37,6 +38,9 @@ namespace orv {
 namespace {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A path, kept as bytes, as text for the caption, the dialogs and the log.
+QString NomeExibido(const std::string& caminho) { return QFile::decodeName(QByteArray::fromStdString(caminho)); }
 
 const QString TituloPrograma = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA);
 const QString PrefixoTituloArquivo = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA " - ");
@@ -62,6 +66,37 @@ public:
 private:
     Orv6& janela_;
 };
+
+// The window's command line: the first name is the study; after "--" every argument is a name.
+// Options (the program has none) and further names are ignored, and logged.
+struct LinhaComando {
+    std::optional<std::string> estudo;
+    std::vector<std::string> ignorados;
+};
+
+LinhaComando LeLinhaComando(const std::vector<std::string>& argumentos) {
+    LinhaComando l;
+    bool soNomes = false;
+    for (const std::string& a : argumentos) {
+        if (!soNomes && a == "--") {
+            soNomes = true;
+            continue;
+        }
+        const bool nome = !a.empty() && (soNomes || a == "-" || a.front() != '-');
+        if (nome && !l.estudo) {
+            // A path in double quotes, the form of a single command-line text, loses them
+            // unless a file has that very name.
+            struct stat st {};
+            if (a.size() > 2 && a.front() == '"' && a.back() == '"' && ::stat(a.c_str(), &st) != 0)
+                l.estudo = a.substr(1, a.size() - 2);
+            else
+                l.estudo = a;
+        } else {
+            l.ignorados.push_back(a);
+        }
+    }
+    return l;
+}
 
 // The busy pointer for the length of one command, however it ends.
 class PonteiroOcupado {
@@ -209,7 +244,10 @@ void Orv6::MostraDetalhes() {
 }
 
 bool Orv6::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == Graf && evento->type() == QEvent::EnabledChange) FuDetalhes->setEnabled(Graf->isEnabled());
+    if (objeto == Graf && evento->type() == QEvent::EnabledChange) {
+        FuDetalhes->setEnabled(Graf->isEnabled());
+        FuPrint->setEnabled(Graf->isEnabled());  // its key works when its menu would offer it
+    }
     return QMainWindow::eventFilter(objeto, evento);
 }
 
@@ -313,7 +351,7 @@ void Orv6::Ocupado(bool ocupado) {
 
 // ---- Start-up and shutdown ----
 
-bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const QString& linhaComando) {
+bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std::string>& argumentos) {
     caminhoConfiguracoes_ = caminhoConfiguracoes;
     std::string motivo;
     const std::optional<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes, &motivo);
@@ -331,12 +369,13 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const QString& linhaC
     }
 
     // The study the program was started with, also on the first start (a file manager's double-click).
-    QString caminho = linhaComando;
-    if (caminho.size() > 2) {
-        if (caminho.startsWith(QLatin1Char('"')) && caminho.endsWith(QLatin1Char('"')))
-            caminho = caminho.mid(1, caminho.size() - 2);
-        Comando([this, &caminho] { Abre_Arquivo(caminho); });
+    const LinhaComando linha = LeLinhaComando(argumentos);
+    if (!linha.ignorados.empty()) {
+        QStringList ignorados;
+        for (const std::string& a : linha.ignorados) ignorados << NomeExibido(a);
+        qWarning().noquote() << "Orvanta: only the first study named is opened; ignored:" << ignorados.join(QLatin1Char(' '));
     }
+    if (linha.estudo) Comando([this, &linha] { Abre_Arquivo(*linha.estudo); });
     return c.has_value();
 }
 
@@ -375,6 +414,7 @@ void Orv6::Novo() {
     Grade->Limpa();
     setWindowTitle(TituloPrograma);
     g_.ArquivoAtual.clear();
+    arquivoNaoLido_ = false;
     PicGraf->Cls();
     Graf->setEnabled(false);
     EsqueceCalculo();
@@ -386,15 +426,19 @@ void Orv6::Abre() {
         apresentador_->ArquivoParaAbrir(FiltroEstudos, QString::fromStdString(g_.DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
     const QFileInfo info(*escolhido);
-    g_.ArquivoAtual = info.absoluteFilePath().toStdString();
+    g_.ArquivoAtual = QFile::encodeName(info.absoluteFilePath()).toStdString();
     QString pasta = info.absolutePath();
     if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-    g_.DirDados = pasta.toStdString();
+    g_.DirDados = QFile::encodeName(pasta).toStdString();
     Abre_Arquivo(info.absoluteFilePath());
 }
 
-void Orv6::Abre_Arquivo(const QString& caminho) {
-    setWindowTitle(PrefixoTituloArquivo + caminho);
+void Orv6::Abre_Arquivo(const QString& caminho) { Abre_Arquivo(QFile::encodeName(caminho).toStdString()); }
+
+void Orv6::Abre_Arquivo(const std::string& caminho) {
+    // Shown as text; used as the bytes given.
+    const QString nome = NomeExibido(caminho);
+    setWindowTitle(PrefixoTituloArquivo + nome);
     Graf->setEnabled(false);
     EsqueceCalculo();
     Botao(QStringLiteral("OneGraf"))->setChecked(true);
@@ -405,7 +449,7 @@ void Orv6::Abre_Arquivo(const QString& caminho) {
 
     // Lines 1 to 5 go to their boxes even when the file ends before line 6; the colours stay
     // when a later line fails.
-    const LeituraEstudo leitura = Le_Estudo(QFile::encodeName(caminho).toStdString());
+    const LeituraEstudo leitura = Le_Estudo(caminho);
     const Estudo& e = leitura.estudo;
     QLineEdit* caixas[] = {TxtTitul, VidaMin, TxtUnidade, TxtGarantia, TxtVida};
     const std::string* textos[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
@@ -418,10 +462,14 @@ void Orv6::Abre_Arquivo(const QString& caminho) {
         Grade->Limpa();
         PicGraf->Cls();
         Graf->setEnabled(false);
-        g_.ArquivoAtual = caminho.toStdString();
-        qWarning().noquote() << "Orvanta: cannot read the study" << caminho << "-" << QString::fromStdString(*leitura.erro);
+        // The caption and ArquivoAtual keep the path, but Save will not write over a file that
+        // was not a study it could read (it may be another program's, or over the size limit).
+        g_.ArquivoAtual = caminho;
+        arquivoNaoLido_ = true;
+        const QString motivo = NomeExibido(*leitura.erro);
+        qWarning().noquote() << "Orvanta: cannot read the study" << nome << "-" << motivo;
         apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
-                                QString::fromUtf8(MsgErroLeitura));
+                                QString::fromUtf8(MsgErroLeitura) + QStringLiteral("\n\r") + motivo);
         return;
     }
 
@@ -431,27 +479,33 @@ void Orv6::Abre_Arquivo(const QString& caminho) {
         Grade->DefineTextMatrix(linha, 1, QString::fromStdString(l.rotulo));
         ++linha;
     }
-    g_.ArquivoAtual = caminho.toStdString();
+    g_.ArquivoAtual = caminho;
+    arquivoNaoLido_ = false;
 
     if (g_.Calculado == "Y") Calcular(g_.EscalasUsuario == "Y" ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 void Orv6::Salva() {
-    if (g_.ArquivoAtual.empty()) {
+    if (g_.ArquivoAtual.empty() || arquivoNaoLido_) {
         SalvaComo();
         return;
     }
-    GravaArquivo();
+    GravaArquivo(g_.ArquivoAtual);
 }
 
 void Orv6::SalvaComo() {
+    const QString atual = NomeExibido(g_.ArquivoAtual);
     const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaGravar(FiltroEstudos, QString::fromStdString(g_.ArquivoAtual), ExtensaoEstudo,
-                                         QString::fromStdString(g_.DirDados));
+        apresentador_->ArquivoParaGravar(FiltroEstudos, atual, ExtensaoEstudo, NomeExibido(g_.DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
-    g_.ArquivoAtual = escolhido->toStdString();
+    // The name proposed and taken as it was keeps its bytes, which its text may not carry. The
+    // study takes the new name only once it is written there; after a failure it is still the
+    // study of its old file.
+    const std::string destino = *escolhido == atual ? g_.ArquivoAtual : QFile::encodeName(*escolhido).toStdString();
+    if (!GravaArquivo(destino)) return;
+    g_.ArquivoAtual = destino;
+    arquivoNaoLido_ = false;
     setWindowTitle(PrefixoTituloArquivo + *escolhido);
-    GravaArquivo();
 }
 
 Estudo Orv6::EstudoDaJanela() const {
@@ -467,10 +521,10 @@ Estudo Orv6::EstudoDaJanela() const {
     return e;
 }
 
-bool Orv6::GravaArquivo() {
+bool Orv6::GravaArquivo(const std::string& caminho) {
     const Estudo e = EstudoDaJanela();
     std::int16_t gravado = 0;
-    const std::optional<std::string> erro = Grava_Estudo(g_.ArquivoAtual, e, &gravado);
+    const std::optional<std::string> erro = Grava_Estudo(caminho, e, &gravado);
     if (erro) {
         // The previous file stays as it was: the codec writes beside it and renames at the end.
         apresentador_->mensagem(QMessageBox::Critical, QStringLiteral("ERROR"),

@@ -57,11 +57,16 @@ public:
 
     // Start-up after the window's load: reads the settings file at `caminhoConfiguracoes` (on any
     // error the defaults are selected and the file is rewritten), then opens the study named by
-    // the command line (the process's arguments as one text). True when the settings were read.
-    bool Inicia(const std::string& caminhoConfiguracoes, const QString& linhaComando);
+    // the command line: the process's arguments after the program's name, as the bytes given.
+    // The first name is the study ("--" ends the options, of which the program has none); what
+    // else is given is ignored and logged. True when the settings were read.
+    bool Inicia(const std::string& caminhoConfiguracoes, const std::vector<std::string>& argumentos);
     // Writes the settings file given to Inicia (nothing before Inicia); failures are not reported.
     void Salva_Configuracoes();
     // Loads a study into the window and recalculates a calculated one with its stored options.
+    // The path is bytes, kept as they are (a name that is not UTF-8 stays that name); a QString
+    // is taken as Qt's file functions take it.
+    void Abre_Arquivo(const std::string& caminho);
     void Abre_Arquivo(const QString& caminho);
 
     // Toolbar button (or separator) by position 1..14, and button by key.
@@ -154,12 +159,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
-    // Follows Refresh's enabling: the details are there exactly when a calculation is.
+    // Follows Refresh's enabling: the details and the Print item (and so their keys) are there
+    // exactly when a calculation is.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // Writes ArquivoAtual; false (after a message) when it could not be written.
-    bool GravaArquivo();
+    // Writes the study to `caminho`; false (after a message) when it could not be written.
+    bool GravaArquivo(const std::string& caminho);
     // The study as the window holds it: boxes, grid rows, run options and chart settings.
     Estudo EstudoDaJanela() const;
     void LimpaResultados();
@@ -187,6 +193,9 @@ private:
     std::string caminhoConfiguracoes_;
     bool ocupado_ = false;
     JanelaDetalhes* detalhes_ = nullptr;
+    // ArquivoAtual names a file that could not be read as a study: Save asks for a name rather
+    // than replace it.
+    bool arquivoNaoLido_ = false;
     // The listed points of the last successful calculation (the record keeps only its failures).
     std::optional<std::vector<PontoDado>> pontosCalculo_;
 };

@@ -329,6 +329,14 @@ void Orv6::CriaMenus() {
     FuPrint = fixo(MnArquivo, "FuPrint");
     MnArquivo->addSeparator();
     FuExit = fixo(MnArquivo, "FuExit");
+    // The platform's keys for the file commands, the ones users try first. Exit gets none: it
+    // drops an unsaved study without a question.
+    FuNew->setShortcut(QKeySequence::New);
+    FuOpen->setShortcut(QKeySequence::Open);
+    FuSave->setShortcut(QKeySequence::Save);
+    FuSaveAs->setShortcut(QKeySequence::SaveAs);
+    FuPrint->setShortcut(QKeySequence::Print);
+    FuPrint->setEnabled(false);  // no calculation yet
 
     MnEdit = menu("MnEdit");
     FuDelRow = fixo(MnEdit, "FuDelRow");

@@ -3,6 +3,7 @@
 
 #include "analise.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numeros.h"
@@ -28,8 +29,10 @@ double PapelWeibull::y(double p) const { return r_.Y1 - (r_.Y1 - r_.Y0) * p / 9.
 int DecadasWeibull(double A, double B) {
     const double razao = B / A;
     int D = 1;
-    for (double limite : {99.0, 999.0, 9999.0, 99999.0, 999999.0})
-        if (razao > limite) ++D;
+    // One more decade each time the ratio passes 99, 999, 9999, ...; far up, where 10^k - 1 is
+    // 10^k in a double, a ratio that the division left a hair below 10^k still counts. The powers
+    // end at infinity, which no ratio passes.
+    for (double p = 100; razao > std::min(p - 1, p * (1 - 1e-12)); p *= 10) ++D;
     return D;
 }
 

@@ -69,7 +69,7 @@ private:
     double k_;
 };
 
-// Number of decades ruled and labelled: one more for each power of ten of B/A, at most six.
+// Number of decades ruled: one more for each power of ten of B/A, as many as the axis spans.
 int DecadasWeibull(double A, double B);
 
 // ---- linear time axis (survivor curve, hazard function) ----

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "analise.h"
 #include "numeros.h"
@@ -89,7 +90,14 @@ void Avanca(double& v, double passo) {
                                                                 RotuloGrafico(antes));
 }
 
+// Least space between two labels of the Weibull paper's time axis, twips.
+constexpr double FolgaRotulos = 60;
+
 bool Presente(const Graficos& g, int p) { return g.Beta[p] > 0 && g.Eta[p] > 0; }
+
+// The hazard rate beta t^(beta-1) / eta^beta, with t over eta taken first so that neither power
+// overflows for large characteristic lives.
+double Taxa(double beta, double eta, double t) { return beta / eta * std::pow(t / eta, beta - 1); }
 
 // The hazard-rate crossing of two period slots, failing the chart when there is none.
 auto TransicoesEntre(const Graficos& g) {
@@ -191,7 +199,11 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
 
     // Decades: dotted grid at a, 2a, ... 10a, absolute-time labels at the decade lines.
     const int D = DecadasWeibull(A, B);
-    t.RotuloAbaixo(r.X0, r, RotuloGrafico(gama + A), false);
+    struct RotuloDecada {
+        double x;
+        std::string texto;
+    };
+    std::vector<RotuloDecada> rotulos{{static_cast<double>(r.X0), RotuloGrafico(gama + A)}};
     double a = A;
     for (int d = 1; d <= D; ++d) {
         const double limite = 10 * a;
@@ -200,8 +212,20 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
             for (int y = r.Y1; y >= r.Y0; y -= 30) t.Ponto(x, y, eixos);
         }
         a = limite;
-        t.RotuloAbaixo(papel.x(a), r, RotuloGrafico(gama + a), false);
+        rotulos.push_back({papel.x(a), RotuloGrafico(gama + a)});
     }
+    // Every decade is labelled while the labels fit; on an axis of many decades, every second,
+    // third, ... one, the fewest steps that keep the labels apart.
+    std::vector<double> meias;
+    for (const RotuloDecada& l : rotulos) meias.push_back(t.Largura(l.texto) / 2);
+    auto cabem = [&](std::size_t passo) {
+        for (std::size_t i = passo; i < rotulos.size(); i += passo)
+            if (rotulos[i].x - meias[i] < rotulos[i - passo].x + meias[i - passo] + FolgaRotulos) return false;
+        return true;
+    };
+    std::size_t passo = 1;
+    while (passo < rotulos.size() && !cabem(passo)) ++passo;
+    for (std::size_t i = 0; i < rotulos.size(); i += passo) t.RotuloAbaixo(rotulos[i].x, r, rotulos[i].texto, false);
     t.Unidade(r, TxtUnidade, 220);
 
     // Failures at their median ranks.
@@ -337,9 +361,9 @@ void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const s
     if (g.Eta[2] > 0) {
         H = static_cast<float>(4 * static_cast<double>(g.Beta[2]) / g.Eta[2]);
     } else if (g.Eta[3] > 0 && g.Beta[3] > 0) {
-        H = g.Beta[3] * std::pow(S, g.Beta[3] - 1.0) / std::pow(static_cast<double>(g.Eta[3]), g.Beta[3]);
+        H = Taxa(g.Beta[3], g.Eta[3], S);
     } else if (g.Eta[1] > 0 && g.Beta[1] > 0) {
-        H = std::pow(0.1, g.Beta[1] - 1.0) * g.Beta[1] / std::pow(static_cast<double>(g.Eta[1]), g.Beta[1]);
+        H = Taxa(g.Beta[1], g.Eta[1], 0.1);
     }
     const EscalaTaxa esc = NormalizaTaxa(H);
     const double topo = esc.T * esc.U;
@@ -370,7 +394,7 @@ void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const s
         const double b = depois > 0 && depois < S ? depois : S;
         if (!(antes <= S)) continue;
         for (double tempo = a; tempo <= b; Avanca(tempo, eixo.r())) {
-            const double h = beta * std::pow(tempo, beta - 1) / std::pow(eta, beta);
+            const double h = Taxa(beta, eta, tempo);
             if (h / topo < 1) t.PontoCurva(eixo.x(tempo), r.Y1 - (r.Y1 - r.Y0) * h / topo, Cor(g.CorCurva));
         }
     }

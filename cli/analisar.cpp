@@ -314,10 +314,10 @@ int AnalisaLote(const Opcoes& opcoes) {
             }
             j.FechaObjeto();
             j.Resultado() += '\n';
-            std::fputs(j.Resultado().c_str(), stdout);
+            Imprime(j.Resultado());
         } else if (ok) {
             linha = (i > 0 ? "\n" : "") + Coluna("File:", 16) + estudo + "\n" + r.texto;
-            std::fputs(linha.c_str(), stdout);
+            Imprime(linha);
         } else {
             std::fflush(stdout);  // the reason follows the results before it on a shared terminal
             std::fprintf(stderr, "orvanta-cli: %s:\n%s", estudo.c_str(), erro.c_str());
@@ -344,9 +344,9 @@ int Analisar(const QStringList& argumentos) {
         // The compact text laid out as it always was: keys sorted, four blanks an indent.
         j.FechaObjeto();
         const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(j.Resultado()));
-        std::fputs(d.toJson(QJsonDocument::Indented).constData(), stdout);
+        Imprime(d.toJson(QJsonDocument::Indented).toStdString());
     } else {
-        std::fputs(r.texto.c_str(), stdout);
+        Imprime(r.texto);
     }
     return Sucesso;
 }

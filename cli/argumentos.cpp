@@ -2,8 +2,11 @@
 #include "argumentos.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -20,6 +23,102 @@ void Uso(std::FILE* saida) {
         "       orvanta-cli report STUDY -o FILE.pdf [--language en|pt] [--copies N] [--details [--confidence C]]\n"
         "       orvanta-cli --help | --version | COMMAND --help\n",
         saida);
+}
+
+namespace {
+
+// The first failed write to standard output, errno's value; 0 while every write went through.
+int erroSaida = 0;
+
+// The code point of the UTF-8 sequence at s[i] and its length; nothing for a byte that starts
+// no valid sequence (overlong forms, surrogates and values past U+10FFFF included).
+std::optional<std::pair<char32_t, std::size_t>> Utf8(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char c = b(0);
+    if (c < 0x80) return std::pair{char32_t(c), std::size_t(1)};
+    const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+    if (n == 0 || c > 0xF4 || i + n > s.size()) return std::nullopt;
+    char32_t v = c & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(k) & 0xC0) != 0x80) return std::nullopt;
+        v = v << 6 | (b(k) & 0x3F);
+    }
+    const char32_t menor[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (v < menor[n] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return std::nullopt;
+    return std::pair{v, n};
+}
+
+}  // namespace
+
+void Imprime(std::string_view texto) {
+    if (std::fwrite(texto.data(), 1, texto.size(), stdout) != texto.size() && erroSaida == 0)
+        erroSaida = errno != 0 ? errno : EIO;
+}
+
+int Termina(int codigo) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && erroSaida == 0) erroSaida = errno != 0 ? errno : EIO;
+    // A failure that something else met first (a write not through Imprime) has left its mark.
+    if (erroSaida == 0 && std::ferror(stdout)) erroSaida = EIO;
+    if (erroSaida == 0) return codigo;
+    std::fprintf(stderr, "orvanta-cli: cannot write to standard output: %s\n", std::strerror(erroSaida));
+    return ErroUso;
+}
+
+QString TextoDeArgumento(std::string_view bytes) {
+    QString t;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (const auto cp = Utf8(bytes, i)) {
+            const char32_t v = cp->first;
+            if (QChar::requiresSurrogates(v)) {
+                t.append(QChar(QChar::highSurrogate(v)));
+                t.append(QChar(QChar::lowSurrogate(v)));
+            } else {
+                t.append(QChar(static_cast<char16_t>(v)));
+            }
+            i += cp->second;
+        } else {
+            t.append(QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[i]))));
+            ++i;
+        }
+    }
+    return t;
+}
+
+std::string BytesDeArgumento(const QString& texto) {
+    std::string s;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t u = texto[i].unicode();
+        const bool par = QChar::isHighSurrogate(u) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate();
+        if (!par && u >= 0xDC80 && u <= 0xDCFF) {
+            s += static_cast<char>(u - 0xDC00);
+            continue;
+        }
+        const char32_t v = par ? QChar::surrogateToUcs4(u, texto[++i].unicode()) : char32_t(u);
+        const auto b = [&](char32_t x) { s += static_cast<char>(x); };
+        if (v < 0x80) {
+            b(v);
+        } else if (v < 0x800) {
+            b(0xC0 | v >> 6);
+            b(0x80 | (v & 0x3F));
+        } else if (v < 0x10000) {
+            b(0xE0 | v >> 12);
+            b(0x80 | (v >> 6 & 0x3F));
+            b(0x80 | (v & 0x3F));
+        } else {
+            b(0xF0 | v >> 18);
+            b(0x80 | (v >> 12 & 0x3F));
+            b(0x80 | (v >> 6 & 0x3F));
+            b(0x80 | (v & 0x3F));
+        }
+    }
+    return s;
+}
+
+QStringList Argumentos(int argc, char** argv) {
+    QStringList r;
+    for (int i = 0; i < argc; ++i) r << TextoDeArgumento(argv[i]);
+    return r;
 }
 
 namespace {
@@ -42,7 +141,10 @@ std::optional<QStringList> Posicionais(QCommandLineParser& p, const QStringList&
         erro = p.errorText().toStdString();
         return std::nullopt;
     }
-    if (p.isSet(ajuda)) p.showHelp(Sucesso);
+    if (p.isSet(ajuda)) {
+        Imprime(p.helpText().toStdString());
+        std::exit(Termina(Sucesso));
+    }
     QStringList posicionais = p.positionalArguments();
     posicionais.removeFirst();
     if (posicionais.isEmpty()) {
@@ -62,7 +164,7 @@ std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringLi
         erro = std::string("only one study can be ") + verbo;
         return std::nullopt;
     }
-    return estudos->constFirst().toStdString();
+    return BytesDeArgumento(estudos->constFirst());
 }
 
 std::optional<std::vector<std::string>> LeEstudos(QCommandLineParser& p, const QStringList& argumentos,
@@ -75,11 +177,13 @@ std::optional<std::vector<std::string>> LeEstudos(QCommandLineParser& p, const Q
     }
     std::vector<std::string> r;
     r.reserve(static_cast<std::size_t>(estudos->size()));
-    for (const QString& e : *estudos) r.push_back(e.toStdString());
+    for (const QString& e : *estudos) r.push_back(BytesDeArgumento(e));
     return r;
 }
 
 std::string Valor(const QCommandLineParser& p, const QString& opcao) { return p.value(opcao).toStdString(); }
+
+std::string Caminho(const QCommandLineParser& p, const QString& opcao) { return BytesDeArgumento(p.value(opcao)); }
 
 void AdicionaDetalhes(QCommandLineParser& p) {
     p.addOption(QCommandLineOption(QStringLiteral("details"),

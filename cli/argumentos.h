@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QCommandLineParser>
@@ -18,10 +19,25 @@ namespace orv::cli {
 // The usage lines of every sub-command.
 void Uso(std::FILE* saida);
 
-// Reads a sub-command's line (the program's arguments as given, the sub-command first) with the
-// options already added to `p`. --help prints the generated help and ends the program. Returns
-// the study's path; nothing, with `erro` set, for an unknown option, a missing value, no study
-// or more than one (`verbo` says what is done to it: "analysed", "drawn", "reported").
+// Text for standard output. A write that fails is remembered with its reason for Termina.
+void Imprime(std::string_view texto);
+// Where every run of the tool ends: standard output is flushed and checked. Output that did not
+// reach it (a full disk, a closed descriptor) is a failure whatever the command returned:
+// ErroUso, with the reason on standard error.
+int Termina(int codigo);
+
+// Arguments keep their bytes, so a file name that is not UTF-8 reaches the file system as it
+// was typed: valid UTF-8 is decoded, every other byte b becomes the lone surrogate U+DC00 + b,
+// which no decoded text holds, and BytesDeArgumento gives that byte back.
+QString TextoDeArgumento(std::string_view bytes);
+std::string BytesDeArgumento(const QString& texto);
+// The program's arguments as the parsers take them, each through TextoDeArgumento.
+QStringList Argumentos(int argc, char** argv);
+
+// Reads a sub-command's line (the program's arguments, the sub-command first) with the options
+// already added to `p`. --help prints the generated help and ends the program through Termina.
+// Returns the study's path; nothing, with `erro` set, for an unknown option, a missing value,
+// no study or more than one (`verbo` says what is done to it: "analysed", "drawn", "reported").
 std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringList& argumentos, const char* verbo,
                                           std::string& erro);
 
@@ -31,6 +47,8 @@ std::optional<std::vector<std::string>> LeEstudos(QCommandLineParser& p, const Q
 
 // An option's value as UTF-8 text.
 std::string Valor(const QCommandLineParser& p, const QString& opcao);
+// An option's value that names a file: the bytes given.
+std::string Caminho(const QCommandLineParser& p, const QString& opcao);
 
 // --details and --confidence C, shared by analyse and report: added to `p` by AdicionaDetalhes,
 // read by LeDetalhes after parsing. The level is a number strictly between 0 and 1 (point as the

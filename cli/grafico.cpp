@@ -49,7 +49,7 @@ bool LeOpcoes(const QStringList& argumentos, OpcoesGrafico& o, std::string& erro
         if (px) o.largura = *px;
         else erro = "--width takes a whole number of pixels from 16 to 20000";
     }
-    o.saida = Valor(p, QStringLiteral("o"));
+    o.saida = Caminho(p, QStringLiteral("o"));
     if (!erro.empty()) return false;
     if (!p.isSet(grafico)) erro = "--chart is required";
     else if (o.saida.empty()) erro = "-o FILE is required";

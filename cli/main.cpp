@@ -7,14 +7,14 @@
 #include <QCoreApplication>
 
 #include "argumentos.h"
+#include "arquivos.h"
 #include "comandos.h"
 #include "versao.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Executa(int argc, char** argv) {
     using namespace orv::cli;
-    // Past the file-size limit a write fails with EFBIG, which is reported, instead of the
-    // process being killed half-way through a file.
-    std::signal(SIGXFSZ, SIG_IGN);
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool desenha = comando == QLatin1String("chart") || comando == QLatin1String("report");
     const auto app = Aplicacao(argc, argv, desenha);
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     // Result texts use the user's decimal separator, as the main window does.
     std::setlocale(LC_ALL, "");
 
-    const QStringList argumentos = QCoreApplication::arguments();
+    const QStringList argumentos = Argumentos(argc, argv);
     if (comando == QLatin1String("analyse") || comando == QLatin1String("analyze")) return Analisar(argumentos);
     if (comando == QLatin1String("chart")) return Grafico(argumentos);
     if (comando == QLatin1String("report")) return Relatorio(argumentos);
@@ -42,7 +42,25 @@ int main(int argc, char** argv) {
                             QStringLiteral("COMMAND"));
     if (argc < 2) return ErroDeUso("no command given");
     if (!p.parse(argumentos)) return ErroDeUso(p.errorText().toStdString());
-    if (p.isSet(ajuda)) p.showHelp(Sucesso);
-    if (p.isSet(versao)) p.showVersion();
+    if (p.isSet(ajuda)) {
+        Imprime(p.helpText().toStdString());
+        return Sucesso;
+    }
+    if (p.isSet(versao)) {
+        Imprime("orvanta-cli " ORVANTA_VERSAO "\n");
+        return Sucesso;
+    }
     return ErroDeUso("unknown command '" + comando.toStdString() + "'");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    orv::Reserva_Descritores_Padrao();
+    // Past the file-size limit a write fails with EFBIG, which is reported, instead of the
+    // process being killed half-way through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Interrupted (Ctrl+C, a shutdown), the tool leaves no temporary file behind.
+    orv::Instala_Limpeza_Em_Sinais();
+    return orv::cli::Termina(Executa(argc, argv));
 }

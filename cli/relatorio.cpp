@@ -36,7 +36,7 @@ bool LeOpcoes(const QStringList& argumentos, OpcoesRelatorio& o, std::string& er
     const auto estudo = LeLinhaComando(p, argumentos, "reported", erro);
     if (!estudo) return false;
     o.estudo = *estudo;
-    o.saida = Valor(p, QStringLiteral("o"));
+    o.saida = Caminho(p, QStringLiteral("o"));
     if (p.isSet(idioma)) {
         const std::string v = Valor(p, QStringLiteral("language"));
         if (v == "en") o.idioma = 0;

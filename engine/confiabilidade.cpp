@@ -2,10 +2,10 @@
 // failures along the fitted lines and interpolated on Weibull paper (straight lines in ln t).
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <unistd.h>
 
 #include "analise.h"
+#include "arquivos.h"
 #include "configuracoes.h"
 #include "numeros.h"
 #include "postos.h"
@@ -37,16 +37,20 @@ void DefineCaminhoTabelaPostos(std::string caminho) { CaminhoDefinido() = std::m
 
 bool Carrega_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
     if (n < 1 || n > MaxPostosTabela) return false;
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) return false;
-    constexpr std::streamoff TamanhoRegistro = 128;
+    // Read as every file is: a regular file only, never waiting on a FIFO, and no further than
+    // the last record this size needs.
+    constexpr std::size_t TamanhoRegistro = 128;
+    const std::size_t ultimo = static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 1) / 2;
+    const LeituraArquivo arquivo = Le_Inicio_Arquivo(caminho, ultimo * TamanhoRegistro);
+    if (!arquivo.ok()) return false;
+    const std::string& bytes = arquivo.conteudo;
     for (int i = 1; i <= n; ++i) {
-        const std::streamoff registro = static_cast<std::streamoff>(n) * (n - 1) / 2 + i;
-        f.seekg((registro - 1) * TamanhoRegistro);
-        unsigned char b[4];
-        if (!f.read(reinterpret_cast<char*>(b), 4)) return false;
-        const std::uint32_t bits = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-                                   static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+        const std::size_t registro = static_cast<std::size_t>(n) * static_cast<std::size_t>(n - 1) / 2 +
+                                     static_cast<std::size_t>(i);
+        const std::size_t inicio = (registro - 1) * TamanhoRegistro;
+        if (bytes.size() < inicio + 4) return false;
+        const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[inicio + k])); };
+        const std::uint32_t bits = b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
         float v;
         std::memcpy(&v, &bits, sizeof v);
         if (!(v > 0.0f && v < 100.0f)) return false;  // a damaged table is no table

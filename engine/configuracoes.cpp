@@ -54,6 +54,28 @@ bool PastaGravavel(const std::string& pasta, const std::string& arquivo) {
 
 std::string NumeroLinha(int v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
 
+// A folder the reading rule would change as a plain field: one with a comma or a line break, a
+// blank at either end, or a double quote at the start.
+bool PrecisaAspas(const std::string& pasta) {
+    if (pasta.empty()) return false;
+    const auto branco = [](char c) { return c == ' ' || c == '\t'; };
+    return pasta.find_first_of(",\r\n") != std::string::npos || branco(pasta.front()) || branco(pasta.back()) ||
+           pasta.front() == '"';
+}
+
+// The folder line: plain when the reading rule keeps it as it is, otherwise in double quotes. A
+// quoted field has no way to hold a double quote, so a folder that needs the quotes and holds one
+// is replaced by its nearest parent that can be written (the root at worst).
+std::string LinhaPasta(std::string pasta) {
+    while (PrecisaAspas(pasta) && pasta.find('"') != std::string::npos) {
+        std::size_t fim = pasta.size();
+        while (fim > 1 && pasta[fim - 1] == '/') --fim;
+        const std::size_t barra = pasta.rfind('/', fim - 1);
+        pasta = barra == std::string::npos ? std::string() : pasta.substr(0, barra + 1);
+    }
+    return PrecisaAspas(pasta) ? '"' + pasta + '"' : pasta;
+}
+
 }  // namespace
 
 std::string PastaDoPrograma() {
@@ -97,8 +119,8 @@ std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho, std::s
 }
 
 std::string Texto_Configuracoes(const Configuracoes& c) {
-    return "Language =" + NumeroLinha(c.idioma) + "\r\nGraphics =" + NumeroLinha(c.grafico) + "\r\n" + c.DirDados +
-           "\r\n";
+    return "Language =" + NumeroLinha(c.idioma) + "\r\nGraphics =" + NumeroLinha(c.grafico) + "\r\n" +
+           LinhaPasta(c.DirDados) + "\r\n";
 }
 
 bool Grava_Configuracoes(const std::string& caminho, const Configuracoes& c, std::string* motivo) {

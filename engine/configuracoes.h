@@ -29,6 +29,7 @@ inline constexpr std::size_t TamanhoMaximoConfiguracoes = 16 * 1024;
 std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho, std::string* motivo = nullptr);
 std::optional<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo);
 
+// The three lines; a folder that the reading rule would cut or trim is written in double quotes.
 std::string Texto_Configuracoes(const Configuracoes& c);
 // Writes the file through a GravacaoSegura; false, with the reason in motivo when given, when it
 // could not be written (the old file untouched then).

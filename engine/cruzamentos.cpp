@@ -15,7 +15,10 @@ float TempoRiscosAcumuladosIguais(float b1, float e1, float b2, float e2) {
 }
 
 double TempoTaxasIguais(double b1, double e1, double b2, double e2) {
-    return std::pow((std::pow(e1, b1) * b2) / (std::pow(e2, b2) * b1), 1.0 / (b1 - b2));
+    // b1 t^(b1-1) / e1^b1 = b2 t^(b2-1) / e2^b2, solved through logarithms: e^b overflows a
+    // double long before the crossing does (b 12, e 2e36).
+    const double l = (b1 * std::log(e1) - b2 * std::log(e2) + std::log(b2) - std::log(b1)) / (b1 - b2);
+    return std::exp(l);
 }
 
 }  // namespace orv

@@ -4,6 +4,26 @@
 #include "analise.h"
 
 namespace orv {
+namespace {
+
+// The largest power of ten not above v (abaixo) or the smallest not below it, compared as the
+// powers pow(10, k) themselves; 0 when v is not a positive finite number, which the Weibull
+// paper then reports instead of drawing on the scales of an earlier study.
+double PotenciaDeDez(double v, bool abaixo) {
+    if (!(v > 0) || !std::isfinite(v)) return 0.0;
+    int k = static_cast<int>(abaixo ? std::floor(std::log10(v)) : std::ceil(std::log10(v)));
+    // log10 may be off by one next to a power of ten; the comparisons settle it.
+    if (abaixo) {
+        if (std::pow(10.0, k) > v) --k;
+        else if (std::pow(10.0, k + 1) <= v) ++k;
+    } else {
+        if (std::pow(10.0, k) < v) ++k;
+        else if (std::pow(10.0, k - 1) >= v) --k;
+    }
+    return std::pow(10.0, k);
+}
+
+}  // namespace
 
 void escalas_padrao(Graficos& g) {
     const int r = g.NumFalhas;
@@ -17,12 +37,10 @@ void escalas_padrao(Graficos& g) {
     g.HistMax = tmax;
     g.HistClasses = static_cast<std::int16_t>(std::max(4, static_cast<int>(std::floor(std::sqrt(r))) + 1));
 
-    const double acima_min = static_cast<double>(tmin - g.VidaMinima);
-    const double acima_max = static_cast<double>(tmax - g.VidaMinima);
-    for (int k = -3; k <= 6; ++k)
-        if (std::pow(10.0, k) <= acima_min) g.WeibullIni = std::pow(10.0, k);
-    for (int k = 7; k >= -3; --k)
-        if (std::pow(10.0, k) >= acima_max) g.WeibullFim = std::pow(10.0, k);
+    // The Weibull paper's decades reach whatever range the data span, so no earlier study's
+    // ends are ever kept.
+    g.WeibullIni = PotenciaDeDez(static_cast<double>(tmin - g.VidaMinima), true);
+    g.WeibullFim = PotenciaDeDez(static_cast<double>(tmax - g.VidaMinima), false);
     g.MostraIC = "S";
     g.EscalaFim = 10.0 * std::floor(std::floor(1.2 * static_cast<double>(tmax)) / 10.0);
 }

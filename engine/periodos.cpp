@@ -1,6 +1,6 @@
 // Life-period split: the best three- or two-segment split of the sorted failures whose fits
 // all reach the Pearson threshold and follow the order infant mortality, useful life, wear-out,
-// with the periods ending in that order.
+// with the periods ending in that order at positive, finite times.
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -34,12 +34,17 @@ void Guarda(Graficos& g, int slot) {
     g.Pearson[slot] = g.PearsonAtual;
 }
 
-// Three fits make periods only if the first ends before the second does; ends that are out
-// of order, zero or overflow describe no sequence of periods.
+// Where period 1 of two neighbouring fits ends, as it will be stored.
+float Fim(const Ajuste& p1, const Ajuste& p2) { return TempoRiscosAcumuladosIguais(p1.beta, p1.eta, p2.beta, p2.eta); }
+
+// An end that is zero or overflows describes no sequence of periods.
+bool FimValido(float fim) { return std::isfinite(fim) && fim > 0.0f; }
+
+// Three fits make periods only if the first ends before the second does.
 bool FinsEmOrdem(const Ajuste& p1, const Ajuste& p2, const Ajuste& p3) {
-    const float fim1 = TempoRiscosAcumuladosIguais(p1.beta, p1.eta, p2.beta, p2.eta);
-    const float fim2 = TempoRiscosAcumuladosIguais(p2.beta, p2.eta, p3.beta, p3.eta);
-    return std::isfinite(fim1) && std::isfinite(fim2) && fim1 > 0.0f && fim1 < fim2;
+    const float fim1 = Fim(p1, p2);
+    const float fim2 = Fim(p2, p3);
+    return FimValido(fim1) && FimValido(fim2) && fim1 < fim2;
 }
 
 }  // namespace
@@ -137,7 +142,7 @@ std::string Testa_Periodos(Graficos& g, int limite) {
             if (!(p2.ok && Passa(p2.pearson, limite) && p2.beta > p1.beta)) continue;
             if (p1.beta < Limite09 && p2.beta < Limite09) continue;
             if (p1.beta >= Limite09 && p2.beta < Limite11) continue;
-            if (melhor < p1.pearson + p2.pearson) {
+            if (melhor < p1.pearson + p2.pearson && FimValido(Fim(p1, p2))) {
                 melhor = p1.pearson + p2.pearson;
                 bi = i;
             }

@@ -14,8 +14,9 @@ instala_faltantes() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null
 }
 
+# acl: setfacl and getfacl, for the tests of the access lists a replaced file keeps.
 instala_faltantes cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  libboost-math-dev libboost-dev locales poppler-utils clang libclang-rt-14-dev fonts-liberation
+  libboost-math-dev libboost-dev locales poppler-utils clang libclang-rt-14-dev fonts-liberation acl
 
 # A comma-decimal locale, so the number texts are tested under both separators.
 if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then

@@ -9,7 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "configuracoes.h"
 #include "graficos_desenho.h"
@@ -264,6 +268,11 @@ private slots:
             << "Long" << " 7 ";
         QTest::newRow("sample size beyond the grid")
             << Linhas({"Big", " 0 ", "Hs", " 0 ", " 0 ", " 9999 ", "100"}) << "Big" << " 0 ";
+        // A whole study followed by more than the size limit holds: nothing of it is read.
+        QTest::newRow("over the size limit")
+            << Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}) +
+                   QByteArray(static_cast<int>(TamanhoMaximoEstudo), 'x')
+            << "Old" << "50";
     }
     void erroDeLeitura() {
         QFETCH(QByteArray, conteudo);
@@ -286,7 +295,10 @@ private slots:
         QCOMPARE(roteiro->mensagens.size(), 1);
         QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Warning);
         QCOMPARE(roteiro->mensagens[0].titulo, QStringLiteral("Orvanta"));
-        QCOMPARE(roteiro->mensagens[0].texto, QStringLiteral("Erro ao ler o arquivo"));
+        // The design's sentence, then the reason on a line of its own.
+        const QString frase = QStringLiteral("Erro ao ler o arquivo\n\r");
+        QVERIFY2(roteiro->mensagens[0].texto.startsWith(frase), qPrintable(roteiro->mensagens[0].texto));
+        QVERIFY(roteiro->mensagens[0].texto.size() > frase.size() + 5);
         QVERIFY(!janela->Graf->isEnabled());
         for (const QString& t : Resultados()) QCOMPARE(t, QStringLiteral(" "));
         QCOMPARE(janela->TxtProb->text(), QString());
@@ -295,6 +307,81 @@ private slots:
         QCOMPARE(QString::fromStdString(g.ArquivoAtual), arquivo);
         QCOMPARE(janela->TxtTitul->text(), titulo);
         QCOMPARE(janela->TxtGarantia->text(), garantia);
+
+        // Save never writes over the file that could not be read: it asks for a name as Save
+        // As does. Cancelled, nothing is written; given another name, the study goes there and
+        // that name is the study's from then on.
+        auto intacto = [&] {
+            if (conteudo.isEmpty()) QVERIFY(!QFile::exists(arquivo));
+            else QCOMPARE(LeArquivo(arquivo), conteudo);
+        };
+        roteiro->arquivoGravar = std::nullopt;
+        janela->FuSave->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), 1);
+        intacto();
+        const QString novo = Caminho(QStringLiteral("novo.orv"));
+        roteiro->arquivoGravar = novo;
+        janela->BFerr_ButtonClick(QStringLiteral("Save"));
+        QCOMPARE(roteiro->dialogosGravar.size(), 2);
+        intacto();
+        QVERIFY(LeArquivo(novo).startsWith(titulo.toLatin1() + "\r\n"));
+        QCOMPARE(QString::fromStdString(g.ArquivoAtual), novo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + novo);
+        janela->TxtTitul->setText(QStringLiteral("Again"));
+        janela->FuSave->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), 2);
+        QVERIFY(LeArquivo(novo).startsWith("Again\r\n"));
+        QCOMPARE(roteiro->mensagens.size(), 1);
+    }
+
+    // A study that opens after one that failed is saved under its own name again.
+    void abreDepoisDeFalhaGravaSemPerguntar() {
+        const QString ruim = Caminho(QStringLiteral("ruim.orv"));
+        EscreveArquivo(ruim, "not a study\r\n");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Orvanta: cannot read the study")));
+        janela->Abre_Arquivo(ruim);
+        const QString bom = Caminho(QStringLiteral("bom.orv"));
+        EscreveArquivo(bom, Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
+        janela->Abre_Arquivo(bom);
+        janela->TxtTitul->setText(QStringLiteral("Edited"));
+        janela->FuSave->trigger();
+        QVERIFY(roteiro->dialogosGravar.isEmpty());
+        QVERIFY(LeArquivo(bom).startsWith("Edited\r\n"));
+        QCOMPARE(LeArquivo(ruim), QByteArray("not a study\r\n"));
+    }
+
+    // A Save As that fails keeps the document's name, caption and the Save target as they were.
+    void salvaComoFalhoNaoRenomeia_data() {
+        QTest::addColumn<bool>("comNome");
+        QTest::newRow("named before") << true;
+        QTest::newRow("never saved") << false;
+    }
+    void salvaComoFalhoNaoRenomeia() {
+        QFETCH(bool, comNome);
+        PreencheBearings();
+        const QString antigo = Caminho(QStringLiteral("antigo.orv"));
+        if (comNome) {
+            roteiro->arquivoGravar = antigo;
+            janela->FuSaveAs->trigger();
+        }
+        const QString tituloAntes = janela->windowTitle();
+        const QString protegido = Caminho(QStringLiteral("protegido.orv"));
+        EscreveArquivo(protegido, "old content\r\n");
+        QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        roteiro->arquivoGravar = protegido;
+        janela->FuSaveAs->trigger();
+        QCOMPARE(roteiro->mensagens.size(), 1);  // the failure is reported
+        QCOMPARE(janela->windowTitle(), tituloAntes);
+        QCOMPARE(QString::fromStdString(g.ArquivoAtual), comNome ? antigo : QString());
+
+        // Save goes back to the old file, or asks again when there was none.
+        janela->TxtTitul->setText(QStringLiteral("Later"));
+        const int dialogos = roteiro->dialogosGravar.size();
+        roteiro->arquivoGravar = std::nullopt;
+        janela->FuSave->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), dialogos + (comNome ? 0 : 1));
+        if (comNome) QVERIFY(LeArquivo(antigo).startsWith("Later\r\n"));
+        QCOMPARE(LeArquivo(protegido), QByteArray("old content\r\n"));
     }
 
     void abrirCancelado() {
@@ -344,14 +431,14 @@ private slots:
         EscreveArquivo(estudo, Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
         const QString ini = Caminho(QStringLiteral("Orv62.ini"));
 
-        QVERIFY(!janela->Inicia(ini.toStdString(), estudo));
+        QVERIFY(!janela->Inicia(ini.toStdString(), {estudo.toStdString()}));
         QCOMPARE(LeArquivo(ini), Linhas({"Language = 0", "Graphics = 1", QString::fromStdString(PastaDoPrograma())}));
         QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo);
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
         QCOMPARE(g.DirDados, PastaDoPrograma());
 
         NovaJanela();
-        QVERIFY(janela->Inicia(ini.toStdString(), estudo));
+        QVERIFY(janela->Inicia(ini.toStdString(), {estudo.toStdString()}));
         QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo);
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
     }
@@ -380,7 +467,7 @@ private slots:
         EscreveArquivo(ini, conteudo);
         const std::string esperadoDir = dir.isEmpty() ? PastaDoPrograma() : dir.toStdString();
 
-        QCOMPARE(janela->Inicia(ini.toStdString(), QString()), lido);
+        QCOMPARE(janela->Inicia(ini.toStdString(), {}), lido);
 
         QCOMPARE(janela->cmbLanguage->currentIndex(), idioma);
         QCOMPARE(janela->cmbGraphics->currentIndex(), grafico);
@@ -396,26 +483,91 @@ private slots:
             QCOMPARE(LeArquivo(ini), conteudo);  // read only
     }
 
+    // The first name given is the study, as the bytes given; after "--" every argument is a
+    // name. Further names and options (the program has none) are ignored and logged. Relative
+    // names are taken from the current folder, the test's own here.
     void linhaComando_data() {
-        QTest::addColumn<QString>("linha");  // %1 is the study's path
-        QTest::addColumn<bool>("aberto");
-        QTest::newRow("quoted path") << "\"%1\"" << true;
-        QTest::newRow("plain path") << "%1" << true;
-        QTest::newRow("two characters are ignored") << "ab" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("aberto");     // the study opened, as the caption shows it; empty: none
+        QTest::addColumn<QString>("ignorados");  // what the log lists as ignored; empty: no such line
+        QTest::newRow("a path") << QStringList{"s.orv"} << "s.orv" << "";
+        QTest::newRow("a path with a blank") << QStringList{"with blank.orv"} << "with blank.orv" << "";
+        QTest::newRow("a path in double quotes") << QStringList{"\"s.orv\""} << "s.orv" << "";
+        QTest::newRow("a name of one character") << QStringList{"b"} << "b" << "";
+        QTest::newRow("-- ends the options") << QStringList{"--", "-s.orv"} << "-s.orv" << "";
+        QTest::newRow("two paths: the first opens") << QStringList{"s.orv", "other.orv"} << "s.orv" << "other.orv";
+        QTest::newRow("an option is ignored") << QStringList{"-x", "s.orv"} << "s.orv" << "-x";
+        QTest::newRow("nothing") << QStringList{} << "" << "";
     }
     void linhaComando() {
-        QFETCH(QString, linha);
-        QFETCH(bool, aberto);
-        const QString estudo = Caminho(QStringLiteral("with blank.orv"));
-        EscreveArquivo(estudo, Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, aberto);
+        QFETCH(QString, ignorados);
+        for (const char* nome : {"s.orv", "with blank.orv", "b", "-s.orv"})
+            EscreveArquivo(Caminho(QString::fromLatin1(nome)), Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}));
+        QStringList outro = CabecalhoBearings;
+        outro[0] = QStringLiteral("Other");
+        EscreveArquivo(Caminho(QStringLiteral("other.orv")), Linhas(outro + QStringList{"N", "N", "E", "-1 "}));
         const QString ini = Caminho(QStringLiteral("Orv62.ini"));
         EscreveArquivo(ini, "Language = 0\r\nGraphics = 1\r\n/tmp/\r\n");
-        QVERIFY(janela->Inicia(ini.toStdString(), linha.contains(QLatin1String("%1")) ? linha.arg(estudo) : linha));
-        QCOMPARE(janela->TxtTitul->text(), aberto ? QStringLiteral("Bearings") : QString());
+        if (!ignorados.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 ("Orvanta: only the first study named is opened; ignored: " + ignorados).toUtf8().constData());
+
+        std::vector<std::string> linha;
+        for (const QString& a : argumentos) linha.push_back(QFile::encodeName(a).toStdString());
+        const QString antes = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(pasta->path()));
+        const bool lido = janela->Inicia(ini.toStdString(), linha);
+        QDir::setCurrent(antes);
+
+        QVERIFY(lido);
+        QCOMPARE(janela->TxtTitul->text(), aberto.isEmpty() ? QString() : QStringLiteral("Bearings"));
         QCOMPARE(janela->windowTitle(),
-                 aberto ? QStringLiteral("Orvanta 6.2 - ") + estudo : QStringLiteral("  Orvanta 6.2"));
+                 aberto.isEmpty() ? QStringLiteral("  Orvanta 6.2") : QStringLiteral("Orvanta 6.2 - ") + aberto);
+        QCOMPARE(g.ArquivoAtual, QFile::encodeName(aberto).toStdString());
         QVERIFY(roteiro->mensagens.isEmpty());
+    }
+
+    // A study whose name is not UTF-8 (Latin-1 bytes), named on the command line: opened, saved,
+    // and saved as under the name the dialog proposes, always under its own bytes, never under
+    // a name with U+FFFD in it.
+    void nomeNaoUtf8() {
+        const std::string estudo = QFile::encodeName(pasta->path()).toStdString() + "/estudo\xff\xe9.orv";
+        std::ofstream(estudo, std::ios::binary) << Linhas(CabecalhoBearings + QStringList{"N", "N", "E", "-1 "}).toStdString();
+        const QString ini = Caminho(QStringLiteral("Orv62.ini"));
+        EscreveArquivo(ini, "Language = 0\r\nGraphics = 1\r\n/tmp/\r\n");
+        auto estudoLido = [&] {
+            std::ifstream f(estudo, std::ios::binary);
+            std::string s;
+            std::getline(f, s);
+            return s;
+        };
+
+        QVERIFY(janela->Inicia(ini.toStdString(), {estudo}));
+        QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
+        QCOMPARE(g.ArquivoAtual, estudo);
+
+        janela->TxtTitul->setText(QStringLiteral("Saved"));
+        janela->FuSave->trigger();
+        QCOMPARE(estudoLido(), std::string("Saved\r"));
+
+        roteiro->arquivoGravar = QFile::decodeName(QByteArray::fromStdString(estudo));  // the name as shown, taken
+        janela->TxtTitul->setText(QStringLiteral("Saved as"));
+        janela->FuSaveAs->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), 1);
+        QCOMPARE(roteiro->dialogosGravar[0].proposto, *roteiro->arquivoGravar);
+        QCOMPARE(estudoLido(), std::string("Saved as\r"));
+        QCOMPARE(g.ArquivoAtual, estudo);
+
+        QVERIFY(roteiro->mensagens.isEmpty());
+        // Listed by the file system's bytes (QDir passes over a name it cannot decode): the
+        // settings and the study, nothing else. Then removed, which QTemporaryDir cannot do.
+        int entradas = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(QFile::encodeName(pasta->path()).toStdString()))
+            ++entradas;
+        QCOMPARE(entradas, 2);
+        QVERIFY(std::filesystem::remove(estudo));
     }
 
     // Exit and closing the window both write the settings: the lists' indexes and the folder.
@@ -428,7 +580,7 @@ private slots:
         QFETCH(bool, porSair);
         const QString ini = Caminho(QStringLiteral("Orv62.ini"));
         EscreveArquivo(ini, "Language = 0\r\nGraphics = 1\r\n/tmp/\r\n");
-        QVERIFY(janela->Inicia(ini.toStdString(), QString()));
+        QVERIFY(janela->Inicia(ini.toStdString(), {}));
         janela->FuIdioma[1]->trigger();
         janela->FuTipo[2]->trigger();
         g.DirDados = "/data/studies/";

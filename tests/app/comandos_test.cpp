@@ -235,6 +235,38 @@ private slots:
         QVERIFY(!janela->FuEscalas->isEnabled());
     }
 
+    // The platform's keys for New, Open, Save and Print, pressed where the user types (the grid).
+    // Print's key acts exactly when its menu item would be offered, without the menu ever opened.
+    void teclasPadrao() {
+        janela->show();
+        janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        janela->Grade->setFocus();
+        auto tecla = [this](QAction* item) {
+            QVERIFY(!item->shortcut().isEmpty());
+            QTest::keySequence(janela->Grade, item->shortcut());
+        };
+        QCOMPARE(janela->FuSave->shortcut(), QKeySequence(QKeySequence::Save));
+
+        tecla(janela->FuPrint);
+        QVERIFY(roteiro->impressoes.isEmpty());  // no calculation yet
+        Calcula();
+        tecla(janela->FuPrint);
+        QCOMPARE(roteiro->impressoes.size(), 1);
+
+        roteiro->arquivoGravar = std::nullopt;
+        tecla(janela->FuSave);  // no name yet: the save dialog
+        QCOMPARE(roteiro->dialogosGravar.size(), 1);
+        roteiro->arquivoAbrir = std::nullopt;
+        tecla(janela->FuOpen);
+        QCOMPARE(roteiro->dialogosAbrir.size(), 1);
+        tecla(janela->FuNew);
+        QVERIFY(!janela->Graf->isEnabled());
+        QCOMPARE(janela->Grade->TextMatrix(1, 0), QString());
+        tecla(janela->FuPrint);
+        QCOMPARE(roteiro->impressoes.size(), 1);  // New took the calculation away
+    }
+
     // The chart area's image goes to the clipboard; "Paste" is disabled, "DelRow" stays as it was.
     void copiaGrafico_data() {
         QTest::addColumn<bool>("pelaBarra");
@@ -361,6 +393,25 @@ private slots:
         QVERIFY(PixelsDaCor(img, QColor(255, 0, 0)) > 20);
         // Tick labels lie left of the frame.
         QVERIFY(PixelsDesenhados(img, fundo, {0, 320, 790, 3470}) > 0);
+    }
+
+    // A second study of cycles from 2e7 to 1.4e8 after the first (100 to 800 h): its Weibull
+    // paper runs from 1e7 to 1e9 and draws, nothing of the first study's scale is left.
+    void weibullDeOutroEstudo() {
+        janela = std::make_unique<Orv6>(g, std::make_unique<teste::ApresentadorRoteiro>());
+        roteiro = static_cast<teste::ApresentadorRoteiro*>(&janela->apresentador());
+        Calcula();
+        QCOMPARE(g.WeibullFim, 1000.0);
+        const char* ciclos[] = {"2E+07", "3.1E+07", "4.5E+07", "5.2E+07", "6.8E+07",
+                                "8E+07", "9.7E+07", "1.12E+08", "1.25E+08", "1.4E+08"};
+        for (int i = 0; i < 10; ++i) janela->Grade->DefineTextMatrix(i + 1, 0, QString::fromLatin1(ciclos[i]));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("stopped")));
+        janela->FuTipo[1]->trigger();
+        janela->cmdCalc->click();
+        QCOMPARE(g.WeibullIni, 1e7);
+        QCOMPARE(g.WeibullFim, 1e9);
+        const QImage& img = janela->PicGraf->Imagem();
+        QVERIFY(PixelsDaCor(img, QColor(255, 0, 0)) > 20);  // the points and the fitted line
     }
 
     void quatroGraficosReais() {

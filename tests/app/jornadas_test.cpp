@@ -268,7 +268,7 @@ private slots:
     void jornada() {
         QFETCH(int, entrada);
         const QString ini = Caminho(QStringLiteral("Orv62.ini"));
-        QVERIFY(!janela->Inicia(ini.toStdString(), QString()));  // first start: defaults written
+        QVERIFY(!janela->Inicia(ini.toStdString(), {}));  // first start: defaults written
         QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
         QCOMPARE(janela->Graf->text(), QStringLiteral("Refresh"));
         QVERIFY(!janela->Graf->isEnabled());
@@ -478,7 +478,7 @@ private slots:
         EscreveArquivo(estudo,
                        "Named\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 0 \r\n-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\nN\r\n");
 
-        QVERIFY(!janela->Inicia(ini.toStdString(), estudo));
+        QVERIFY(!janela->Inicia(ini.toStdString(), {estudo.toStdString()}));
 
         QVERIFY(roteiro->mensagens.isEmpty());
         QCOMPARE(janela->cmbLanguage->currentIndex(), 0);
@@ -576,7 +576,7 @@ private slots:
         if (erro) {
             QCOMPARE(roteiro->mensagens.size(), 1);
             QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Warning);
-            QCOMPARE(roteiro->mensagens[0].texto, QStringLiteral("Erro ao ler o arquivo"));
+            QVERIFY(roteiro->mensagens[0].texto.startsWith(QStringLiteral("Erro ao ler o arquivo\n\r")));  // and why
             for (int r = 1; r <= 199; ++r) QVERIFY(janela->Grade->TextMatrix(r, 0).isEmpty());
         } else {
             QVERIFY(roteiro->mensagens.isEmpty());

@@ -45,6 +45,7 @@ class TesteOpcoes : public QObject {
 private slots:
     void camposAoMostrar();
     void listaSemCorrespondenciaMantemSelecao();
+    void escalaAlemDasListas();
     void ok_data();
     void ok();
     void amplitudeAoDigitar_data();
@@ -89,6 +90,40 @@ void TesteOpcoes::listaSemCorrespondenciaMantemSelecao() {
     g.WeibullIni = 50;  // no entry: the earlier selection stays
     d.Prepara();
     QCOMPARE(d.CmbI->currentText(), QStringLiteral("100"));
+}
+
+// Default scales of data beyond 1e7 or below 1e-3 are powers of ten the lists lack: each gets an
+// entry in order and is selected, where the design's lists would keep the selection made for an
+// earlier study (10 and 1000 here); OK stores them as they are.
+void TesteOpcoes::escalaAlemDasListas() {
+    Graficos g = Calculado();
+    g.WeibullIni = 10;
+    g.WeibullFim = 1000;
+    ApresentadorRoteiro ap;
+    Opcoes d(g, ap);
+    d.Prepara();
+    QCOMPARE(d.CmbI->currentText(), QStringLiteral("10"));
+
+    g.WeibullIni = 1e7;
+    g.WeibullFim = 1e9;
+    d.Prepara();
+    QCOMPARE(d.CmbI->currentText(), QStringLiteral("10000000"));
+    QCOMPARE(d.CmbI->currentIndex(), 10);
+    QCOMPARE(d.CmbF->currentText(), QStringLiteral("1000000000"));
+    QCOMPARE(d.CmbF->currentIndex(), 10);
+    d.show();
+    d.BtnOk->click();
+    QVERIFY(ap.erros.isEmpty());
+    QCOMPARE(g.WeibullIni, 1e7);
+    QCOMPARE(g.WeibullFim, 1e9);
+
+    g.WeibullIni = std::pow(10.0, -5);
+    g.WeibullFim = std::pow(10.0, -2);
+    d.Prepara();
+    QCOMPARE(d.CmbI->currentIndex(), 0);
+    QCOMPARE(d.CmbI->currentText(), QStringLiteral("1E-05"));
+    QCOMPARE(d.CmbF->currentText(), QStringLiteral("0.01"));  // a power the list has: no new entry
+    QCOMPARE(d.CmbF->count(), 11);
 }
 
 void TesteOpcoes::ok_data() {

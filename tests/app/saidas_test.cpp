@@ -240,7 +240,7 @@ private slots:
         if (comando == ConfiguracoesNaSaida) {
             // Started with good settings; the hostile thing takes their place before exit.
             Escreve(d / s.arquivo, "Language = 0\r\nGraphics = 1\r\n/tmp/\r\n");
-            QVERIFY(janela->Inicia(alvo.toStdString(), QString()));
+            QVERIFY(janela->Inicia(alvo.toStdString(), {}));
             fs::remove(d / s.arquivo);
         }
         c.prepara(d, s.arquivo);

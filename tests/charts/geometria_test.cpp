@@ -55,11 +55,17 @@ struct CasoDecadas {
     int D;
 };
 class Decadas : public ::testing::TestWithParam<CasoDecadas> {};
-TEST_P(Decadas, OnePerPowerOfTenUpToSix) { EXPECT_EQ(DecadasWeibull(GetParam().A, GetParam().B), GetParam().D); }
+TEST_P(Decadas, OnePerPowerOfTen) { EXPECT_EQ(DecadasWeibull(GetParam().A, GetParam().B), GetParam().D); }
+// Counted by hand: 1 + the number of k >= 2 with B/A > 10^k - 1. The ratio 1e40 of the far case
+// comes out of the division a few ulps off 1e40 and still counts; an infinite ratio passes every
+// power up to 1e308 and the count stops there.
 INSTANTIATE_TEST_SUITE_P(Casos, Decadas,
                          ::testing::Values(CasoDecadas{"One", 10, 100, 1}, CasoDecadas{"Two", 10, 1000, 2},
                                            CasoDecadas{"Five", 0.01, 1000, 5}, CasoDecadas{"Six", 1, 1e6, 6},
-                                           CasoDecadas{"SevenCappedAtSix", 1, 1e7, 6}),
+                                           CasoDecadas{"Seven", 1, 1e7, 7}, CasoDecadas{"NotPowersOfTen", 1, 500, 2},
+                                           CasoDecadas{"TwelveAcrossAThousandth", 1e-4, 1e8, 12},
+                                           CasoDecadas{"FarUp", 1e-20, 1e20, 40},
+                                           CasoDecadas{"InfiniteRatioStops", 1e-300, 1e300, 308}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 // ---- linear time axis ----
@@ -167,6 +173,20 @@ TEST(Cruzamento, HazardRatesAreEqualThere) {
     EXPECT_NEAR(h(b1, e1, t) / h(b2, e2, t), 1.0, 1e-12);
     // Symmetric in the two periods.
     EXPECT_NEAR(TransicaoTaxas(b2, e2, b1, e1), t, 1e-9 * t);
+}
+
+// Characteristic lives near the top of the float range: eta^beta alone overflows a double
+// (2e36^12 is about 4e435), the crossing itself does not. Checked in logarithms,
+// ln h = ln beta - beta ln eta + (beta - 1) ln t; by hand, ln t = (8 ln 1e36 - 12 ln 2e36
+// + ln 12 - ln 8) / (8 - 12) = 84.87, so t is about 7.3e36. The sums hold terms near 1000, so
+// rounding leaves about 1e-13 in ln t and 12 times that in ln h: 1e-9 is a wide margin.
+TEST(Cruzamento, LargeCharacteristicLivesMeetAtAFiniteTime) {
+    const double b1 = 8, e1 = 1e36, b2 = 12, e2 = 2e36;
+    const double t = TransicaoTaxas(b1, e1, b2, e2);
+    ASSERT_TRUE(std::isfinite(t));
+    EXPECT_NEAR(std::log(t), 84.87, 0.01);
+    auto lnh = [t](double b, double e) { return std::log(b) - b * std::log(e) + (b - 1) * std::log(t); };
+    EXPECT_NEAR(lnh(b1, e1) - lnh(b2, e2), 0.0, 1e-9);
 }
 
 TEST(Cruzamento, EqualShapesAreReported) {

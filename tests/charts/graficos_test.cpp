@@ -91,12 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, WeibullDecadas,
     ::testing::Values(CasoDecadas{"TwoDecades", 10, 1000, 0, {"10", "100", "1000"}, {10, 100, 1000}},
                       CasoDecadas{"MinimumLifeAddedToLabels", 10, 1000, 5, {"15", "105", "1005"}, {10, 100, 1000}},
-                      CasoDecadas{"SevenDecadesOnlySixRuled",
+                      CasoDecadas{"SevenDecadesAllRuled",
                                   1,
                                   1e7,
                                   0,
-                                  {"1", "10", "100", "1000", "10000", "100000", "1000000"},
-                                  {1, 10, 100, 1000, 1e4, 1e5, 1e6}},
+                                  {"1", "10", "100", "1000", "10000", "100000", "1000000", "10000000"},
+                                  {1, 10, 100, 1000, 1e4, 1e5, 1e6, 1e7}},
+                      CasoDecadas{"BeyondTenMillion", 1e7, 1e9, 0, {"10000000", "100000000", "1000000000"},
+                                  {1e7, 1e8, 1e9}},
                       CasoDecadas{"FractionsWithoutLeadingZero", 0.01, 1, 0, {".01", ".1", "1"}, {0.01, 0.1, 1}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
@@ -123,14 +125,44 @@ TEST(Weibull, DottedGridAtEveryMultipleOfEachDecade) {
     EXPECT_EQ(pontos, 20u * 106u);
 }
 
-TEST(Weibull, SixthDecadeEndsTheGrid) {
+// However many decades the axis spans, the grid reaches its right end.
+TEST(Weibull, GridRulesEveryDecadeToTheAxisEnd) {
     Graficos g = Estado();
     g.WeibullIni = 1;
     g.WeibullFim = 1e7;
     SuperficieGravacao s;
     Grafico_Weibull(s, g, R, "Hs", PerfilTela, CaminhoTabelaPostos());
-    const double ultima = PapelWeibull(1, 1e7, R).x(1e6);
-    for (const Reg& p : s.Pontos(0)) ASSERT_LE(p.x1, ultima + 0.01);
+    const PapelWeibull papel(1, 1e7, R);
+    std::set<long> xs;
+    for (const Reg& p : s.Pontos(0)) {
+        ASSERT_LE(p.x1, R.X1 + 0.01);
+        xs.insert(std::lround(p.x1));
+    }
+    for (double v : {2e6, 5e6, 9e6}) EXPECT_EQ(xs.count(std::lround(papel.x(v))), 1u) << v;
+    EXPECT_EQ(*xs.rbegin(), R.X1);
+}
+
+// Data from 5e-4 to 2e7 span twelve decades, 425 twips each on the one-chart frame. On the
+// recording surface (60 twips a character) 100000 and 1000000 would stand 450 apart, centre to
+// centre with the 60-twip gap, so every decade cannot be labelled; every second one can (by hand,
+// the widest pair, 1000000 and 100000000, needs 540 of the 850 twips).
+TEST(Weibull, TwelveDecadesLabelledEverySecondOne) {
+    Graficos g = Estado(10, 0.3f, 100);
+    g.Tempos[1] = 5e-4f;
+    g.Tempos[10] = 2e7f;
+    escalas_padrao(g);
+    ASSERT_EQ(g.WeibullIni, 1e-4);
+    ASSERT_EQ(g.WeibullFim, 1e8);
+    SuperficieGravacao s;
+    ASSERT_FALSE(Desenha_Grafico(s, g, GraficoWeibull, R, "Hs").has_value());
+    const std::vector<Reg> rotulos = TextosEm(s, R.Y1 + 30);
+    ASSERT_EQ(Nomes(rotulos),
+              (std::vector<std::string>{".0001", ".01", "1", "100", "10000", "1000000", "100000000"}));
+    const PapelWeibull papel(1e-4, 1e8, R);
+    for (std::size_t i = 0; i < rotulos.size(); ++i)
+        EXPECT_NEAR(rotulos[i].x1 + 30.0 * rotulos[i].texto.size(), papel.x(1e-4 * std::pow(100.0, i)), 0.01);
+    // Every failure lies on the axis and is drawn.
+    EXPECT_EQ(s.Com(Op::CaixaCheia).size(), 10u);
 }
 
 TEST(Weibull, ProbabilityLabelsWithOuterTicks) {
@@ -505,6 +537,31 @@ TEST(TaxaFalhas, SingleInfantPeriodStartsAtTheTopLeftAndFalls) {
     ASSERT_GT(pts.size(), 100u);
     for (std::size_t i = 1; i < pts.size(); ++i) ASSERT_GE(pts[i].y1, pts[i - 1].y1);
     EXPECT_LT(pts.front().y1, R.Y0 + 0.1 * (R.Y1 - R.Y0));
+}
+
+// Characteristic lives near the top of the float range, where eta^beta overflows a double: the
+// crossing of the rates and the rates themselves are still numbers, so the charts draw.
+TEST(TaxaFalhas, CharacteristicLivesNearTheFloatLimitStillDraw) {
+    // Useful life (8, 1e36) and wear-out (12, 2e36): their rates cross near 7.3e36.
+    Graficos dois = Estado(10, 12, 2e36f);
+    dois.Beta[2] = 8;
+    dois.Eta[2] = 1e36f;
+    for (int grafico : {GraficoHistograma, GraficoTaxaFalhas}) {
+        SuperficieGravacao s;
+        const auto falha = Desenha_Grafico(s, dois, grafico, R, "Hs");
+        EXPECT_FALSE(falha.has_value()) << grafico << ": " << falha->mensagem;
+        EXPECT_FALSE(s.Pontos(Curva).empty()) << grafico;
+    }
+    EXPECT_FLOAT_EQ(dois.TempoTransicao[2], static_cast<float>(TransicaoTaxas(8, 1e36, 12, 2e36)));
+
+    // Wear-out alone: the axis height is its rate at the axis end, every rate lies below it.
+    Graficos um = Estado(10, 12, 2e36f);
+    SuperficieGravacao s;
+    const auto falha = Desenha_Grafico(s, um, GraficoTaxaFalhas, R, "Hs");
+    ASSERT_FALSE(falha.has_value()) << falha->mensagem;
+    const auto pts = s.Pontos(Curva);
+    ASSERT_GT(pts.size(), 5000u);  // one per twip of the 5100-twip axis
+    for (std::size_t i = 1; i < pts.size(); ++i) ASSERT_LE(pts[i].y1, pts[i - 1].y1);  // rising rate
 }
 
 // ---- the printer's difference ----

@@ -130,6 +130,30 @@ TEST_F(CliTeste, ExitStatusesAndMessages) {
     EXPECT_NE(s.out.find(ORVANTA_VERSAO_PROJETO), std::string::npos);
 }
 
+// Output that does not reach standard output is a failure, whatever the command (the help and
+// the version included): a full disk (/dev/full) or a standard output the caller closed. The
+// 48 failures' JSON with details is larger than stdio's buffer (the device's 4096-byte block),
+// so a write fails before the end, not only the last flush.
+TEST_F(CliTeste, StandardOutputThatCannotBeWrittenIsAFailure) {
+    const std::string grande = std::string(ORVANTA_EXEMPLOS) + "/power_supplies.orv";
+    const struct {
+        std::string comando;
+        const char* motivo;
+    } casos[] = {
+        {"analyse " + Bearings + " >/dev/full", "No space left on device"},
+        {"analyse " + grande + " --json --details >/dev/full", "No space left on device"},
+        {"analyse --help >/dev/full", "No space left on device"},
+        {"--version >/dev/full", "No space left on device"},
+        {"analyse " + Bearings + " >&-", "Bad file descriptor"},
+    };
+    ASSERT_GT(Executa("analyse " + grande + " --json --details").out.size(), 4096u);
+    for (const auto& c : casos) {
+        const Saida s = Executa(c.comando);
+        EXPECT_EQ(s.status, 2) << c.comando;
+        EXPECT_EQ(s.err, std::string("orvanta-cli: cannot write to standard output: ") + c.motivo + "\n") << c.comando;
+    }
+}
+
 TEST_F(CliTeste, DetailsAsTablesAndAsJson) {
     const std::string rig = std::string(ORVANTA_EXEMPLOS) + "/bearing_rig.orv";
     Saida s = Executa("analyse " + rig + " --details");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "arquivos_teste.h"
+#include "pausa_escrita.h"
 
 namespace {
 
@@ -261,5 +262,59 @@ INSTANTIATE_TEST_SUITE_P(Saidas, SaidaHostil, ::testing::Combine(::testing::Valu
                          [](const auto& caso) {
                              return std::string(std::get<0>(caso.param).nome) + "_" + std::get<1>(caso.param).nome;
                          });
+
+// File names are bytes: a study whose name is not UTF-8 is read, and an output named in UTF-8
+// (an accent, a character beyond 16 bits) is written, under those very names, not under names
+// with U+FFFD in them.
+class NomeNaoUtf8 : public ::testing::TestWithParam<Saida> {};
+
+TEST_P(NomeNaoUtf8, StudyAndOutputKeepTheirBytes) {
+    const Saida& saida = GetParam();
+    const PastaTeste d;
+    const std::string estudo = (d() / "estudo\xff\xe9.orv").string();  // Latin-1 bytes, not UTF-8
+    const std::string alvo = (d() / ("sa\xc3\xad" "da-\xf0\x9f\x93\x88-" + std::string(saida.arquivo))).string();
+    Escreve(estudo, Le(std::string(ORVANTA_EXEMPLOS) + "/bearings.orv"));
+
+    std::vector<std::string> argumentos = saida.comando;
+    argumentos.push_back(estudo);
+    argumentos.insert(argumentos.end(), saida.opcoes.begin(), saida.opcoes.end());
+    argumentos.insert(argumentos.end(), {"-o", alvo});
+    const Execucao e = Executa(argumentos, RLIM_INFINITY);
+
+    EXPECT_EQ(e.status, 0) << e.texto;
+    EXPECT_TRUE(Comeca(Le(alvo), saida.assinatura));
+    int entradas = 0;
+    for ([[maybe_unused]] const auto& entrada : fs::directory_iterator(d())) ++entradas;
+    EXPECT_EQ(entradas, 2);  // the study and the output, nothing else
+}
+
+INSTANTIATE_TEST_SUITE_P(Saidas, NomeNaoUtf8, ::testing::ValuesIn(Saidas),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// Interrupted in the middle of writing its report (held in the fsync of its temporary file), the
+// tool removes the temporary and ends by the signal; the old report stays.
+class Interrompida : public ::testing::TestWithParam<int> {};
+
+TEST_P(Interrompida, TemporaryRemovedOldFileIntact) {
+    const int sinal = GetParam();
+    const PastaTeste d;
+    Escreve(d() / "r.pdf", Antigo);
+    const teste::ProcessoPausado p = teste::ExecutaAtePausar(
+        ORVANTA_CLI, {"report", std::string(ORVANTA_EXEMPLOS) + "/bearings.orv", "-o", (d() / "r.pdf").string()},
+        {"LC_ALL=C"}, d() / "pausa", d() / "saida.txt");
+    ASSERT_NE(p.pid, -1) << p.porque;
+    EXPECT_NE(p.temporario.find("/.r.pdf.orvtmp-"), std::string::npos) << p.temporario;
+    EXPECT_TRUE(fs::exists(p.temporario));
+
+    ::kill(p.pid, sinal);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(p.pid, &estado, 0), p.pid);
+    EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == sinal) << estado << ": " << Le(d() / "saida.txt");
+    EXPECT_EQ(Temporarios(d()), 0);
+    EXPECT_EQ(Le(d() / "r.pdf"), Antigo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saidas, Interrompida, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& caso) { return caso.param == SIGINT ? "Sigint" : "Sigterm"; });
 
 }  // namespace

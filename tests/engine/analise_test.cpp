@@ -241,5 +241,38 @@ TEST(escalas_padrao, EdgeValues) {
     }
 }
 
+// The Weibull paper's ends are powers of ten around the data wherever the data lie, also
+// beyond 1e7 and below 1e-3, and never those of the study analysed before (10 and 1000 here).
+// Expected values by hand: the largest power of ten not above tmin - gamma and the smallest not
+// below tmax - gamma; 4 ulps as above for pow().
+TEST(escalas_padrao, WeibullEndsReachAnyDataAndReplaceEarlierOnes) {
+    struct {
+        const char* nome;
+        float tmin, tmax, gama;
+        double ini, fim;
+    } casos[] = {
+        {"cycles 2e7 to 1.4e8", 2e7f, 1.4e8f, 0, 1e7, 1e9},
+        {"ends on powers of ten", 1e8f, 1e9f, 0, 1e8, 1e9},
+        {"below a thousandth", 2e-4f, 5e-3f, 0, 1e-4, 1e-2},
+        {"far below", 3e-9f, 4e-7f, 0, 1e-9, 1e-6},
+        {"twelve decades", 5e-4f, 2e7f, 0, 1e-4, 1e8},
+        {"above a large minimum life", 1.5e8f, 3e8f, 1e8f, 1e7, 1e9},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        Graficos g;
+        g.WeibullIni = 10;
+        g.WeibullFim = 1000;
+        g.NumFalhas = 3;
+        g.Tempos[1] = k.tmin;
+        g.Tempos[2] = k.tmax;
+        g.Tempos[3] = k.tmin;
+        g.VidaMinima = k.gama;
+        escalas_padrao(g);
+        EXPECT_DOUBLE_EQ(g.WeibullIni, k.ini);
+        EXPECT_DOUBLE_EQ(g.WeibullFim, k.fim);
+    }
+}
+
 }  // namespace
 }  // namespace orv

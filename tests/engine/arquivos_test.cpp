@@ -7,15 +7,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <tuple>
 #include <unistd.h>
+#include <vector>
 
 #include "arquivos.h"
 #include "arquivos_teste.h"
@@ -27,11 +31,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of the test's own, removed afterwards.
-// Each case in a folder of its own.
+// The name of the small file system a case may mount inside the test's folder.
+constexpr const char* Disco = "disco";
+
+// Each case in a folder of its own; a file system mounted inside is unmounted first.
 class PastaTeste : public teste::PastaTemporaria {
 public:
-    PastaTeste() : PastaTemporaria("orvanta_arquivos") {}
+    PastaTeste()
+        : PastaTemporaria("orvanta_arquivos", [](const fs::path& p) { ::umount2((p / Disco).c_str(), MNT_DETACH); }) {}
 };
 
 using teste::Escreve;
@@ -47,15 +54,30 @@ void Socket(const fs::path& p) {
     ::close(s);
 }
 
-// Runs f in a child process: a file-size limit then applies to the child alone, and a call that
-// blocks (a FIFO opened and waited on) ends after a few seconds instead of hanging the suite.
-// Returns "ok", "error: " and f's reason, or how the child ended.
-std::string NoFilho(const std::function<std::optional<std::string>()>& f, rlim_t limiteArquivo = RLIM_INFINITY) {
+// Another user, for the cases that need one: numbers no account of the system uses.
+struct Usuario {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> grupos;  // supplementary groups
+};
+constexpr uid_t Outro = 4321;
+constexpr uid_t Terceiro = 1234;
+constexpr gid_t GrupoComum = 5678;
+
+// Runs f in a child process: a file-size limit then applies to the child alone, the child may
+// run as another user, and a call that blocks (a FIFO opened and waited on) ends after a few
+// seconds instead of hanging the suite. Returns "ok", "error: " and f's reason, or how the
+// child ended.
+std::string NoFilho(const std::function<std::optional<std::string>()>& f, rlim_t limiteArquivo = RLIM_INFINITY,
+                    const std::optional<Usuario>& usuario = std::nullopt) {
     int tubo[2];
     if (::pipe(tubo) != 0) return "no pipe";
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(tubo[0]);
+        if (usuario && (::setgroups(usuario->grupos.size(), usuario->grupos.data()) != 0 ||
+                        ::setgid(usuario->gid) != 0 || ::setuid(usuario->uid) != 0))
+            ::_exit(3);
         if (limiteArquivo != RLIM_INFINITY) {
             std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of killing the child
             const rlimit r{limiteArquivo, limiteArquivo};
@@ -115,6 +137,49 @@ mode_t ModoNovo() {
 const std::string Antigo = "old";
 const std::string Vitima = "victim";
 
+// setfacl and getfacl (Debian package acl) set and show the access control lists. The list as
+// getfacl prints it, numeric and without the header; empty when getfacl is missing.
+bool Setfacl(const std::string& opcoes, const fs::path& p) {
+    return std::system(("setfacl " + opcoes + " -- '" + p.string() + "' 2>/dev/null").c_str()) == 0;
+}
+std::string Getfacl(const fs::path& p) {
+    std::string s;
+    if (FILE* f = ::popen(("getfacl -cn -- '" + p.string() + "' 2>/dev/null").c_str(), "r")) {
+        char buf[512];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+        ::pclose(f);
+    }
+    return s;
+}
+constexpr const char* SemListasAcesso =
+    "setfacl (package acl) is missing, or this file system keeps no access control lists";
+
+fs::perms Modo(const fs::path& p) { return fs::status(p).permissions(); }
+
+// A folder shared as /tmp is (sticky, writable by all) or only writable by all, owned by dono.
+fs::path Compartilhada(const fs::path& d, uid_t dono, mode_t modo) {
+    fs::create_directory(d / "comum");
+    (void)!::chown((d / "comum").c_str(), dono, dono);
+    ::chmod((d / "comum").c_str(), modo);
+    return d / "comum";
+}
+
+// A link in the shared folder to the victim beside it, owned by dono.
+fs::path LigacaoDe(const fs::path& pasta, const fs::path& d, const std::string& a, uid_t dono) {
+    Escreve(d / "vitima", Vitima);
+    fs::create_symlink(d / "vitima", pasta / a);
+    (void)!::lchown((pasta / a).c_str(), dono, dono);
+    return pasta / a;
+}
+
+// A folder another user can write in, inside the test's own folder, which they may then cross.
+fs::path AbertaATodos(const fs::path& d) {
+    ::chmod(d.c_str(), 0755);
+    fs::create_directory(d / "aberta");
+    ::chmod((d / "aberta").c_str(), 0777);
+    return d / "aberta";
+}
+
 // What the folder holds before a save, what the save must answer and what must hold after it.
 // Expected reasons are looked for as parts of the message: the C library's words where the
 // kernel refuses (strerror of ENOENT, ELOOP and EFBIG as glibc writes them), the program's own
@@ -128,7 +193,9 @@ struct CasoGravacao {
     std::function<void(const fs::path& d, const std::string& a, const std::string& novo)> confere;
     rlim_t limiteArquivo = RLIM_INFINITY;
     int temporariosAlheios = 0;  // entries of the temporary pattern that are not this target's
-    bool precisaRaiz = false;
+    bool precisaRaiz = false;    // device nodes, other users' files and links, mounts
+    const char* semPreparo = nullptr;  // why the case is skipped when prepara cannot set it up
+    std::optional<Usuario> usuario = std::nullopt;  // the writer runs as this user
 };
 
 const CasoGravacao CasosGravacao[] = {
@@ -315,6 +382,152 @@ const CasoGravacao CasosGravacao[] = {
          EXPECT_TRUE(fs::exists(d / ("." + a + ".orvtmp-keep")));
      },
      RLIM_INFINITY, 2},
+
+    // Links as the kernel follows them (protected_symlinks): in a sticky folder writable by all,
+    // only the caller's links and the folder owner's.
+    {.nome = "OtherUsersLinkInASharedFolder",
+     .prepara = [](const fs::path& d, const std::string& a) { return LigacaoDe(Compartilhada(d, 0, 01777), d, a, Terceiro); },
+     .motivo = "is another user's link in a shared folder, not followed",
+     .confere = [](const fs::path& d, const std::string& a, const std::string&) {
+         EXPECT_EQ(Le(d / "vitima"), Vitima);
+         EXPECT_TRUE(fs::is_symlink(d / "comum" / a));
+     },
+     .precisaRaiz = true},
+    {.nome = "FolderOwnersLinkInASharedFolder",
+     .prepara = [](const fs::path& d, const std::string& a) {
+         return LigacaoDe(Compartilhada(d, Terceiro, 01777), d, a, Terceiro);
+     },
+     .motivo = nullptr,
+     .confere = [](const fs::path& d, const std::string&, const std::string& novo) { EXPECT_EQ(Le(d / "vitima"), novo); },
+     .precisaRaiz = true},
+    {.nome = "OwnLinkInASharedFolder",
+     .prepara = [](const fs::path& d, const std::string& a) {
+         return LigacaoDe(Compartilhada(d, Terceiro, 01777), d, a, ::geteuid());
+     },
+     .motivo = nullptr,
+     .confere = [](const fs::path& d, const std::string&, const std::string& novo) { EXPECT_EQ(Le(d / "vitima"), novo); },
+     .precisaRaiz = true},
+    {.nome = "OtherUsersLinkInAFolderNotSticky",
+     .prepara = [](const fs::path& d, const std::string& a) { return LigacaoDe(Compartilhada(d, 0, 0777), d, a, Terceiro); },
+     .motivo = nullptr,
+     .confere = [](const fs::path& d, const std::string&, const std::string& novo) { EXPECT_EQ(Le(d / "vitima"), novo); },
+     .precisaRaiz = true},
+
+    // The system's own reason where it refuses: a file marked writable that this user may not
+    // write, a file on a read-only mount.
+    {.nome = "PermissionDenied",
+     .prepara = [](const fs::path& d, const std::string& a) {
+         const fs::path p = AbertaATodos(d) / a;
+         Escreve(p, Antigo);
+         ::chmod(p.c_str(), 0644);
+         return p;
+     },
+     .motivo = "Permission denied",
+     .confere = [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_EQ(Le(d / "aberta" / a), Antigo); },
+     .precisaRaiz = true,
+     .usuario = Usuario{Outro, Outro, {}}},
+    {.nome = "ReadOnlyMount",
+     .prepara = [](const fs::path& d, const std::string& a) {
+         fs::create_directory(d / Disco);
+         if (::mount("tmpfs", (d / Disco).c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) return fs::path();
+         Escreve(d / Disco / a, Antigo);
+         if (::mount("tmpfs", (d / Disco).c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k") != 0)
+             return fs::path();
+         return d / Disco / a;
+     },
+     .motivo = "Read-only file system",
+     .confere = [](const fs::path& d, const std::string& a, const std::string&) { EXPECT_EQ(Le(d / Disco / a), Antigo); },
+     .precisaRaiz = true,
+     .semPreparo = "mounting a small tmpfs needs CAP_SYS_ADMIN and a system that allows it"},
+
+    // What a replaced file keeps.
+    // A user of the file's group who is not its owner: the file is theirs now, in its group.
+    {.nome = "GroupKeptWhenTheOwnerCannotBe",
+     .prepara = [](const fs::path& d, const std::string& a) {
+         const fs::path p = AbertaATodos(d) / a;
+         Escreve(p, Antigo);
+         (void)!::chown(p.c_str(), Terceiro, GrupoComum);
+         ::chmod(p.c_str(), 0664);
+         return p;
+     },
+     .motivo = nullptr,
+     .confere = [](const fs::path& d, const std::string& a, const std::string& novo) {
+         const fs::path p = d / "aberta" / a;
+         EXPECT_EQ(Le(p), novo);
+         struct stat st {};
+         ASSERT_EQ(::stat(p.c_str(), &st), 0);
+         EXPECT_EQ(st.st_uid, Outro);
+         EXPECT_EQ(st.st_gid, GrupoComum);
+         EXPECT_EQ(st.st_mode & 07777, 0664u);
+     },
+     .precisaRaiz = true,
+     .usuario = Usuario{Outro, Outro, {GrupoComum}}},
+    // The list as set here: the named user's entry and the mask it made, r--.
+    {.nome = "AccessListKept",
+     .prepara = [](const fs::path& d, const std::string& a) {
+         Escreve(d / a, Antigo);
+         ::chmod((d / a).c_str(), 0640);
+         return Setfacl("-m u:1234:r--", d / a) ? d / a : fs::path();
+     },
+     .motivo = nullptr,
+     .confere = [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
+         EXPECT_EQ(Getfacl(d / a), "user::rw-\nuser:1234:r--\ngroup::r--\nmask::r--\nother::---\n\n");
+         EXPECT_EQ(Modo(d / a), static_cast<fs::perms>(0640));
+     },
+     .semPreparo = SemListasAcesso},
+    // A file without a list in a folder given a default list later: the replacement has none
+    // either (an inherited list with the mode's group bits as mask would let user 1234 read).
+    {.nome = "NoAccessListInheritedByAReplacement",
+     .prepara = [](const fs::path& d, const std::string& a) {
+         Escreve(d / a, Antigo);
+         ::chmod((d / a).c_str(), 0640);
+         return Setfacl("-d -m u:1234:rw", d) ? d / a : fs::path();
+     },
+     .motivo = nullptr,
+     .confere = [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
+         EXPECT_EQ(Getfacl(d / a), "user::rw-\ngroup::r--\nother::---\n\n");
+         EXPECT_EQ(Modo(d / a), static_cast<fs::perms>(0640));
+     },
+     .semPreparo = SemListasAcesso},
+    // A new file in a folder with a default list gets what open() gives a file made beside it.
+    {.nome = "NewFileAsOpenMakesItUnderADefaultAccessList",
+     .prepara = [](const fs::path& d, const std::string& a) { return Setfacl("-d -m u:1234:rw", d) ? d / a : fs::path(); },
+     .motivo = nullptr,
+     .confere = [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
+         Escreve(d / "aberto-por-open", "");
+         EXPECT_EQ(Getfacl(d / a), Getfacl(d / "aberto-por-open"));
+         EXPECT_NE(Getfacl(d / a).find("user:1234:rw-"), std::string::npos);
+         EXPECT_EQ(Modo(d / a), Modo(d / "aberto-por-open"));
+     },
+     .semPreparo = SemListasAcesso},
+    {.nome = "ExtendedAttributesKept",
+     .prepara = [](const fs::path& d, const std::string& a) {
+         Escreve(d / a, Antigo);
+         return ::setxattr((d / a).c_str(), "user.orvanta.note", "kept", 4, 0) == 0 ? d / a : fs::path();
+     },
+     .motivo = nullptr,
+     .confere = [](const fs::path& d, const std::string& a, const std::string& novo) {
+         EXPECT_EQ(Le(d / a), novo);
+         char v[16] = {};
+         EXPECT_EQ(::getxattr((d / a).c_str(), "user.orvanta.note", v, sizeof v), 4);
+         EXPECT_STREQ(v, "kept");
+     },
+     .semPreparo = "this file system keeps no user extended attributes"},
+    // Replacing one name of two would leave the other with the old content.
+    {.nome = "HardLinks",
+     .prepara = [](const fs::path& d, const std::string& a) {
+         Escreve(d / a, Antigo);
+         fs::create_hard_link(d / a, d / "outro-nome");
+         return d / a;
+     },
+     .motivo = "it has 2 hard links",
+     .confere = [](const fs::path& d, const std::string& a, const std::string&) {
+         EXPECT_EQ(Le(d / a), Antigo);
+         EXPECT_TRUE(fs::equivalent(d / a, d / "outro-nome"));
+     }},
 };
 
 // Case names in failure reports instead of the bytes of the cases.
@@ -325,12 +538,14 @@ class GravacaoHostil : public ::testing::TestWithParam<std::tuple<Gravador, Caso
 
 TEST_P(GravacaoHostil, OldFileIntactAndNoTemporaryLeft) {
     const auto& [gravador, caso] = GetParam();
-    if (caso.precisaRaiz && ::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+    if (caso.precisaRaiz && ::geteuid() != 0)
+        GTEST_SKIP() << "the case needs root (a device node, another user's file or link, a mount)";
     const PastaTeste d;
     ASSERT_FALSE(d().empty());
     const fs::path alvo = caso.prepara(d(), gravador.arquivo);
-    if (alvo.empty()) GTEST_SKIP() << "this system does not let the test make a device node";
-    const std::string r = NoFilho([&] { return gravador.grava(alvo.string()); }, caso.limiteArquivo);
+    if (alvo.empty())
+        GTEST_SKIP() << (caso.semPreparo ? caso.semPreparo : "this system does not let the test make a device node");
+    const std::string r = NoFilho([&] { return gravador.grava(alvo.string()); }, caso.limiteArquivo, caso.usuario);
     if (caso.motivo) {
         EXPECT_EQ(r.rfind("error: ", 0), 0u) << r;
         EXPECT_NE(r.find(caso.motivo), std::string::npos) << r;
@@ -368,6 +583,95 @@ TEST(GravacaoSegura, AbandonedWriteLeavesTheOldFile) {
     ASSERT_FALSE(g.Conclui());
     EXPECT_EQ(Le(d() / "a.pdf"), "%PDF-1.4\n%%EOF\n");  // the two writes, in order
 }
+
+// Two writers at once: the second one's sweep of stale temporaries leaves the first one's live
+// file alone, whether they write one target or two long names whose temporaries share their
+// prefix (the first 200 bytes of the name). Both saves then succeed.
+struct DoisEscritores {
+    const char* nome;
+    std::string primeiro, segundo;  // the two targets' names
+};
+void PrintTo(const DoisEscritores& c, std::ostream* os) { *os << c.nome; }
+
+class EscritoresSimultaneos : public ::testing::TestWithParam<DoisEscritores> {};
+
+TEST_P(EscritoresSimultaneos, NeitherRemovesTheOthersTemporary) {
+    const DoisEscritores& c = GetParam();
+    const PastaTeste d;
+    GravacaoSegura lento((d() / c.primeiro).string());
+    ASSERT_FALSE(lento.erro()) << *lento.erro();
+    ASSERT_FALSE(lento.Escreve("slow"));
+    ASSERT_FALSE(Grava_Arquivo((d() / c.segundo).string(), "fast"));
+    EXPECT_EQ(Temporarios(d()), 1);
+    const auto erro = lento.Conclui();
+    EXPECT_FALSE(erro) << *erro;
+    EXPECT_EQ(Le(d() / c.primeiro), "slow");
+    if (c.segundo != c.primeiro) {
+        EXPECT_EQ(Le(d() / c.segundo), "fast");
+    }
+    EXPECT_EQ(Temporarios(d()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, EscritoresSimultaneos,
+                         ::testing::Values(DoisEscritores{"OneTarget", "a.pdf", "a.pdf"},
+                                           DoisEscritores{"LongNamesSharingTheirStart", std::string(220, 'n') + "1.pdf",
+                                                          std::string(220, 'n') + "2.pdf"}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A process ended by SIGINT, SIGTERM or SIGHUP in the middle of two writes: both temporaries
+// go, the old file stays, and the process ends by that signal as it would have without the
+// handler. A signal ignored from the start (a background job's SIGINT) stays ignored.
+struct CasoSinal {
+    const char* nome;
+    int sinal;
+    bool ignoradoAoIniciar;
+};
+void PrintTo(const CasoSinal& c, std::ostream* os) { *os << c.nome; }
+
+class SinalDuranteGravacao : public ::testing::TestWithParam<CasoSinal> {};
+
+TEST_P(SinalDuranteGravacao, TemporariesRemovedThenTheDefaultAction) {
+    const CasoSinal& c = GetParam();
+    const PastaTeste d;
+    Escreve(d() / "a.orv", Antigo);
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(tubo[0]);
+        if (c.ignoradoAoIniciar) std::signal(c.sinal, SIG_IGN);
+        Instala_Limpeza_Em_Sinais();
+        GravacaoSegura estudo((d() / "a.orv").string());
+        GravacaoSegura relatorio((d() / "r.pdf").string());
+        const bool ok = !estudo.erro() && !relatorio.erro() && !estudo.Escreve("half a stu") && !relatorio.Escreve("%PDF-");
+        (void)!::write(tubo[1], ok ? "w" : "e", 1);
+        ::alarm(10);
+        for (;;) ::pause();
+    }
+    ::close(tubo[1]);
+    char pronto = 0;
+    ASSERT_EQ(::read(tubo[0], &pronto, 1), 1);
+    ::close(tubo[0]);
+    EXPECT_EQ(pronto, 'w');
+    EXPECT_EQ(Temporarios(d()), 2);
+
+    ::kill(pid, c.sinal);
+    // Pending together, the lower number comes first: an ignored SIGINT lets SIGTERM end it.
+    if (c.ignoradoAoIniciar) ::kill(pid, SIGTERM);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(estado)) << estado;
+    EXPECT_EQ(WTERMSIG(estado), c.ignoradoAoIniciar ? SIGTERM : c.sinal);
+    EXPECT_EQ(Temporarios(d()), 0);
+    EXPECT_EQ(Le(d() / "a.orv"), Antigo);
+    EXPECT_FALSE(fs::exists(d() / "r.pdf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, SinalDuranteGravacao,
+                         ::testing::Values(CasoSinal{"Sigint", SIGINT, false}, CasoSinal{"Sigterm", SIGTERM, false},
+                                           CasoSinal{"Sighup", SIGHUP, false},
+                                           CasoSinal{"SigintIgnoredAtStart", SIGINT, true}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 // The two readers, with their own limits.
 struct Leitor {

@@ -5,8 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "apoio.h"
+#include "arquivos_teste.h"
 #include "fluxo.h"
 
 namespace orv {
@@ -114,6 +119,49 @@ TEST(TabelaPostos, MissingOrShortFileIsNoTable) {
     EXPECT_FALSE(Carrega_Tabela_Postos(50, t, curto.string()));
     EXPECT_FALSE(Carrega_Tabela_Postos(51, t));
     std::filesystem::remove(curto);
+}
+
+// The table is read as every file is: what is not a regular file is no table, and a FIFO
+// without a writer is refused at once instead of waiting for one; a file longer than the
+// records needed still serves. Each read runs in a child that an alarm ends if it blocks.
+TEST(TabelaPostos, ReadLikeEveryFile) {
+    const teste::PastaTemporaria d("orvanta_postos");
+    const std::string tabela = teste::Le(CaminhoTabelaPostos());
+    ASSERT_EQ(tabela.size(), 1275u * 128u);  // n = 1..50: 50 x 51 / 2 records of 128 bytes
+    const struct {
+        const char* nome;
+        std::function<std::string()> prepara;  // the table's path
+        bool serve;
+    } casos[] = {
+        {"FIFO without a writer",
+         [&] {
+             ::mkfifo((d() / "fila").c_str(), 0600);
+             return (d() / "fila").string();
+         },
+         false},
+        {"folder", [&] { return d().string(); }, false},
+        {"/dev/zero", [] { return std::string("/dev/zero"); }, false},
+        {"table with more after it",
+         [&] {
+             teste::Escreve(d() / "longa", tabela + std::string(1 << 20, '\xff'));
+             return (d() / "longa").string();
+         },
+         true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string caminho = c.prepara();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(5);
+            TabelaPostos t;
+            ::_exit(Carrega_Tabela_Postos(50, t, caminho) && t.PostoInferior[50] > 90.0f ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+        ASSERT_TRUE(WIFEXITED(estado)) << "the read blocked or crashed: " << estado;
+        EXPECT_EQ(WEXITSTATUS(estado), c.serve ? 0 : 1);
+    }
 }
 
 Graficos UmPeriodo(float beta, float eta, float gama, int falhas) {

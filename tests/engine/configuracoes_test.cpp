@@ -44,6 +44,36 @@ TEST(Configuracoes, ReadingRule) {
     }
 }
 
+// A folder that the reading rule would cut at a comma, split at a line break or trim is written
+// in double quotes and read back whole; others stay plain, as the design writes them. A quoted
+// field cannot hold a double quote, so a folder needing quotes that holds one is written as its
+// nearest parent that can be.
+TEST(Configuracoes, FolderReadBackAsWritten) {
+    struct {
+        const char* nome;
+        std::string pasta, linha, lida;
+    } casos[] = {
+        {"plain", "/home/ana/estudos/", "/home/ana/estudos/", "/home/ana/estudos/"},
+        {"comma", "/home/ana/dados, 2024/", "\"/home/ana/dados, 2024/\"", "/home/ana/dados, 2024/"},
+        {"line break", "/a\nb/", "\"/a\nb/\"", "/a\nb/"},
+        {"leading blank", " x/", "\" x/\"", " x/"},
+        {"trailing blank", "x/ ", "\"x/ \"", "x/ "},
+        {"quote at the start, no parent", "\"x\"/", "", ""},
+        {"quote inside, no comma", "/a\"b/", "/a\"b/", "/a\"b/"},
+        {"quote and comma", "/home/a \"b\", c/", "/home/", "/home/"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string texto = Texto_Configuracoes({1, 2, c.pasta});
+        EXPECT_EQ(texto, "Language = 1\r\nGraphics = 2\r\n" + c.linha + "\r\n");
+        const auto r = Le_Configuracoes_Texto(texto);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->idioma, 1);
+        EXPECT_EQ(r->grafico, 2);
+        EXPECT_EQ(r->DirDados, c.lida);
+    }
+}
+
 TEST(Configuracoes, RoundTripThroughAFile) {
     const std::string p = ::testing::TempDir() + "Orv62.ini";
     ASSERT_TRUE(Grava_Configuracoes(p, {1, 0, "/tmp/estudos/"}));  // what is written is read back

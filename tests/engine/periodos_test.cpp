@@ -111,6 +111,35 @@ TEST(Testa_Periodos, EqualTimesInACandidateAreSkipped) {
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(std::isfinite(g.Beta[k]) && std::isfinite(g.FimPeriodo[k]));
 }
 
+// Six failures, regression, threshold 34: the one two-period candidate that passes (failures
+// 1..3 against 4..6, shapes 1.09 and 1.15) has fits whose cumulative hazards meet beyond the
+// float range, so period 1 would end at infinity and period 2 start there. It is refused like a
+// three-period candidate with such ends; no other candidate qualifies, so one period remains.
+TEST(Testa_Periodos, TwoPeriodSplitNeverEndsAtInfinityOrZero) {
+    Estudo e;
+    e.TxtAmostra = "6";
+    e.TxtGarantia = "1000";
+    for (const char* t : {".623437", "1.237941", "2.582422", "968.4298", "1755.057", "1831.128"}) e.grade.push_back({t, ""});
+    e.Calculado = "Y";
+    e.Metodo = "G";
+    e.LimitePearson = 34;
+    const teste::Reaberto r = teste::Reabre(e);
+    ASSERT_TRUE(r.ok);
+    const Graficos& g = r.g;
+    Graficos todos = g;
+    ASSERT_TRUE(Regressao_Weibull(todos, 1, 6));
+    const int slot = Classifica_Periodo(todos.BetaAtual);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(g.Beta[k], k == slot ? todos.BetaAtual : 0.0f) << "slot " << k;
+        EXPECT_EQ(g.FimPeriodo[k], 0.0f) << "slot " << k;
+        EXPECT_EQ(r.caixas.Tmp[k].find("inf"), std::string::npos) << r.caixas.Tmp[k];
+    }
+    EXPECT_EQ(r.caixas.Tmp[slot], "0 / ...");
+    // The warranty row reads the one fit: S(1000) = exp(-(1000 / eta)^beta), shown to 0.01 %.
+    const double S = std::exp(-std::pow(1000.0 / g.Eta[slot], double{g.Beta[slot]}));
+    EXPECT_EQ(r.caixas.TxtProb, Percentual(S));
+}
+
 // Where the cumulative hazards (x/eta)^beta of two fits meet, in the textbook form.
 float Encontro(float b1, float e1, float b2, float e2) {
     return static_cast<float>(std::pow(std::pow(double{e1}, double{b1}) / std::pow(double{e2}, double{b2}),
