@@ -128,7 +128,7 @@ struct TabelaPostos {
     std::array<float, MaxDados + 1> PostoNominal{};
 };
 
-// Path of the rank table: ICLI.PDR in the program's folder, or in ../share/orvanta for an
+// Path of the rank table: ICLI.PDR in the program's folder, or in the data folder (share/orvanta) of an
 // installed program (overridable for tests and tools).
 std::string CaminhoTabelaPostos();
 void DefineCaminhoTabelaPostos(std::string caminho);
