@@ -1,6 +1,7 @@
 // orvanta-cli analyse: a study read as Open reads it, recalculated silently with its stored
 // options (or the ones given), printed as the main window shows it or as JSON.
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -301,7 +302,13 @@ int AnalisaLote(const Opcoes& opcoes) {
             j.Chave("file").Texto(Texto(estudo).toStdString());
         }
         erro.clear();
-        const bool ok = AnalisaEstudo(opcoes, estudo, r, erro) == Sucesso;
+        bool ok = false;
+        try {
+            ok = AnalisaEstudo(opcoes, estudo, r, erro) == Sucesso;
+        } catch (const std::exception& e) {
+            // One study that breaks something unforeseen does not take the others down.
+            erro = std::string("analysis failed: ") + e.what() + "\n";
+        }
         falhou = falhou || !ok;
         if (opcoes.json) {
             if (!ok) {
