@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through CTest: first a normal
-# build, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# the three fuzzers side by side for a bounded time (ORVANTA_FUZZ_SECONDS, default 60) on their
-# merged corpora.
+# Installs what is missing (with the Debian packaging tools, and CUPS with a cups-pdf queue for the
+# real-printer test, cupsd started when it is not running), builds everything and runs every test
+# through CTest: first a normal build (its Debian package checked too), then the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the three fuzzers side by side for a
+# bounded time (ORVANTA_FUZZ_SECONDS, default 60) on their merged corpora.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
+instala_empacotamento
+prepara_impressora_teste
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 

@@ -16,6 +16,7 @@
 #include "fonte.h"
 #include "superficie.h"
 #include "twips.h"
+#include "versao.h"
 
 namespace orv {
 namespace {

@@ -110,6 +110,12 @@ void ApresentadorJanela::Imprime(Graficos& g, const DadosRelatorio& dados, bool 
     orv::Imprime(g, dados, calculoDisponivel, SistemaPrograma(), impressao, janela_, pastaPdf);
 }
 
+void ApresentadorJanela::VisualizaImpressao(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+                                            const QString& pastaPdf) {
+    ApresentadorImpressaoJanela impressao(janela_);
+    orv::VisualizaImpressao(g, dados, calculoDisponivel, SistemaPrograma(), impressao, janela_, pastaPdf);
+}
+
 void ApresentadorJanela::Sobre() { MostraSobre(janela_); }
 
 }  // namespace orv

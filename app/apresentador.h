@@ -44,6 +44,9 @@ public:
     // The Print command from its dialog on; calculoDisponivel tells whether Refresh is enabled.
     virtual void Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
                          const QString& pastaPdf) = 0;
+    // The Print Preview command, whose print button leads to the Print command.
+    virtual void VisualizaImpressao(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+                                    const QString& pastaPdf) = 0;
     // The About box, modal.
     virtual void Sobre() = 0;
 };
@@ -71,6 +74,8 @@ public:
                                              const QString& pasta) override;
     int Opcoes(Graficos& g) override;
     void Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel, const QString& pastaPdf) override;
+    void VisualizaImpressao(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+                            const QString& pastaPdf) override;
     void Sobre() override;
 
 private:

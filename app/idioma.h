@@ -3,6 +3,7 @@
 #pragma once
 
 #include "legendas.h"
+#include "versao.h"
 
 namespace orv {
 
@@ -59,6 +60,7 @@ inline constexpr TextoBilingue TextosMenu[] = {
     {"FuOpen", "&Open", "&Abrir"},
     {"FuSave", "&Save", "&Salvar"},
     {"FuSaveAs", "Save &as", "Salvar &como"},
+    {"FuPreview", "Print Pre&view...", "&Visualizar impressão..."},
     {"FuPrint", "&Print", "&Imprimir"},
     {"FuExit", "E&xit", "Sai&r"},
     {"MnEdit", "&Edit", "&Editar"},
@@ -86,6 +88,6 @@ inline constexpr const char* EntradasIdioma[] = {"English       (Inglês)", "Por
 inline constexpr const char* EntradasGraficos[] = {
     "Survivor Curve    (Curva de Sobreviv.)", "Weibull Paper     (Papel de Weibull)",
     "Histogram           (Histograma)", "Hazard Function  (Taxa de falhas)"};
-inline constexpr const char* TituloInicial = "  Orvanta 6.2";
+inline constexpr const char* TituloInicial = "  Orvanta " ORVANTA_VERSAO_CURTA;
 
 }  // namespace orv

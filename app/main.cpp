@@ -6,9 +6,11 @@
 
 #include <QApplication>
 
+#include "ajuda.h"
 #include "arquivos.h"
 #include "configuracoes.h"
 #include "orv6.h"
+#include "versao.h"
 
 int main(int argc, char* argv[]) {
     orv::Reserva_Descritores_Padrao();
@@ -17,6 +19,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     // Interrupted (Ctrl+C in its terminal, a shutdown), the program leaves no temporary file.
     orv::Instala_Limpeza_Em_Sinais();
+    if (const std::optional<int> rc = orv::RespondeOpcoes(argc, argv)) return *rc;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSAO));

@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include "configuracoes.h"
+#include "detalhes.h"
 #include "detalhes_janela.h"
 #include "estudo.h"
 #include "fluxo.h"
@@ -41,8 +42,8 @@ QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 // A path, kept as bytes, as text for the caption, the dialogs and the log.
 QString NomeExibido(const std::string& caminho) { return QFile::decodeName(QByteArray::fromStdString(caminho)); }
 
-const QString TituloPrograma = QStringLiteral("Orvanta 6.2");
-const QString PrefixoTituloArquivo = QStringLiteral("Orvanta 6.2 - ");
+const QString TituloPrograma = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA);
+const QString PrefixoTituloArquivo = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA " - ");
 const QString FiltroEstudos = QStringLiteral("Arquivos de Dados (*.ORV)|*.orv|Todos os arquivos (*.*)|*.*");
 const QString ExtensaoEstudo = QStringLiteral("ORV");
 // A failed save: the two-language pattern of the program's messages, then the system's reason.
@@ -581,9 +582,25 @@ bool Orv6::GravaArquivo(const std::string& caminho) {
     return true;
 }
 
+DadosRelatorio Orv6::DadosImpressao() const {
+    DadosRelatorio d = DadosDoRelatorio(EstudoDaJanela(), CaixasAtuais(), cmbLanguage->currentIndex());
+    if (pontosCalculo_ && CalculoDisponivel()) {
+        // Worked out only when a details page is chosen, at the level the details window shows.
+        const double nivel = detalhes_ ? detalhes_->CmbConfianca->currentData().toDouble() : 0.90;
+        const EstudoDetalhes estudo{TxtTitul->text().toStdString(), TxtUnidade->text().toStdString()};
+        d.fonteDetalhes = [g = g_, pontos = *pontosCalculo_, nivel, estudo, ingles = d.idioma == 0] {
+            return Escreve_Detalhes(Calcula_Detalhes(g, pontos, nivel), estudo, ingles);
+        };
+    }
+    return d;
+}
+
 void Orv6::Imprime() {
-    const DadosRelatorio d = DadosDoRelatorio(EstudoDaJanela(), CaixasAtuais(), cmbLanguage->currentIndex());
-    apresentador_->Imprime(g_, d, CalculoDisponivel(), QString::fromStdString(g_.DirDados));
+    apresentador_->Imprime(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(g_.DirDados));
+}
+
+void Orv6::VisualizaImpressao() {
+    apresentador_->VisualizaImpressao(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(g_.DirDados));
 }
 
 void Orv6::Sobre() { apresentador_->Sobre(); }

@@ -98,7 +98,7 @@ public:
 
     // Menus.
     QMenu *MnArquivo, *MnEdit, *MnView, *MnIdioma, *MnFormat, *MnHelp;
-    QAction *FuNew, *FuOpen, *FuSave, *FuSaveAs, *FuPrint, *FuExit;
+    QAction *FuNew, *FuOpen, *FuSave, *FuSaveAs, *FuPreview, *FuPrint, *FuExit;
     QAction *FuDelRow, *FuCopyGraf, *FuCopyTable, *FuPaste;
     std::array<QAction*, 4> FuTipo{};
     QAction* FuDetalhes;
@@ -143,6 +143,8 @@ public slots:
     void Salva();
     void SalvaComo();
     void Imprime();
+    // The report as Print would draw it, in a preview window.
+    void VisualizaImpressao();
     // The two views of the chart area.
     void UmGrafico();
     void QuatroGraficos();
@@ -190,6 +192,8 @@ private:
     void CriaMenus();
     void AplicaIdioma(bool ingles);
     CaixasResultado CaixasAtuais() const;
+    // The report's data as the window shows it, with its details on demand.
+    DadosRelatorio DadosImpressao() const;
     void MostraCaixas(const CaixasResultado& caixas);
 
     Graficos& g_;

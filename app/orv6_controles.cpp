@@ -39,6 +39,7 @@ const ComandoJanela Comandos[] = {
     {"Save", [](Orv6& j) { j.Salva(); }},
     {"SaveAs", [](Orv6& j) { j.SalvaComo(); }},
     {"Print", [](Orv6& j) { j.Imprime(); }},
+    {"Preview", [](Orv6& j) { j.VisualizaImpressao(); }},
     {"Exit",
      [](Orv6& j) {
          if (j.close()) QCoreApplication::quit();
@@ -325,6 +326,7 @@ void Orv6::CriaMenus() {
     FuSave = fixo(MnArquivo, "FuSave");
     FuSaveAs = fixo(MnArquivo, "FuSaveAs");
     MnArquivo->addSeparator();
+    FuPreview = fixo(MnArquivo, "FuPreview");
     FuPrint = fixo(MnArquivo, "FuPrint");
     MnArquivo->addSeparator();
     FuExit = fixo(MnArquivo, "FuExit");
@@ -373,7 +375,7 @@ void Orv6::CriaMenus() {
         QAction* item;
         const char* comando;
     } itens[] = {{FuNew, "New"},         {FuOpen, "Open"},        {FuSave, "Save"},           {FuSaveAs, "SaveAs"},
-                 {FuPrint, "Print"},     {FuExit, "Exit"},        {FuDelRow, "DelRow"},       {FuCopyGraf, "CopyGraf"},
+                 {FuPreview, "Preview"}, {FuPrint, "Print"},     {FuExit, "Exit"},        {FuDelRow, "DelRow"},       {FuCopyGraf, "CopyGraf"},
                  {FuCopyTable, "CopyTab"}, {FuPaste, "Paste"},    {FuEscalas, "Format"},      {FuHelp, "Help"},
                  {FuDetalhes, "Details"}};
     for (const auto& i : itens) {
@@ -382,7 +384,10 @@ void Orv6::CriaMenus() {
     }
 
     // Items are enabled just before their menu drops down.
-    connect(MnArquivo, &QMenu::aboutToShow, this, [this] { FuPrint->setEnabled(CalculoDisponivel()); });
+    connect(MnArquivo, &QMenu::aboutToShow, this, [this] {
+        FuPrint->setEnabled(CalculoDisponivel());
+        FuPreview->setEnabled(CalculoDisponivel());
+    });
     connect(MnEdit, &QMenu::aboutToShow, this, [this] {
         const bool grade = Botao(QStringLiteral("DelRow"))->isEnabled();
         FuDelRow->setEnabled(grade);

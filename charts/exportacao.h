@@ -10,6 +10,7 @@
 #include "arquivos.h"
 #include "geometria.h"
 #include "graficos.h"
+#include "versao.h"
 
 class QIODevice;
 class QPdfWriter;
@@ -26,7 +27,7 @@ struct ResultadoExportacao {
 
 // Who wrote a PDF and what it holds: the creator, and the study's title (the program's name for a
 // study without one). Every PDF the program writes carries them.
-inline constexpr const char* CriadorPdf = "Orvanta 6.2";
+inline constexpr const char* CriadorPdf = "Orvanta " ORVANTA_VERSAO_CURTA;
 void DescrevePdf(QPdfWriter& pdf, const std::string& TxtTitul);
 
 // An output file for Qt's image and PDF writers: a QFile over a GravacaoSegura's temporary file.

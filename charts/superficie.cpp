@@ -111,7 +111,9 @@ void SuperficiePintor::Line(float x1, float y1, float x2, float y2, std::int32_t
 
 void SuperficiePintor::PSet(float x, float y, std::int32_t cor) {
     pintor_.setPen(QPen(CorQt(cor), 0));
-    pintor_.drawPoint(QPointF(Dispositivo(x), Dispositivo(y)));
+    const QPointF ponto(Dispositivo(x), Dispositivo(y));
+    if (pontosComoTracos_) pintor_.drawLine(ponto, ponto + QPointF(0.5, 0.0));
+    else pintor_.drawPoint(ponto);
 }
 
 void SuperficiePintor::Print(std::string_view texto) {

@@ -66,6 +66,9 @@ public:
     bool FontBold() const override;
 
     void SetForeColor(QColor cor) { corTexto_ = cor; }
+    // Qt's print preview loses points of a one-dot pen when it scales a page down (a chart's
+    // curves and dotted grid vanish); for it a point is drawn as a half-dot line, the same dot.
+    void PontosComoTracos(bool sim) { pontosComoTracos_ = sim; }
     double Dpi() const override { return dpi_; }
     double Dispositivo(double twips) const { return twips * dpi_ / 1440.0; }
 
@@ -74,6 +77,7 @@ private:
     double dpi_;
     QFont fonte_;
     QColor corTexto_;
+    bool pontosComoTracos_ = false;
 };
 
 // The screen surface: a persistent image (the AutoRedraw picture) sized in twips at the screen's

@@ -1,14 +1,13 @@
 // orvanta-cli analyse: a study read as Open reads it, recalculated silently with its stored
 // options (or the ones given), printed as the main window shows it or as JSON.
-#include <charconv>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 #include "analise.h"
 #include "argumentos.h"
@@ -16,6 +15,7 @@
 #include "detalhes_tabelas.h"
 #include "estudo.h"
 #include "fluxo.h"
+#include "json.h"
 #include "legendas.h"
 #include "numeros.h"
 #include "recalculo.h"
@@ -24,12 +24,13 @@ namespace orv::cli {
 namespace {
 
 struct Opcoes {
-    std::string estudo;
+    std::vector<std::string> estudos;
     std::optional<std::string> metodo;
     std::optional<std::int16_t> limite;
     std::optional<std::string> garantia, vida;
     bool json = false;
     OpcoesDetalhes detalhes;
+    std::string tabela = CaminhoTabelaPostos();  // found once for a whole batch
 };
 
 bool NumeroValido(const std::string& s) {
@@ -40,8 +41,11 @@ bool NumeroValido(const std::string& s) {
 std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro) {
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
-        "The study read as the program's Open reads it and recalculated with its stored options (or the "
-        "ones given), printed as the main window shows it or as JSON."));
+        "Each study read as the program's Open reads it and recalculated with its stored options (or the "
+        "ones given), printed as the main window shows it or as JSON. With several studies, each is "
+        "analysed in turn: a study that fails is reported and the run goes on, ending with status 1; "
+        "with --json each study gives one line (JSON Lines) with its \"file\", and a failed one its "
+        "\"error\"."));
     const QCommandLineOption metodo(QStringLiteral("method"), QStringLiteral("Estimation method: mle or regression."),
                                     QStringLiteral("mle|regression"));
     const QCommandLineOption limite(QStringLiteral("threshold"),
@@ -51,13 +55,14 @@ std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro)
                                       QStringLiteral("T"));
     const QCommandLineOption vida(QStringLiteral("life"), QStringLiteral("Specified life (0 for none)."),
                                   QStringLiteral("T"));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print the results as JSON."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print the results as JSON (one line per study for several)."));
     p.addOptions({metodo, limite, garantia, vida, json});
     AdicionaDetalhes(p);
     Opcoes o;
-    const auto estudo = LeLinhaComando(p, argumentos, "analysed", erro);
-    if (!estudo) return std::nullopt;
-    o.estudo = *estudo;
+    auto estudos = LeEstudos(p, argumentos, erro);
+    if (!estudos) return std::nullopt;
+    o.estudos = std::move(*estudos);
     o.json = p.isSet(json);
     if (p.isSet(metodo)) {
         const std::string v = Valor(p, metodo.names().constFirst());
@@ -82,120 +87,145 @@ std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro)
     return o;
 }
 
-// Numbers as before the JSON object existed: 9 significant digits, enough to tell floats apart.
-QJsonValue Num(double v) {
-    const std::string t = TextoExato(v);
-    double r = 0.0;
-    if (t == "null" || std::from_chars(t.data(), t.data() + t.size(), r).ec != std::errc()) return QJsonValue();
-    return r;
-}
-
-QJsonValue JsonLinha(float tempo, const std::optional<LinhaConfiabilidade>& l) {
-    if (!l) return QJsonValue();
-    auto opt = [](const std::optional<double>& v) { return v ? Num(*v) : QJsonValue(); };
-    return QJsonObject{{"time", Num(tempo)},
-                       {"survival", Num(l->sobrevivencia)},
-                       {"upper", opt(l->limitesEscritos ? l->limiteSuperior : std::nullopt)},
-                       {"lower", opt(l->limitesEscritos ? l->limiteInferior : std::nullopt)}};
-}
-
 QString Texto(const std::string& s) { return QString::fromStdString(s); }
+
+// A reliability row, null when its time is not set.
+void JsonLinha(EscritorJson& j, float tempo, const std::optional<LinhaConfiabilidade>& l) {
+    if (!l) {
+        j.Nulo();
+        return;
+    }
+    auto opt = [&j](const std::optional<double>& v) { v ? j.Numero(*v) : j.Nulo(); };
+    j.AbreObjeto();
+    j.Chave("time").Numero(tempo);
+    j.Chave("survival").Numero(l->sobrevivencia);
+    j.Chave("upper");
+    opt(l->limitesEscritos ? l->limiteSuperior : std::nullopt);
+    j.Chave("lower");
+    opt(l->limitesEscritos ? l->limiteInferior : std::nullopt);
+    j.FechaObjeto();
+}
 
 // A part of the details under its key, or null with "<key>_reason" beside it.
 template <class T, class F>
-void Insere(QJsonObject& o, const char* chave, const Parte<T>& parte, F valor) {
+void Insere(EscritorJson& j, const char* chave, const Parte<T>& parte, F valor) {
+    j.Chave(chave);
     if (parte) {
-        o.insert(QLatin1String(chave), valor(*parte));
+        valor(*parte);
         return;
     }
-    o.insert(QLatin1String(chave), QJsonValue());
-    o.insert(QLatin1String(chave) + QLatin1String("_reason"), Texto(parte.motivo));
+    j.Nulo();
+    j.Chave(std::string(chave) + "_reason").Texto(parte.motivo);
 }
 
-QJsonArray Par(const Intervalo& i) { return QJsonArray{Num(i.inferior), Num(i.superior)}; }
-
-QJsonObject JsonDetalhes(const DetalhesAnalise& d) {
-    QJsonObject o{{"confidence", Num(d.confianca)}};
-    auto regressao = [](const AjusteRegressao& a) {
-        return QJsonObject{{"beta", Num(a.beta)}, {"eta", Num(a.eta)}, {"pearson", Num(a.pearson)}};
+void JsonDetalhes(EscritorJson& j, const DetalhesAnalise& d) {
+    auto par = [&j](const Intervalo& i) { j.AbreLista().Numero(i.inferior).Numero(i.superior).FechaLista(); };
+    auto numero = [&j](double t) { j.Numero(t); };
+    auto regressao = [&j](const AjusteRegressao& a) {
+        j.AbreObjeto();
+        j.Chave("beta").Numero(a.beta);
+        j.Chave("eta").Numero(a.eta);
+        j.Chave("pearson").Numero(a.pearson);
+        j.FechaObjeto();
     };
-    Insere(o, "rry", d.rry, regressao);
-    Insere(o, "rrx", d.rrx, regressao);
-    Insere(o, "mle", d.mle, [](const AjusteVerossimilhanca& m) {
-        QJsonObject r{{"beta", Num(m.beta)}, {"eta", Num(m.eta)}, {"loglik", Num(m.logVerossimilhanca)}};
-        Insere(r, "fisher", m.fisher, [](const LimitesParametros& l) {
-            return QJsonObject{{"beta", Par(l.beta)}, {"eta", Par(l.eta)}};
+    j.AbreObjeto();
+    j.Chave("confidence").Numero(d.confianca);
+    Insere(j, "rry", d.rry, regressao);
+    Insere(j, "rrx", d.rrx, regressao);
+    Insere(j, "mle", d.mle, [&](const AjusteVerossimilhanca& m) {
+        j.AbreObjeto();
+        j.Chave("beta").Numero(m.beta);
+        j.Chave("eta").Numero(m.eta);
+        j.Chave("loglik").Numero(m.logVerossimilhanca);
+        Insere(j, "fisher", m.fisher, [&](const LimitesParametros& l) {
+            j.AbreObjeto();
+            j.Chave("beta");
+            par(l.beta);
+            j.Chave("eta");
+            par(l.eta);
+            j.FechaObjeto();
         });
-        QJsonObject razao;
-        Insere(razao, "beta", m.razaoBeta, Par);
-        Insere(razao, "eta", m.razaoEta, Par);
-        r.insert(QLatin1String("likelihood_ratio"), razao);
-        QJsonArray vidas;
+        j.Chave("likelihood_ratio").AbreObjeto();
+        Insere(j, "beta", m.razaoBeta, par);
+        Insere(j, "eta", m.razaoEta, par);
+        j.FechaObjeto();
+        j.Chave("b_lives").AbreLista();
         for (const VidaB& b : m.vidasB) {
-            QJsonObject v{{"p", Num(b.percentual)}};
-            Insere(v, "time", b.tempo, [](double t) { return Num(t); });
-            Insere(v, "fisher", b.fisher, Par);
-            vidas.append(v);
+            j.AbreObjeto();
+            j.Chave("p").Numero(b.percentual);
+            Insere(j, "time", b.tempo, numero);
+            Insere(j, "fisher", b.fisher, par);
+            j.FechaObjeto();
         }
-        r.insert(QLatin1String("b_lives"), vidas);
-        Insere(r, "mean_life", m.vidaMedia, [](double t) { return Num(t); });
-        return r;
+        j.FechaLista();
+        Insere(j, "mean_life", m.vidaMedia, numero);
+        j.FechaObjeto();
     });
-    Insere(o, "best_minimum_life", d.melhorVidaMinima, [](const MelhorVidaMinima& m) {
-        return QJsonObject{{"minimum_life", Num(m.vidaMinima)}, {"pearson", Num(m.pearson)}};
+    Insere(j, "best_minimum_life", d.melhorVidaMinima, [&](const MelhorVidaMinima& m) {
+        j.AbreObjeto();
+        j.Chave("minimum_life").Numero(m.vidaMinima);
+        j.Chave("pearson").Numero(m.pearson);
+        j.FechaObjeto();
     });
-    return o;
+    j.FechaObjeto();
 }
 
-void ImprimeJson(const Graficos& g, const CaixasResultado& c, bool split, const Sobrevivencias& s,
-                 const std::optional<DetalhesAnalise>& detalhes) {
-    QJsonArray periodos;
+// The study's results as the members of an open JSON object.
+void Json(EscritorJson& j, const Graficos& g, const CaixasResultado& c, bool split, const Sobrevivencias& s,
+          const std::optional<DetalhesAnalise>& detalhes) {
+    j.Chave("sample_size").Inteiro(g.TamAmostra);
+    j.Chave("rows").Inteiro(g.NumDados);
+    j.Chave("failures").Inteiro(g.NumFalhas);
+    j.Chave("minimum_life").Numero(g.VidaMinima);
+    j.Chave("method").Texto(g.Metodo.str());
+    j.Chave("threshold").Inteiro(g.LimitePearson);
+    j.Chave("split").Logico(split);
+    j.Chave("periods").AbreLista();
     for (int k = 1; k <= 3; ++k) {
         if (!(g.Beta[k] > 0)) continue;
-        periodos.append(QJsonObject{{"period", k},
-                                    {"beta", Num(g.Beta[k])},
-                                    {"eta", Num(g.Eta[k])},
-                                    {"characteristic_life", Num(g.VidaMinima + g.Eta[k])},
-                                    {"pearson", Num(g.Pearson[k])},
-                                    {"end", Num(g.FimPeriodo[k])}});
+        j.AbreObjeto();
+        j.Chave("period").Inteiro(k);
+        j.Chave("beta").Numero(g.Beta[k]);
+        j.Chave("eta").Numero(g.Eta[k]);
+        j.Chave("characteristic_life").Numero(g.VidaMinima + g.Eta[k]);
+        j.Chave("pearson").Numero(g.Pearson[k]);
+        j.Chave("end").Numero(g.FimPeriodo[k]);
+        j.FechaObjeto();
     }
-    auto lista = [&](const auto& arr) {
-        QJsonArray r;
-        for (int i = 1; i <= g.NumFalhas; ++i) r.append(Num(arr[static_cast<std::size_t>(i)]));
-        return r;
+    j.FechaLista();
+    auto lista = [&](const char* chave, const auto& arr) {
+        j.Chave(chave).AbreLista();
+        for (int i = 1; i <= g.NumFalhas; ++i) j.Numero(arr[static_cast<std::size_t>(i)]);
+        j.FechaLista();
     };
-    QJsonObject tabela;
+    lista("failure_times", g.Tempos);
+    lista("median_ranks", g.PostoMediano);
+    j.Chave("scales").AbreObjeto();
+    j.Chave("WeibullIni").Numero(g.WeibullIni);
+    j.Chave("WeibullFim").Numero(g.WeibullFim);
+    j.Chave("HistMin").Numero(g.HistMin);
+    j.Chave("HistMax").Numero(g.HistMax);
+    j.Chave("HistClasses").Inteiro(g.HistClasses);
+    j.Chave("EscalaFim").Numero(g.EscalaFim);
+    j.Chave("MostraIC").Texto(g.MostraIC.str());
+    j.FechaObjeto();
+    j.Chave("warranty");
+    JsonLinha(j, g.TempoGarantia, s.garantia);
+    j.Chave("specified_life");
+    JsonLinha(j, g.TempoVida, s.vida);
+    j.Chave("table").AbreObjeto();
     const std::pair<const char*, const std::string*> caixas[] = {
         {"B1", &c.B[1]},     {"B2", &c.B[2]},       {"B3", &c.B[3]},     {"VC1", &c.VC[1]},
         {"VC2", &c.VC[2]},   {"VC3", &c.VC[3]},     {"cp1", &c.cp[1]},   {"cp2", &c.cp[2]},
         {"cp3", &c.cp[3]},   {"Tmp1", &c.Tmp[1]},   {"Tmp2", &c.Tmp[2]}, {"Tmp3", &c.Tmp[3]},
         {"TxtProb", &c.TxtProb}, {"TxtLI", &c.TxtLI}, {"TxtLS", &c.TxtLS}, {"TxtProb2", &c.TxtProb2},
         {"TxtLI2", &c.TxtLI2}, {"TxtLS2", &c.TxtLS2}};
-    for (const auto& [nome, texto] : caixas) tabela.insert(QLatin1String(nome), Texto(*texto));
-
-    QJsonObject o{
-        {"sample_size", g.TamAmostra},
-        {"rows", g.NumDados},
-        {"failures", g.NumFalhas},
-        {"minimum_life", Num(g.VidaMinima)},
-        {"method", Texto(g.Metodo.str())},
-        {"threshold", g.LimitePearson},
-        {"split", split},
-        {"periods", periodos},
-        {"failure_times", lista(g.Tempos)},
-        {"median_ranks", lista(g.PostoMediano)},
-        {"scales", QJsonObject{{"WeibullIni", Num(g.WeibullIni)},
-                               {"WeibullFim", Num(g.WeibullFim)},
-                               {"HistMin", Num(g.HistMin)},
-                               {"HistMax", Num(g.HistMax)},
-                               {"HistClasses", g.HistClasses},
-                               {"EscalaFim", Num(g.EscalaFim)},
-                               {"MostraIC", Texto(g.MostraIC.str())}}},
-        {"warranty", JsonLinha(g.TempoGarantia, s.garantia)},
-        {"specified_life", JsonLinha(g.TempoVida, s.vida)},
-        {"table", tabela}};
-    if (detalhes) o.insert(QLatin1String("details"), JsonDetalhes(*detalhes));
-    Imprime(QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString());
+    for (const auto& [nome, texto] : caixas) j.Chave(nome).Texto(*texto);
+    j.FechaObjeto();
+    if (detalhes) {
+        j.Chave("details");
+        JsonDetalhes(j, *detalhes);
+    }
 }
 
 std::string Coluna(const std::string& s, std::size_t largura) {
@@ -206,7 +236,7 @@ std::string Coluna(const std::string& s, std::size_t largura) {
     return s + std::string(n < largura ? largura - n : 1, ' ');
 }
 
-void ImprimeTexto(const Estudo& e, const Graficos& g, const CaixasResultado& c) {
+std::string TextoTabela(const Estudo& e, const Graficos& g, const CaixasResultado& c) {
     const LegendasResultado& L = LegendasIngles;
     std::string o;
     o += Coluna(L.Titulo, 16) + e.TxtTitul + "\n";
@@ -222,7 +252,85 @@ void ImprimeTexto(const Estudo& e, const Graficos& g, const CaixasResultado& c) 
          L.LimiteInferior + "\n";
     o += Coluna(L.Garantia, 26) + Coluna(c.TxtProb, 16) + Coluna(c.TxtLI, 16) + c.TxtLS + "\n";
     o += Coluna(L.Vida, 26) + Coluna(c.TxtProb2, 16) + Coluna(c.TxtLI2, 16) + c.TxtLS2 + "\n";
-    Imprime(o);
+    return o;
+}
+
+// What one analysed study prints: the window's table (and the details) as text, or the members of
+// its JSON object.
+struct Resultado {
+    std::string texto;
+    EscritorJson* json = nullptr;  // set for --json: the object is open
+};
+
+// Analyses one study (a path or "-"); on failure the exit code with the reason in `erro`.
+int AnalisaEstudo(const Opcoes& opcoes, const std::string& estudo, Resultado& r, std::string& erro) {
+    EstudoRecalculado rec;
+    if (const int rc = RecalculaEstudoQuieto(estudo, opcoes.metodo, opcoes.limite, rec, erro); rc != Sucesso)
+        return rc;
+    const Estudo& e = rec.estudo;
+    Graficos& g = rec.g;
+    CaixasResultado& caixas = rec.caixas;
+    const bool split = g.FimPeriodo[1] > 0 || g.FimPeriodo[2] > 0 ||
+                       (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0) > 1;
+    const Sobrevivencias s = Atualiza_Sobrevivencia(g, opcoes.garantia.value_or(e.TxtGarantia),
+                                                    opcoes.vida.value_or(e.TxtVida), caixas, opcoes.tabela);
+    std::optional<DetalhesAnalise> detalhes;
+    if (opcoes.detalhes.pedidos) detalhes = DetalhesDoEstudo(rec, opcoes.detalhes.confianca);
+    if (r.json) {
+        Json(*r.json, g, caixas, split, s, detalhes);
+    } else {
+        r.texto = TextoTabela(e, g, caixas);
+        if (detalhes) r.texto += Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, true));
+    }
+    return Sucesso;
+}
+
+// Several studies in one run: each printed as it is done (a "File:" line heading its text, or one
+// JSON line), a failed one reported (on standard error, or as its JSON line) without stopping the
+// others. DadosRecusados when any failed.
+int AnalisaLote(const Opcoes& opcoes) {
+    bool falhou = false;
+    std::string linha, erro;
+    for (std::size_t i = 0; i < opcoes.estudos.size(); ++i) {
+        const std::string& estudo = opcoes.estudos[i];
+        EscritorJson j;
+        Resultado r;
+        if (opcoes.json) {
+            r.json = &j;
+            j.AbreObjeto();
+            // As QJsonDocument would write the name: bytes that are not UTF-8 replaced.
+            j.Chave("file").Texto(Texto(estudo).toStdString());
+        }
+        erro.clear();
+        bool ok = false;
+        try {
+            ok = AnalisaEstudo(opcoes, estudo, r, erro) == Sucesso;
+        } catch (const std::exception& e) {
+            // One study that breaks something unforeseen does not take the others down.
+            erro = std::string("analysis failed: ") + e.what() + "\n";
+        }
+        falhou = falhou || !ok;
+        if (opcoes.json) {
+            if (!ok) {
+                // The reason's lines become one string; what a failed study wrote before is dropped.
+                while (!erro.empty() && erro.back() == '\n') erro.pop_back();
+                j = EscritorJson();
+                j.AbreObjeto();
+                j.Chave("file").Texto(Texto(estudo).toStdString());
+                j.Chave("error").Texto(Texto(erro).toStdString());
+            }
+            j.FechaObjeto();
+            j.Resultado() += '\n';
+            Imprime(j.Resultado());
+        } else if (ok) {
+            linha = (i > 0 ? "\n" : "") + Coluna("File:", 16) + estudo + "\n" + r.texto;
+            Imprime(linha);
+        } else {
+            std::fflush(stdout);  // the reason follows the results before it on a shared terminal
+            std::fprintf(stderr, "orvanta-cli: %s:\n%s", estudo.c_str(), erro.c_str());
+        }
+    }
+    return falhou ? DadosRecusados : Sucesso;
 }
 
 }  // namespace
@@ -231,23 +339,21 @@ int Analisar(const QStringList& argumentos) {
     std::string erro;
     const auto opcoes = LeOpcoes(argumentos, erro);
     if (!opcoes) return ErroDeUso(erro);
-    EstudoRecalculado rec;
-    if (const int rc = RecalculaEstudo(opcoes->estudo, opcoes->metodo, opcoes->limite, rec); rc != Sucesso)
+    if (opcoes->estudos.size() > 1) return AnalisaLote(*opcoes);
+    EscritorJson j;
+    Resultado r;
+    if (opcoes->json) r.json = &j.AbreObjeto();
+    if (const int rc = AnalisaEstudo(*opcoes, opcoes->estudos.front(), r, erro); rc != Sucesso) {
+        std::fputs(erro.c_str(), stderr);
         return rc;
-    const Estudo& e = rec.estudo;
-    Graficos& g = rec.g;
-    CaixasResultado& caixas = rec.caixas;
-    const bool split = g.FimPeriodo[1] > 0 || g.FimPeriodo[2] > 0 ||
-                       (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0) > 1;
-    const Sobrevivencias s = Atualiza_Sobrevivencia(g, opcoes->garantia.value_or(e.TxtGarantia),
-                                                    opcoes->vida.value_or(e.TxtVida), caixas);
-    std::optional<DetalhesAnalise> detalhes;
-    if (opcoes->detalhes.pedidos) detalhes = DetalhesDoEstudo(rec, opcoes->detalhes.confianca);
+    }
     if (opcoes->json) {
-        ImprimeJson(g, caixas, split, s, detalhes);
+        // The compact text laid out as it always was: keys sorted, four blanks an indent.
+        j.FechaObjeto();
+        const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(j.Resultado()));
+        Imprime(d.toJson(QJsonDocument::Indented).toStdString());
     } else {
-        ImprimeTexto(e, g, caixas);
-        if (detalhes) Imprime(Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, true)));
+        Imprime(r.texto);
     }
     return Sucesso;
 }

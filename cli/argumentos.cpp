@@ -17,8 +17,8 @@ namespace orv::cli {
 
 void Uso(std::FILE* saida) {
     std::fputs(
-        "usage: orvanta-cli analyse STUDY [--method mle|regression] [--threshold N|none]\n"
-        "                               [--warranty T] [--life T] [--json] [--details [--confidence C]]\n"
+        "usage: orvanta-cli analyse STUDY... [--method mle|regression] [--threshold N|none]\n"
+        "                                  [--warranty T] [--life T] [--json] [--details [--confidence C]]\n"
         "       orvanta-cli chart STUDY --chart survivor|weibull|histogram|hazard|all -o FILE.png|FILE.pdf [--width PX]\n"
         "       orvanta-cli report STUDY -o FILE.pdf [--language en|pt] [--copies N] [--details [--confidence C]]\n"
         "       orvanta-cli --help | --version | COMMAND --help\n",
@@ -121,13 +121,22 @@ QStringList Argumentos(int argc, char** argv) {
     return r;
 }
 
-std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringList& argumentos, const char* verbo,
-                                          std::string& erro) {
+namespace {
+
+// The positional arguments after the sub-command; nothing, with `erro` set, for a wrong line.
+std::optional<QStringList> Posicionais(QCommandLineParser& p, const QStringList& argumentos, bool varios,
+                                       std::string& erro) {
     const QCommandLineOption ajuda = p.addHelpOption();
     // The sub-command is the first positional argument, so the generated help names it.
     p.addPositionalArgument(argumentos.value(1), QStringLiteral("The command."), argumentos.value(1));
-    p.addPositionalArgument(QStringLiteral("study"), QStringLiteral("The study file (.orv)."),
-                            QStringLiteral("STUDY"));
+    if (varios)
+        p.addPositionalArgument(QStringLiteral("studies"),
+                                QStringLiteral("One or more study files (.orv); - reads one from standard input."),
+                                QStringLiteral("STUDY..."));
+    else
+        p.addPositionalArgument(QStringLiteral("study"),
+                                QStringLiteral("The study file (.orv); - reads it from standard input."),
+                                QStringLiteral("STUDY"));
     if (!p.parse(argumentos)) {
         erro = p.errorText().toStdString();
         return std::nullopt;
@@ -136,11 +145,40 @@ std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringLi
         Imprime(p.helpText().toStdString());
         std::exit(Termina(Sucesso));
     }
-    const QStringList posicionais = p.positionalArguments();
-    if (posicionais.size() < 2) erro = "no study given";
-    else if (posicionais.size() > 2) erro = std::string("only one study can be ") + verbo;
-    if (!erro.empty()) return std::nullopt;
-    return BytesDeArgumento(posicionais[1]);
+    QStringList posicionais = p.positionalArguments();
+    posicionais.removeFirst();
+    if (posicionais.isEmpty()) {
+        erro = "no study given";
+        return std::nullopt;
+    }
+    return posicionais;
+}
+
+}  // namespace
+
+std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringList& argumentos, const char* verbo,
+                                          std::string& erro) {
+    const std::optional<QStringList> estudos = Posicionais(p, argumentos, false, erro);
+    if (!estudos) return std::nullopt;
+    if (estudos->size() > 1) {
+        erro = std::string("only one study can be ") + verbo;
+        return std::nullopt;
+    }
+    return BytesDeArgumento(estudos->constFirst());
+}
+
+std::optional<std::vector<std::string>> LeEstudos(QCommandLineParser& p, const QStringList& argumentos,
+                                                  std::string& erro) {
+    const std::optional<QStringList> estudos = Posicionais(p, argumentos, true, erro);
+    if (!estudos) return std::nullopt;
+    if (estudos->count(QStringLiteral("-")) > 1) {
+        erro = "standard input (-) can be read only once";
+        return std::nullopt;
+    }
+    std::vector<std::string> r;
+    r.reserve(static_cast<std::size_t>(estudos->size()));
+    for (const QString& e : *estudos) r.push_back(BytesDeArgumento(e));
+    return r;
 }
 
 std::string Valor(const QCommandLineParser& p, const QString& opcao) { return p.value(opcao).toStdString(); }

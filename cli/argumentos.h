@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -39,6 +40,10 @@ QStringList Argumentos(int argc, char** argv);
 // no study or more than one (`verbo` says what is done to it: "analysed", "drawn", "reported").
 std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringList& argumentos, const char* verbo,
                                           std::string& erro);
+
+// As LeLinhaComando for a command that takes one study or more; "-" (standard input) at most once.
+std::optional<std::vector<std::string>> LeEstudos(QCommandLineParser& p, const QStringList& argumentos,
+                                                  std::string& erro);
 
 // An option's value as UTF-8 text.
 std::string Valor(const QCommandLineParser& p, const QString& opcao);

@@ -9,6 +9,7 @@
 #include "argumentos.h"
 #include "arquivos.h"
 #include "comandos.h"
+#include "versao.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int Executa(int argc, char** argv) {
     p.setApplicationDescription(QStringLiteral(
         "Weibull life-data analysis of Orvanta studies.\n\n"
         "Commands:\n"
-        "  analyse   the study recalculated and printed as the main window shows it, or as JSON\n"
+        "  analyse   studies recalculated and printed as the main window shows them, or as JSON\n"
         "  chart     a chart, or the four-chart view, as a PNG image or a PDF page\n"
         "  report    the printed report as a PDF file\n\n"
         "'orvanta-cli COMMAND --help' describes a command's options."));

@@ -19,13 +19,41 @@ public:
     std::vector<std::string> mensagens;
 };
 
+// Standard input read as a study file is: at most TamanhoMaximoEstudo bytes.
+LeituraEstudo LeEntradaPadrao() {
+    std::string conteudo;
+    char bloco[65536];
+    for (std::size_t n; (n = std::fread(bloco, 1, sizeof bloco, stdin)) > 0;) {
+        conteudo.append(bloco, n);
+        if (conteudo.size() > TamanhoMaximoEstudo) {
+            LeituraEstudo r;
+            r.erro = "standard input: larger than " + std::to_string(TamanhoMaximoEstudo) + " bytes, not a study";
+            return r;
+        }
+    }
+    if (std::ferror(stdin)) {
+        LeituraEstudo r;
+        r.erro = "standard input could not be read";
+        return r;
+    }
+    return Le_Estudo_Texto(conteudo);
+}
+
 }  // namespace
 
 int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>& metodo,
                     const std::optional<std::int16_t>& limite, EstudoRecalculado& r) {
-    const LeituraEstudo leitura = Le_Estudo(caminho);
+    std::string erro;
+    const int rc = RecalculaEstudoQuieto(caminho, metodo, limite, r, erro);
+    std::fputs(erro.c_str(), stderr);
+    return rc;
+}
+
+int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::string>& metodo,
+                          const std::optional<std::int16_t>& limite, EstudoRecalculado& r, std::string& erro) {
+    const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);
     if (!leitura.ok()) {
-        std::fprintf(stderr, "%s\n%s\n", MsgErroLeitura, leitura.erro->c_str());
+        erro = std::string(MsgErroLeitura) + "\n" + *leitura.erro + "\n";
         return ErroUso;
     }
     r.estudo = leitura.estudo;
@@ -54,7 +82,7 @@ int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>
                 if (m[i] == '\r' && i > 0 && m[i - 1] == '\n') continue;
                 linhas += m[i];
             }
-            std::fprintf(stderr, "%s\n", linhas.c_str());
+            erro += linhas + "\n";
         }
         return DadosRecusados;
     }

@@ -23,6 +23,14 @@ struct EstudoRecalculado {
 int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>& metodo,
                     const std::optional<std::int16_t>& limite, EstudoRecalculado& r);
 
+// A study's path, or "-" for standard input.
+inline constexpr const char* EntradaPadrao = "-";
+
+// As RecalculaEstudo, "-" reading the study from standard input, with the reason returned in
+// `erro` (lines ended by a newline, as RecalculaEstudo prints them) instead of printed.
+int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::string>& metodo,
+                          const std::optional<std::int16_t>& limite, EstudoRecalculado& r, std::string& erro);
+
 // The analysis details of a recalculated study at a confidence level in (0, 1).
 DetalhesAnalise DetalhesDoEstudo(const EstudoRecalculado& r, double confianca);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,7 +48,26 @@ bool Regressao_Weibull(Graficos& g, int first, int last);
 // as a fresh Regressao_Weibull over the range.
 struct SomasRegressao {
     double n = 0, Sx = 0, Sy = 0, Sxy = 0, Sxx = 0, Syy = 0;
-    void Soma(double X, double Y);
+    void Soma(double X, double Y) {
+        n += 1;
+        Sx += X;
+        Sy += Y;
+        Sxy += X * Y;
+        Sxx += X * X;
+        Syy += Y * Y;
+    }
+    // The parts of the fit, each worked out as ResolveRegressao does, so a search can stop at the
+    // first part that rules a candidate out: the shape costs a division, the Pearson coefficient
+    // (percent) a square root, the characteristic life an exponential.
+    float Beta() const { return static_cast<float>((n * Sxy - Sx * Sy) / (n * Sxx - Sx * Sx)); }
+    float Pearson() const {
+        const double rho = (n * Sxy - Sx * Sy) / std::sqrt((n * Sxx - Sx * Sx) * (n * Syy - Sy * Sy));
+        return static_cast<float>(rho) * 100.0f;
+    }
+    float Eta(float beta) const {
+        const double a = (Sy - static_cast<double>(beta) * Sx) / n;
+        return static_cast<float>(std::exp(-a / static_cast<double>(beta)));
+    }
 };
 double CoordenadaX(const Graficos& g, int i);  // ln(t - minimum life)
 double CoordenadaY(const Graficos& g, int i);  // ln ln 1/(1 - median rank)
@@ -108,7 +128,7 @@ struct TabelaPostos {
     std::array<float, MaxDados + 1> PostoNominal{};
 };
 
-// Path of the rank table: ICLI.PDR in the program's folder, or in ../share/orvanta for an
+// Path of the rank table: ICLI.PDR in the program's folder, or in the data folder (share/orvanta) of an
 // installed program (overridable for tests and tools).
 std::string CaminhoTabelaPostos();
 void DefineCaminhoTabelaPostos(std::string caminho);

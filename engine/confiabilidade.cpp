@@ -9,6 +9,7 @@
 #include "configuracoes.h"
 #include "numeros.h"
 #include "postos.h"
+#include "versao.h"
 
 namespace orv {
 namespace {
@@ -26,8 +27,8 @@ std::string CaminhoTabelaPostos() {
     if (!CaminhoDefinido().empty()) return CaminhoDefinido();
     const std::string pasta = PastaDoPrograma();
     const std::string aoLado = pasta + "ICLI.PDR";
-    // An installed program keeps its data under share/, beside bin/.
-    const std::string instalado = pasta + "../share/orvanta/ICLI.PDR";
+    // An installed program keeps its data in the data folder it was installed with.
+    const std::string instalado = pasta + ORVANTA_DADOS_RELATIVO "/ICLI.PDR";
     if (::access(aoLado.c_str(), R_OK) != 0 && ::access(instalado.c_str(), R_OK) == 0) return instalado;
     return aoLado;
 }

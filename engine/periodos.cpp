@@ -98,16 +98,22 @@ std::string Testa_Periodos(Graficos& g, int limite) {
         if (!(p1.ok && p1.beta < Limite09 && Passa(p1.pearson, limite) && i + 3 <= r)) continue;
         Faixa segunda{i + 1, {}};
         for (int k = i + 1; k < i + 3; ++k) segunda.Soma(g, X, Y, k);
-        for (int j = i + 3; j <= r; ++j) {
+        // Period 3 needs three failures after j. The tests of a fresh fit come one part of the
+        // fit at a time, cheapest first: most middle ranges fail on their shape alone, and the
+        // exponential of the characteristic life is only needed by a candidate that could win.
+        for (int j = i + 3; j + 3 <= r; ++j) {
             segunda.Soma(g, X, Y, j);
-            const Ajuste p2 = segunda.Resultado();
-            if (!(p2.ok && p2.beta >= Limite09 && p2.beta <= Limite11 && Passa(p2.pearson, limite) &&
-                  j + 3 <= r))
-                continue;
+            if (!segunda.variada) continue;
+            const float beta2 = segunda.somas.Beta();
+            if (!(beta2 >= Limite09 && beta2 <= Limite11)) continue;
+            const float pearson2 = segunda.somas.Pearson();
+            if (!(std::isfinite(pearson2) && Passa(pearson2, limite))) continue;
             const Ajuste p3 = ajusteAteOFim(j + 1);
             if (!(p3.ok && p3.beta > Limite11 && Passa(p3.pearson, limite))) continue;
-            const float soma = p1.pearson + p2.pearson + p3.pearson;
-            if (melhor < soma && FinsEmOrdem(p1, p2, p3)) {
+            const float soma = p1.pearson + pearson2 + p3.pearson;
+            if (!(melhor < soma)) continue;
+            const Ajuste p2{true, beta2, segunda.somas.Eta(beta2), pearson2};
+            if (std::isfinite(p2.eta) && p2.eta > 0.0f && FinsEmOrdem(p1, p2, p3)) {
                 melhor = soma;
                 bi = i;
                 bj = j;

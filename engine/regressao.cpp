@@ -37,15 +37,6 @@ void Calcula_Postos(Graficos& g) {
         g.PostoMediano[k] = static_cast<float>((OrdemAjustada[k] - 0.3) / (N + 0.4));
 }
 
-void SomasRegressao::Soma(double X, double Y) {
-    n += 1;
-    Sx += X;
-    Sy += Y;
-    Sxy += X * Y;
-    Sxx += X * X;
-    Syy += Y * Y;
-}
-
 double CoordenadaX(const Graficos& g, int i) {
     return std::log(static_cast<double>(g.Tempos[i] - g.VidaMinima));
 }
@@ -55,12 +46,9 @@ double CoordenadaY(const Graficos& g, int i) {
 }
 
 bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson) {
-    const double rho = (s.n * s.Sxy - s.Sx * s.Sy) /
-                       std::sqrt((s.n * s.Sxx - s.Sx * s.Sx) * (s.n * s.Syy - s.Sy * s.Sy));
-    pearson = static_cast<float>(rho) * 100.0f;
-    beta = static_cast<float>((s.n * s.Sxy - s.Sx * s.Sy) / (s.n * s.Sxx - s.Sx * s.Sx));
-    const double a = (s.Sy - static_cast<double>(beta) * s.Sx) / s.n;
-    eta = static_cast<float>(std::exp(-a / static_cast<double>(beta)));
+    pearson = s.Pearson();
+    beta = s.Beta();
+    eta = s.Eta(beta);
     // Times that differ only in their last bits cancel out in the sums: no usable line.
     return std::isfinite(beta) && std::isfinite(eta) && std::isfinite(pearson) && beta > 0 && eta > 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -68,7 +69,7 @@ std::int16_t CopiasAceitas(const std::string& texto) {
 
 // ---- the dialog ----
 
-fPrint::fPrint(SistemaImpressao& sistema, Graficos& g, QWidget* parent)
+fPrint::fPrint(SistemaImpressao& sistema, Graficos& g, QWidget* parent, bool detalhesDisponiveis)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
       sistema_(sistema),
@@ -106,6 +107,13 @@ fPrint::fPrint(SistemaImpressao& sistema, Graficos& g, QWidget* parent)
 
     Line1 = LinhaHorizontal(this, 120, 6240, 1800, QColor(128, 128, 128), 1);
     Line2 = LinhaHorizontal(this, 120, 6240, 1810, Qt::white, 1);
+
+    // Beside the buttons, where the separator leaves room: each copy with a second page.
+    ChkDetalhes = new QCheckBox(QStringLiteral("Incluir página de detalhes"), this);
+    ChkDetalhes->setObjectName(QStringLiteral("ChkDetalhes"));
+    PosicionaTwips(*ChkDetalhes, 120, 1980, 3480, 255);
+    ChkDetalhes->setChecked(sistema_.paginaDetalhes);
+    ChkDetalhes->setEnabled(detalhesDisponiveis);
 
     cmdCancel = new QPushButton(QStringLiteral("Cancelar"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -167,6 +175,7 @@ void fPrint::CmbTamPapel_Click(int indice) {
 void fPrint::cmdOk_Click() {
     g_.NumCopias = CopiasAceitas(txtCopias->text().toStdString());
     if (papel_ > 0) sistema_.DefineTamanhoPapel(papel_);
+    if (ChkDetalhes->isEnabled()) sistema_.paginaDetalhes = ChkDetalhes->isChecked();
     g_.RespostaDialogo = 1;
     accept();
 }

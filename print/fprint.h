@@ -7,6 +7,7 @@
 
 #include "graficos.h"
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -45,8 +46,9 @@ std::int16_t CopiasAceitas(const std::string& texto);
 class fPrint : public QDialog {
     Q_OBJECT
 public:
-    // Fills the lists from the printer system; txtCopias shows g.NumCopias.
-    fPrint(SistemaImpressao& sistema, Graficos& g, QWidget* parent = nullptr);
+    // Fills the lists from the printer system; txtCopias shows g.NumCopias. The details check box
+    // shows the system's choice and can be changed when there are details to print.
+    fPrint(SistemaImpressao& sistema, Graficos& g, QWidget* parent = nullptr, bool detalhesDisponiveis = false);
 
     QLabel* Label1;
     QComboBox* cmbPrt;
@@ -55,6 +57,7 @@ public:
     QLabel* lblCopias;
     QLineEdit* txtCopias;
     UpDown* UpCopias;
+    QCheckBox* ChkDetalhes;
     QFrame* Line1;
     QFrame* Line2;
     QPushButton* cmdCancel;

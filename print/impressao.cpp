@@ -1,10 +1,22 @@
 // The Print command and its real presenter.
 #include "impressao.h"
 
+#include <algorithm>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
 
 #include "fprint.h"
 #include "sistemaimpressao.h"
@@ -21,6 +33,8 @@ void ApresentadorImpressaoJanela::Mensagem(const QString& titulo, const QString&
 }
 
 void ApresentadorImpressaoJanela::Executa(QDialog& dialogo) { dialogo.exec(); }
+
+void ApresentadorImpressao::ExecutaVisualizacao(QPrintPreviewDialog& dialogo) { Executa(dialogo); }
 
 std::optional<QString> ApresentadorImpressaoJanela::ArquivoPdf(const QString& sugestao) {
     QFileDialog dlg(janela_, QStringLiteral("Imprimir"), sugestao, QStringLiteral("PDF (*.pdf)"));
@@ -42,6 +56,15 @@ QString Sugestao(const std::string& titulo, const QString& pasta) {
     return QDir(dir).filePath(nome + QStringLiteral(".pdf"));
 }
 
+// The report's data with the details page when the system's choice asks for one and there are
+// details to give; otherwise d itself.
+const DadosRelatorio& ComDetalhes(const DadosRelatorio& d, const SistemaImpressao& sistema, DadosRelatorio& copia) {
+    if (!sistema.paginaDetalhes || !d.fonteDetalhes || d.detalhes) return d;
+    copia = d;
+    copia.detalhes = d.fonteDetalhes();
+    return copia;
+}
+
 }  // namespace
 
 ResultadoImpressao Imprime(Graficos& g, const DadosRelatorio& d, bool calculoDisponivel, SistemaImpressao& sistema,
@@ -53,11 +76,13 @@ ResultadoImpressao Imprime(Graficos& g, const DadosRelatorio& d, bool calculoDis
         return ResultadoImpressao::SemCalculo;
     }
     {
-        fPrint dlg(sistema, g, parent);
+        fPrint dlg(sistema, g, parent, static_cast<bool>(d.fonteDetalhes));
         ap.Executa(dlg);
     }
     if (g.RespostaDialogo == -1) return ResultadoImpressao::Cancelado;
     if (g.NumCopias <= 0) return ResultadoImpressao::SemCopias;
+    DadosRelatorio comDetalhes;
+    const DadosRelatorio& pagina = ComDetalhes(d, sistema, comDetalhes);
 
     std::string arquivo;
     if (sistema.GravaArquivo()) {
@@ -72,9 +97,78 @@ ResultadoImpressao Imprime(Graficos& g, const DadosRelatorio& d, bool calculoDis
     };
     AberturaTrabalho a = sistema.AbreTrabalho(d.TxtTitul.empty() ? "Orvanta" : d.TxtTitul, arquivo);
     if (!a.trabalho) return falha(a.erro);
-    if (const std::optional<FalhaImpressao> f = Imprime_Trabalho(*a.trabalho, g, d, g.NumCopias))
+    if (const std::optional<FalhaImpressao> f = Imprime_Trabalho(*a.trabalho, g, pagina, g.NumCopias))
         return falha(f->descricao);
     return ResultadoImpressao::Impresso;
+}
+
+ResultadoVisualizacao VisualizaImpressao(Graficos& g, const DadosRelatorio& d, bool calculoDisponivel,
+                                         SistemaImpressao& sistema, ApresentadorImpressao& ap, QWidget* parent,
+                                         const QString& pastaPdf, ResultadoImpressao* impressao) {
+    if (!calculoDisponivel) {
+        ap.Informacao(QString::fromUtf8(TituloImpressao), QString::fromUtf8(MsgSemCalculo));
+        return ResultadoVisualizacao::SemCalculo;
+    }
+    const int idioma = d.idioma == 0 ? 0 : 1;
+    QPrinter printer(QPrinter::HighResolution);
+    sistema.PreparaVisualizacao(printer);
+    QPrintPreviewDialog dlg(&printer, parent);
+    dlg.setObjectName(QStringLiteral("VisualizaImpressao"));
+    dlg.setWindowTitle(QString::fromUtf8(TituloVisualizacao[idioma]));
+    // Tall enough to read a whole page.
+    if (const QScreen* tela = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect r = tela->availableGeometry();
+        dlg.resize(std::min(r.width() * 9 / 10, r.height()), r.height() * 9 / 10);
+    }
+
+    // The same pages as Print draws, one copy, on a copy of the record: a preview changes nothing.
+    std::optional<std::string> falha;
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* p) {
+        Graficos copia = g;
+        DadosRelatorio comDetalhes;
+        const DadosRelatorio& pagina = ComDetalhes(d, sistema, comDetalhes);
+        QPainter pintor(p);
+        falha.reset();
+        try {
+            PaginaPintor folha(pintor, *p);
+            folha.PontosComoTracos(true);
+            Imprime_Copias(folha, copia, pagina, 1);
+        } catch (const std::exception& e) {
+            falha = e.what();
+            qWarning().noquote() << "Print preview stopped:" << e.what();
+        }
+    });
+
+    auto* barra = dlg.findChild<QToolBar*>();
+    if (d.fonteDetalhes && barra) {
+        QAction* detalhes = barra->addAction(QString::fromUtf8(TextoPaginaDetalhes[idioma]));
+        detalhes->setObjectName(QStringLiteral("PaginaDetalhes"));
+        detalhes->setCheckable(true);
+        detalhes->setChecked(sistema.paginaDetalhes);
+        QObject::connect(detalhes, &QAction::toggled, &dlg, [&sistema, &dlg](bool marcado) {
+            sistema.paginaDetalhes = marcado;
+            if (auto* w = dlg.findChild<QPrintPreviewWidget*>()) w->updatePreview();
+        });
+    }
+    // Qt's own print button would print past the program's print dialog and its safe PDF file: it
+    // ends the preview instead, and the Print command follows. Page setup belongs to that dialog.
+    constexpr int PedeImpressao = 2;
+    const QString imprimir = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    const QString configurar = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
+    for (QAction* a : dlg.findChildren<QAction*>()) {
+        if (a->text() == imprimir) {
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(a, &QAction::triggered, &dlg, [&dlg] { dlg.done(PedeImpressao); });
+        } else if (a->text() == configurar) {
+            a->setVisible(false);
+        }
+    }
+    ap.ExecutaVisualizacao(dlg);
+    if (falha) ap.Mensagem(QString::fromUtf8(TituloImpressao), QStringLiteral("ERROR\r\n") + QString::fromStdString(*falha));
+    if (dlg.result() != PedeImpressao) return ResultadoVisualizacao::Fechada;
+    const ResultadoImpressao r = Imprime(g, d, calculoDisponivel, sistema, ap, parent, pastaPdf);
+    if (impressao) *impressao = r;
+    return ResultadoVisualizacao::Impressao;
 }
 
 }  // namespace orv

@@ -11,6 +11,7 @@
 #include "relatorio.h"
 
 class QDialog;
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace orv {
@@ -31,6 +32,8 @@ public:
     virtual void Executa(QDialog& dialogo) = 0;
     // Asks where the PDF goes; nothing when the user cancels.
     virtual std::optional<QString> ArquivoPdf(const QString& sugestao) = 0;
+    // Shows the print preview modally; by default as any dialog.
+    virtual void ExecutaVisualizacao(QPrintPreviewDialog& dialogo);
 };
 
 // The real message boxes, dialogs and file dialog over a window.
@@ -55,8 +58,27 @@ enum class ResultadoImpressao {
 };
 
 // The Print command. calculoDisponivel: the Refresh button is enabled. Sets RespostaDialogo and
-// NumCopias through the dialog. pastaPdf: folder proposed for a PDF file.
+// NumCopias through the dialog, and the system's details-page choice when d.fonteDetalhes can give
+// details. pastaPdf: folder proposed for a PDF file.
 ResultadoImpressao Imprime(Graficos& g, const DadosRelatorio& d, bool calculoDisponivel, SistemaImpressao& sistema,
                            ApresentadorImpressao& ap, QWidget* parent = nullptr, const QString& pastaPdf = {});
+
+// The preview's texts by language entry (0 English, otherwise Portuguese).
+inline constexpr const char* TituloVisualizacao[] = {"Print Preview", "Visualizar impressão"};
+inline constexpr const char* TextoPaginaDetalhes[] = {"Details page", "Página de detalhes"};
+
+enum class ResultadoVisualizacao {
+    SemCalculo,  // no calculation available: the information message was shown
+    Fechada,     // the preview was closed
+    Impressao,   // its print button was pressed: the Print command ran (its result in `impressao`)
+};
+
+// The Print Preview command: one copy of the report, drawn by the printing routine on the current
+// destination's paper, in a QPrintPreviewDialog whose "Details page" button (with details to
+// show) sets the system's choice. Its print button closes the preview and runs Print.
+ResultadoVisualizacao VisualizaImpressao(Graficos& g, const DadosRelatorio& d, bool calculoDisponivel,
+                                         SistemaImpressao& sistema, ApresentadorImpressao& ap,
+                                         QWidget* parent = nullptr, const QString& pastaPdf = {},
+                                         ResultadoImpressao* impressao = nullptr);
 
 }  // namespace orv

@@ -27,6 +27,12 @@ void PaginaPintor::SetFont(const std::string& nome, double pontos, bool negrito)
     // Text is black on paper, whatever the charts' colours.
     s_ = std::make_unique<SuperficiePintor>(pintor_, dispositivo_.logicalDpiX(), FonteEquivalente(nome, pontos, negrito),
                                             Qt::black);
+    s_->PontosComoTracos(pontosComoTracos_);
+}
+
+void PaginaPintor::PontosComoTracos(bool sim) {
+    pontosComoTracos_ = sim;
+    s_->PontosComoTracos(sim);
 }
 
 void PaginaPintor::Line(float x1, float y1, float x2, float y2, std::int32_t cor, TipoLinha tipo) {

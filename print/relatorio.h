@@ -2,6 +2,7 @@
 // tables, the four charts and a ruled conclusion box, drawn in twips on the printer surface.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -52,8 +53,11 @@ public:
     double Dpi() const override;
     void SetFont(const std::string& nome, double pontos, bool negrito) override;
     void NewPage() override;
+    // For Qt's print preview: see SuperficiePintor::PontosComoTracos.
+    void PontosComoTracos(bool sim);
 
 private:
+    bool pontosComoTracos_ = false;
     QPainter& pintor_;
     QPagedPaintDevice& dispositivo_;
     std::unique_ptr<SuperficiePintor> s_;
@@ -71,6 +75,9 @@ struct DadosRelatorio {
     // The analysis details in the report's language; when there are any, each copy gets a
     // second page with them.
     std::optional<DetalhesEscritos> detalhes;
+    // The details worked out on demand, for a details page chosen in the print dialog or the
+    // preview; empty when there is no calculation to detail.
+    std::function<DetalhesEscritos()> fonteDetalhes;
 };
 
 // The report's data from a study's boxes, the result boxes and the language entry: the one

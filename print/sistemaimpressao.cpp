@@ -9,6 +9,15 @@
 
 namespace orv {
 
+void SistemaImpressao::PreparaVisualizacao(QPrinter& printer) {
+    // The page of a PDF file: the paper chosen, the margins of a common printer.
+    QPageSize pagina = PaginaDoCodigo(TamanhoPapel());
+    if (!pagina.isValid()) pagina = PaginaDoCodigo(PapelPadraoLocal());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QMarginsF margem(MargemPdfPolegadas, MargemPdfPolegadas, MargemPdfPolegadas, MargemPdfPolegadas);
+    printer.setPageLayout(QPageLayout(pagina, QPageLayout::Portrait, margem, QPageLayout::Inch));
+}
+
 // ---- Qt's printers ----
 
 namespace {
@@ -96,6 +105,18 @@ AberturaTrabalho SistemaImpressaoQt::AbreTrabalho(const std::string& titulo, con
     return {std::make_unique<TrabalhoImpressora>(*printer_), {}};
 }
 
+void SistemaImpressaoQt::PreparaVisualizacao(QPrinter& printer) {
+    if (Atual() < 0) {
+        SistemaImpressao::PreparaVisualizacao(printer);
+        return;
+    }
+    // The printer's own page and printable area, as the report will be drawn on it.
+    printer.setPrinterName(printer_->printerName());
+    printer.setFullPage(false);
+    printer.setPageSize(printer_->pageLayout().pageSize());
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
 // ---- the PDF destination ----
 
 SistemaComPdf::SistemaComPdf(std::unique_ptr<SistemaImpressao> base)
@@ -135,6 +156,11 @@ bool SistemaComPdf::DefineTamanhoPapel(int codigo) {
     if (!AceitaPapel(codigo)) return false;
     papelPdf_ = codigo;
     return true;
+}
+
+void SistemaComPdf::PreparaVisualizacao(QPrinter& printer) {
+    if (PdfAtual()) SistemaImpressao::PreparaVisualizacao(printer);
+    else base_->PreparaVisualizacao(printer);
 }
 
 bool SistemaComPdf::GravaArquivo() { return PdfAtual() || base_->GravaArquivo(); }

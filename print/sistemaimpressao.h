@@ -33,6 +33,12 @@ public:
     virtual bool GravaArquivo() { return false; }
     // A job on the current printer in portrait; arquivo is the file of a file destination.
     virtual AberturaTrabalho AbreTrabalho(const std::string& titulo, const std::string& arquivo) = 0;
+    // Prepares the printer a print preview draws on: the current destination's paper, in portrait.
+    virtual void PreparaVisualizacao(QPrinter& printer);
+
+    // Whether each copy gets the analysis-details page: chosen in the print dialog or the preview
+    // and kept for the run, like the chosen printer.
+    bool paginaDetalhes = false;
 };
 
 // Qt's installed printers (CUPS on Linux). The current printer starts as the platform's default.
@@ -48,6 +54,7 @@ public:
     bool AceitaPapel(int codigo) override;
     bool DefineTamanhoPapel(int codigo) override;
     AberturaTrabalho AbreTrabalho(const std::string& titulo, const std::string& arquivo) override;
+    void PreparaVisualizacao(QPrinter& printer) override;
 
 private:
     std::unique_ptr<QPrinter> printer_;
@@ -69,6 +76,7 @@ public:
     bool DefineTamanhoPapel(int codigo) override;
     bool GravaArquivo() override;
     AberturaTrabalho AbreTrabalho(const std::string& titulo, const std::string& arquivo) override;
+    void PreparaVisualizacao(QPrinter& printer) override;
 
     SistemaImpressao& Base() { return *base_; }
 

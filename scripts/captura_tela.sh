@@ -43,7 +43,7 @@ prog_pid=$!
 # The window is up once its caption names the study; give it a moment to draw the chart.
 janela=""
 for _ in $(seq 150); do
-  janela="$(xwininfo -root -tree -display ":$tela" 2>/dev/null | awk '/"Orvanta 6.2 - / {print $1; exit}')"
+  janela="$(xwininfo -root -tree -display ":$tela" 2>/dev/null | awk '/"Orvanta [0-9.]+ - / {print $1; exit}')"
   [ -n "$janela" ] && break
   kill -0 "$prog_pid" 2>/dev/null || { echo "the program ended before its window came up" >&2; exit 1; }
   sleep 0.2

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "detalhes.h"
+#include "detalhes_tabelas.h"
 #include "graficos_desenho.h"
 #include "orv6.h"
 #include "apoio_janela.h"
@@ -211,6 +213,7 @@ private slots:
         janela->FuCopyGraf->setEnabled(false);
         abre();
         QVERIFY(!janela->FuPrint->isEnabled());
+        QVERIFY(!janela->FuPreview->isEnabled());
         QVERIFY(!janela->FuEscalas->isEnabled());
         QVERIFY(!janela->FuDelRow->isEnabled());
         QVERIFY(!janela->FuPaste->isEnabled());
@@ -221,6 +224,7 @@ private slots:
         Calcula();
         abre();
         QVERIFY(janela->FuPrint->isEnabled());
+        QVERIFY(janela->FuPreview->isEnabled());
         QVERIFY(janela->FuEscalas->isEnabled());
         QVERIFY(janela->FuDelRow->isEnabled());
         QVERIFY(janela->FuPaste->isEnabled());
@@ -308,6 +312,7 @@ private slots:
         janela->BFerr_ButtonClick(QStringLiteral("Print"));
         QCOMPARE(roteiro->impressoes.size(), 1);
         QVERIFY(!roteiro->impressoes[0].calculoDisponivel);
+        QVERIFY(!roteiro->impressoes[0].dados.fonteDetalhes);  // no calculation to detail
 
         Calcula();
         janela->FuIdioma[1]->trigger();
@@ -325,6 +330,41 @@ private slots:
         QCOMPARE(QString::fromStdString(p.dados.caixas.B[3]), janela->B[3]->text());
         QCOMPARE(QString::fromStdString(p.dados.caixas.TxtProb), janela->TxtProb->text());
         QCOMPARE(p.pasta, QString::fromStdString(g.DirDados));
+        // The details page, when chosen, is of this calculation and in the report's language.
+        QVERIFY(p.dados.fonteDetalhes);
+        const std::vector<TabelaDetalhes> detalhes = p.dados.fonteDetalhes().tabelas;
+        QVERIFY(!detalhes.empty());
+        std::vector<PontoDado> pontos;
+        for (float t : {100, 150, 200, 250, 300, 350, 400, 500, 600, 800}) pontos.push_back({t, false});
+        const std::vector<TabelaDetalhes> esperado =
+            Escreve_Detalhes(Calcula_Detalhes(g, pontos, 0.90), {"Bearings", "km"}, false).tabelas;
+        QCOMPARE(detalhes.size(), esperado.size());
+        for (std::size_t i = 0; i < esperado.size(); ++i) {
+            QCOMPARE(detalhes[i].titulo, esperado[i].titulo);
+            QVERIFY(detalhes[i].linhas == esperado[i].linhas);
+        }
+    }
+
+    // Print Preview, from the File menu: the same report data as Print, in the window's language.
+    void visualizaImpressao() {
+        QCOMPARE(janela->FuPreview->text(), QStringLiteral("Print Pre&view..."));
+        int chamadas = 0;
+        bool calculo = true;
+        roteiro->visualiza = [&](Graficos&, const DadosRelatorio& d, bool disponivel, const QString&) {
+            ++chamadas;
+            calculo = disponivel;
+            QCOMPARE(d.idioma, 1);
+        };
+        janela->FuIdioma[1]->trigger();
+        QCOMPARE(janela->FuPreview->text(), QStringLiteral("&Visualizar impressão..."));
+        janela->FuPreview->trigger();
+        QCOMPARE(chamadas, 1);
+        QVERIFY(!calculo);
+        Calcula();
+        janela->FuPreview->trigger();
+        QCOMPARE(chamadas, 2);
+        QVERIFY(calculo);
+        QVERIFY(roteiro->impressoes.isEmpty());
     }
 
     void sobre() {

@@ -56,6 +56,7 @@ public:
     // What the Print command does after it was recorded (nothing when unset), so a test can
     // run the real command on printers of its own.
     std::function<void(Graficos&, const DadosRelatorio&, bool, const QString&)> imprime;
+    std::function<void(Graficos&, const DadosRelatorio&, bool, const QString&)> visualiza;  // the preview
     int sobreMostrado = 0;
 
     void mensagem(QMessageBox::Icon icone, const QString& titulo, const QString& texto) override {
@@ -95,6 +96,10 @@ public:
     void Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel, const QString& pasta) override {
         impressoes.push_back({dados, calculoDisponivel, pasta});
         if (imprime) imprime(g, dados, calculoDisponivel, pasta);
+    }
+    void VisualizaImpressao(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+                            const QString& pasta) override {
+        if (visualiza) visualiza(g, dados, calculoDisponivel, pasta);
     }
     void Sobre() override { ++sobreMostrado; }
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 #include <QJsonArray>
@@ -119,14 +120,14 @@ TEST_F(CliTeste, ExitStatusesAndMessages) {
     EXPECT_EQ(s.status, 2);
 
     for (const char* errado : {"", "analyse", "frobnicate x", "analyse x --threshold 101", "analyse x --method foo",
-                               "analyse x --warranty abc", "analyse x --json extra"}) {
+                               "analyse x --warranty abc", "analyse - x -"}) {
         s = Executa(errado);
         EXPECT_EQ(s.status, 2) << errado;
         EXPECT_NE(s.err.find("usage:"), std::string::npos) << errado;
     }
     s = Executa("--version");
     EXPECT_EQ(s.status, 0);
-    EXPECT_NE(s.out.find("6.2.0"), std::string::npos);
+    EXPECT_NE(s.out.find(ORVANTA_VERSAO_PROJETO), std::string::npos);
 }
 
 // Output that does not reach standard output is a failure, whatever the command (the help and
@@ -231,6 +232,107 @@ TEST_F(CliTeste, ThresholdSplitsAPoorFit) {
     s = Executa("analyse " + p + " --json --threshold none");
     ASSERT_EQ(s.status, 0) << s.err;
     EXPECT_NE(s.out.find("\"split\": false"), std::string::npos);
+}
+
+// A study whose data the analysis refuses (one failure) and one that cannot be read, for batches.
+struct Lote {
+    std::string umaFalha, curto, faltando;
+};
+
+class LoteTeste : public CliTeste {
+protected:
+    Lote Falhos() {
+        return {Estudo("one.orv", "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 2 \r\n100\r\n200       SUSP\r\n"
+                                  "0\r\n0\r\n255\r\n65535\r\nN\r\n"),
+                Estudo("short.orv", "T\r\n 0 \r\n"), (pasta_ / "missing.orv").string()};
+    }
+};
+
+// Lines of a JSON Lines text, each parsed; an unparsable line gives an empty object.
+std::vector<QJsonObject> Linhas(const std::string& texto) {
+    std::vector<QJsonObject> r;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = texto.find('\n', inicio)) != std::string::npos; inicio = fim + 1) {
+        QJsonParseError e{};
+        const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(texto.substr(inicio, fim - inicio)), &e);
+        r.push_back(e.error == QJsonParseError::NoError ? d.object() : QJsonObject());
+    }
+    EXPECT_EQ(inicio, texto.size()) << "the last line has no newline";
+    return r;
+}
+
+TEST_F(LoteTeste, JsonLinesGoOnPastFailuresAndEndWithStatusOne) {
+    const Lote f = Falhos();
+    const std::string rig = std::string(ORVANTA_EXEMPLOS) + "/bearing_rig.orv";
+    const std::string estudos[] = {Bearings, f.faltando, f.umaFalha, rig, f.curto};
+    std::string args;
+    for (const std::string& e : estudos) args += " " + e;
+    const Saida s = Executa("analyse --json --warranty 150 --details" + args);
+    EXPECT_EQ(s.status, 1) << s.err;
+    EXPECT_EQ(s.err, "");
+    const std::vector<QJsonObject> linhas = Linhas(s.out);
+    ASSERT_EQ(linhas.size(), 5u) << s.out;
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(linhas[i]["file"].toString().toStdString(), estudos[i]) << i;
+
+    // A study analysed in a batch gives what it gives alone, with its "file" added.
+    for (const std::size_t i : {0, 3}) {
+        const Saida so = Executa("analyse --json --warranty 150 --details " + estudos[i]);
+        ASSERT_EQ(so.status, 0) << so.err;
+        QJsonObject lote = linhas[i];
+        lote.remove(QLatin1String("file"));
+        EXPECT_EQ(lote, Json(so.out)) << estudos[i];
+    }
+    const struct {
+        std::size_t linha;
+        const char* motivo;
+    } falhas[] = {{1, "Erro ao ler o arquivo\ncannot open"},
+                  {2, "Numero de falhas insuficiente\n( Insuficient Fails Number )"},
+                  {4, "Erro ao ler o arquivo\n"}};
+    for (const auto& falha : falhas) {
+        const QJsonObject o = linhas[falha.linha];
+        EXPECT_EQ(o.size(), 2) << falha.linha;  // file and error, nothing of a half-done analysis
+        EXPECT_TRUE(o["error"].toString().startsWith(QString::fromUtf8(falha.motivo))) << o["error"].toString().toStdString();
+    }
+}
+
+TEST_F(LoteTeste, TextBatchHeadsEachStudyAndReportsFailuresOnStandardError) {
+    const Lote f = Falhos();
+    Saida s = Executa("analyse " + Bearings + " " + f.umaFalha + " " + Bearings);
+    EXPECT_EQ(s.status, 1);
+    const Saida so = Executa("analyse " + Bearings);
+    const std::string cabeca = "File:           " + Bearings + "\n";
+    EXPECT_EQ(s.out, cabeca + so.out + "\n" + cabeca + so.out);
+    EXPECT_EQ(s.err, "orvanta-cli: " + f.umaFalha + ":\nNumero de falhas insuficiente\n( Insuficient Fails Number )\n");
+
+    // All analysed: status 0; one study alone prints as it always did, without a "File:" line.
+    s = Executa("analyse " + Bearings + " " + Bearings);
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.out.rfind("File:", 0), 0u);
+    EXPECT_EQ(so.out.find("File:"), std::string::npos);
+}
+
+TEST_F(LoteTeste, DashReadsOneStudyFromStandardInput) {
+    // Alone, the study from standard input prints byte for byte what its file prints.
+    for (const char* forma : {"", " --json --details"}) {
+        const Saida arquivo = Executa(std::string("analyse ") + Bearings + forma);
+        const Saida entrada = Executa(std::string("analyse -") + forma + " < " + Bearings);
+        EXPECT_EQ(entrada.status, 0) << entrada.err;
+        EXPECT_EQ(entrada.out, arquivo.out) << forma;
+    }
+    // In a batch its line is named "-"; an empty or oversized input is a study that cannot be read.
+    Saida s = Executa("analyse --json " + Bearings + " - < " + Bearings);
+    std::vector<QJsonObject> linhas = Linhas(s.out);
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(linhas[1]["file"].toString(), "-");
+    EXPECT_EQ(linhas[1]["failures"].toInt(), 2);
+
+    s = Executa("analyse - < /dev/null");
+    EXPECT_EQ(s.status, 2);
+    EXPECT_NE(s.err.find("Erro ao ler o arquivo"), std::string::npos);
+    s = Executa("analyse - < /dev/zero");
+    EXPECT_EQ(s.status, 2);
+    EXPECT_NE(s.err.find("larger than"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -101,8 +104,17 @@ public:
         sugestao = s;
         return arquivo;
     }
+    void ExecutaVisualizacao(QPrintPreviewDialog& d) override {
+        ++visualizacoes;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        if (naVisualizacao) naVisualizacao(d);
+        if (d.isVisible()) d.close();
+    }
 
     std::function<void(fPrint&)> usuario;
+    std::function<void(QPrintPreviewDialog&)> naVisualizacao;
+    int visualizacoes = 0;
     QStringList titulos, informacoes, mensagens;
     int dialogos = 0;
     int pedidosArquivo = 0;
@@ -182,6 +194,11 @@ private slots:
     void teclas_data();
     void teclas();
     void sistemaDoPrograma();
+    void paginaDeDetalhes_data();
+    void paginaDeDetalhes();
+    void visualizacao_data();
+    void visualizacao();
+    void visualizacaoSemCalculo();
 
 private:
     std::unique_ptr<QTemporaryDir> pasta;
@@ -594,6 +611,140 @@ void ImpressaoTest::sistemaDoPrograma() {
     QVERIFY(s.GravaArquivo());
     QVERIFY(s.DefineTamanhoPapel(14));
     QCOMPARE(s.TamanhoPapel(), 14);
+}
+
+// A calculated study whose details can be worked out on demand, counting how often they are.
+EstudoCalculado ComFonteDetalhes(int idioma, int& calculados) {
+    EstudoCalculado e = Rolamentos(idioma);
+    e.d.fonteDetalhes = [&calculados, idioma] {
+        ++calculados;
+        DetalhesAnalise d;
+        d.confianca = 0.9;
+        return Escreve_Detalhes(d, {"Bearings", "h"}, idioma == 0);
+    };
+    return e;
+}
+
+void ImpressaoTest::paginaDeDetalhes_data() {
+    QTest::addColumn<bool>("disponivel");  // the report has details to give
+    QTest::addColumn<bool>("marca");       // the user ticks the box
+    QTest::addColumn<int>("paginas");      // of two copies
+    QTest::newRow("ticked: a details page after each copy") << true << true << 4;
+    QTest::newRow("not ticked") << true << false << 2;
+    QTest::newRow("no calculation to detail: the box is off") << false << true << 2;
+}
+
+void ImpressaoTest::paginaDeDetalhes() {
+    QFETCH(bool, disponivel);
+    QFETCH(bool, marca);
+    QFETCH(int, paginas);
+    SistemaComPdf s(std::make_unique<SistemaFalso>(std::vector<ImpressoraFalsa>{}, -1, pasta->path()));
+    int calculados = 0;
+    EstudoCalculado e = ComFonteDetalhes(0, calculados);
+    if (!disponivel) e.d.fonteDetalhes = nullptr;
+    ApresentadorFalso ap;
+    ap.arquivo = pasta->filePath(QStringLiteral("detalhes.pdf"));
+    bool habilitada = false;
+    ap.usuario = [&](fPrint& f) {
+        QCOMPARE(f.ChkDetalhes->text(), QStringLiteral("Incluir página de detalhes"));
+        QVERIFY(!f.ChkDetalhes->isChecked());
+        habilitada = f.ChkDetalhes->isEnabled();
+        if (habilitada && marca) QTest::mouseClick(f.ChkDetalhes, Qt::LeftButton);
+        Ok(QStringLiteral("2"))(f);
+    };
+    QCOMPARE(Imprime(e.g, e.d, true, s, ap), ResultadoImpressao::Impresso);
+    QCOMPARE(habilitada, disponivel);
+    QCOMPARE(calculados, paginas == 4 ? 1 : 0);  // worked out once, only when printed
+
+    // The choice is kept for the next opening, like the printer.
+    fPrint seguinte(s, e.g, nullptr, disponivel);
+    QCOMPARE(seguinte.ChkDetalhes->isChecked(), disponivel && marca);
+
+    EXIGE_POPPLER();
+    QCOMPARE(PaginasPdf(*ap.arquivo), paginas);
+    QCOMPARE(TextoPdf(*ap.arquivo).contains(QStringLiteral("Estimation methods")), paginas == 4);
+}
+
+// The preview's widget and its actions.
+QPrintPreviewWidget* Previa(QPrintPreviewDialog& d) { return d.findChild<QPrintPreviewWidget*>(); }
+QAction* Acao(QPrintPreviewDialog& d, const QString& texto) {
+    for (QAction* a : d.findChildren<QAction*>())
+        if (a->text() == texto) return a;
+    return nullptr;
+}
+
+void ImpressaoTest::visualizacao_data() {
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("detalhes");
+    QTest::newRow("English") << 0 << "Print Preview" << "Details page";
+    QTest::newRow("Portuguese") << 1 << "Visualizar impressão" << "Página de detalhes";
+}
+
+void ImpressaoTest::visualizacao() {
+    QFETCH(int, idioma);
+    QFETCH(QString, titulo);
+    QFETCH(QString, detalhes);
+    SistemaComPdf s(std::make_unique<SistemaFalso>(TresImpressoras(), 1, pasta->path()));
+    int calculados = 0;
+    EstudoCalculado e = ComFonteDetalhes(idioma, calculados);
+    const float transicao = e.g.TempoTransicao[2];
+    ApresentadorFalso ap;
+    QList<int> paginas;
+    QPageSize papel;
+    bool detalhesMarcado = false;
+    ap.naVisualizacao = [&](QPrintPreviewDialog& d) {
+        QCOMPARE(d.windowTitle(), titulo);
+        QVERIFY(Previa(d));
+        paginas << Previa(d)->pageCount();
+        papel = d.printer()->pageLayout().pageSize();
+        QAction* det = Acao(d, detalhes);
+        QVERIFY(det && det->isCheckable() && !det->isChecked());
+        det->trigger();  // the details page joins the preview and the print dialog's choice
+        paginas << Previa(d)->pageCount();
+        // Qt's page setup is left to the print dialog; its print button leads there.
+        QAction* configurar = Acao(d, QCoreApplication::translate("QPrintPreviewDialog", "Page setup"));
+        QVERIFY(configurar && !configurar->isVisible());
+        QAction* imprimir = Acao(d, QCoreApplication::translate("QPrintPreviewDialog", "Print"));
+        QVERIFY(imprimir);
+        imprimir->trigger();
+        QVERIFY(!d.isVisible());
+    };
+    ap.usuario = [&](fPrint& f) {
+        detalhesMarcado = f.ChkDetalhes->isChecked();
+        Ok(QStringLiteral("1"))(f);
+    };
+    ResultadoImpressao impressao = ResultadoImpressao::Falhou;
+    QCOMPARE(VisualizaImpressao(e.g, e.d, true, s, ap, nullptr, {}, &impressao), ResultadoVisualizacao::Impressao);
+    QCOMPARE(ap.visualizacoes, 1);
+    QCOMPARE(paginas, (QList<int>{1, 2}));
+    QCOMPARE(papel.id(), QPageSize::A4);  // the current printer's paper
+    QVERIFY(ap.mensagens.isEmpty());
+    QCOMPARE(e.g.TempoTransicao[2], transicao);
+    // Print from the preview: the print dialog, with the details page ticked, then the printer.
+    QCOMPARE(ap.dialogos, 1);
+    QVERIFY(detalhesMarcado);
+    QCOMPARE(impressao, ResultadoImpressao::Impresso);
+    const auto& trabalhos = static_cast<SistemaFalso&>(s.Base()).trabalhos;
+    QCOMPARE(trabalhos.size(), std::size_t(1));
+
+    EXIGE_POPPLER();
+    QCOMPARE(PaginasPdf(trabalhos[0].arquivo), 2);
+}
+
+void ImpressaoTest::visualizacaoSemCalculo() {
+    SistemaComPdf s(std::make_unique<SistemaFalso>(TresImpressoras(), 0, pasta->path()));
+    EstudoCalculado e = Rolamentos(0);
+    ApresentadorFalso ap;
+    QCOMPARE(VisualizaImpressao(e.g, e.d, false, s, ap), ResultadoVisualizacao::SemCalculo);
+    QCOMPARE(ap.informacoes, QStringList{QString::fromUtf8(MsgSemCalculo)});
+    QCOMPARE(ap.visualizacoes, 0);
+
+    // Closed without printing: nothing reaches a printer.
+    QCOMPARE(VisualizaImpressao(e.g, e.d, true, s, ap), ResultadoVisualizacao::Fechada);
+    QCOMPARE(ap.visualizacoes, 1);
+    QCOMPARE(ap.dialogos, 0);
+    QVERIFY(static_cast<SistemaFalso&>(s.Base()).trabalhos.empty());
 }
 
 QTEST_MAIN(ImpressaoTest)
