@@ -41,6 +41,7 @@ enum class MotivoAjuste : std::uint8_t {
     FormaSemLimite,   // the likelihood keeps rising as beta grows (failures at one time)
     FormaTendeAZero,  // the likelihood keeps rising as beta falls towards 0
     VidaSemLimite,    // eta runs off to 0 or infinity with no maximum on the way
+    UmSoTempo,        // every row at one time: a ridge of equal maxima, no shape to estimate
     SemConvergencia,  // the iteration limit passed without meeting the convergence rule
 };
 

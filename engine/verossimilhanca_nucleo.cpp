@@ -17,9 +17,10 @@ namespace {
 constexpr double Ln2 = 0.693147180559945309417232121458;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// Shape limits beyond which an iterate counts as running off (beta about 2e-9 and 5e8): far
-// outside any shape that float times can show, and still far inside double range.
-constexpr double BMinimo = -20.0, BMaximo = 20.0;
+// Shape limits beyond which an iterate counts as running off. Below 1e-6 a Weibull's F moves by
+// less than 2e-4 in z over the whole float range of times, so no data can tell it from the limit
+// beta -> 0; above 1e8 it rises from 0 to 1 within a relative 1e-7, finer than a float time.
+const double BMinimo = std::log(1e-6), BMaximo = std::log(1e8);
 // A scale whose every z = beta (y - mu) lies beyond this has left the data behind.
 constexpr double ZFora = 700.0;
 // Newton steps shorter than this (in ln beta and in beta x ln eta) end the iteration.
@@ -41,6 +42,7 @@ const char* TextoMotivoAjuste(MotivoAjuste motivo) {
         return "no interior maximum: the likelihood keeps rising as the shape grows (every failure fits one instant)";
     case MotivoAjuste::FormaTendeAZero: return "no interior maximum: the likelihood keeps rising as the shape falls to 0";
     case MotivoAjuste::VidaSemLimite: return "no interior maximum: the characteristic life runs off with no maximum";
+    case MotivoAjuste::UmSoTempo: return "every row is at one time: the shape cannot be estimated";
     case MotivoAjuste::SemConvergencia: return "the fit did not converge within its iteration limit";
     }
     return "";
@@ -481,13 +483,15 @@ struct ResultadoNewton {
 
 // Why no interior maximum exists, when the data alone show it; Convergiu when they do not.
 MotivoAjuste SemMaximoAparente(std::span<const AmostraWeibull* const> amostras) {
-    bool todasNumTempo = true;
+    bool todasNumInstante = true, todasNumTempo = true;
     for (const AmostraWeibull* a : amostras) {
         if (!a->valida()) return a->motivo;
         if (!(a->falhas > 0)) return MotivoAjuste::SemFalhas;
-        todasNumTempo = todasNumTempo && FalhasNumInstante(*a);
+        todasNumInstante = todasNumInstante && FalhasNumInstante(*a);
+        todasNumTempo = todasNumTempo && a->y.size() == 1;
     }
-    return todasNumTempo ? MotivoAjuste::FormaSemLimite : MotivoAjuste::Convergiu;
+    if (todasNumInstante) return MotivoAjuste::FormaSemLimite;
+    return todasNumTempo ? MotivoAjuste::UmSoTempo : MotivoAjuste::Convergiu;
 }
 
 ResultadoNewton Newton(std::span<const AmostraWeibull* const> amostras, const OpcoesAjuste& opcoes) {
