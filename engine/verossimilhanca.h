@@ -74,6 +74,7 @@ struct AmostraWeibull {
     std::vector<Intervalo> intervalos;
     double somaPesoExata = 0.0, somaPesoExataY = 0.0;
 
+    // Exact failures and suspensions only: the rows that ranks and the regression can take.
     bool soExatasEDireita() const { return intervalos.empty() && comEsquerda.empty(); }
     double logEscala() const;  // expoente x ln 2
 };

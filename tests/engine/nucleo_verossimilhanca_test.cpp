@@ -154,6 +154,36 @@ TEST(AjustaWeibull, FleetThatSurvregLeavesUnconvergedTakesAFewSteps) {
     EXPECT_LT(f.iteracoes, 15);
 }
 
+TEST(AjustaWeibull, ReportsTheStepsTakenAndTheLimit) {
+    // The same fleet with room for one Newton step only: stopped at the limit, and saying so.
+    const AmostraWeibull a = AmostraWeibull::Prepara(DadosCampo().at("fleet"));
+    const AjusteWeibull f = Ajusta_Weibull(a, OpcoesAjuste{1});
+    EXPECT_EQ(f.motivo, MotivoAjuste::SemConvergencia);
+    EXPECT_EQ(f.iteracoes, 1);
+    EXPECT_FALSE(f.covariancia);
+    EXPECT_FALSE(Limites_Razao_Beta(a, f, 0.9).inferior);
+    EXPECT_TRUE(Ajusta_Weibull(a, OpcoesAjuste{50}).convergiu());
+}
+
+TEST(PerfisVerossimilhanca, PeakAtTheFitAndFallToTheRatioBounds) {
+    // The profile over the shape (eta at its best) and over the scale (beta at its best) reach the
+    // maximum at the fit, with the other parameter at its estimate, and are qchisq(0.9, 1) / 2 =
+    // 1.352771727 lower at the likelihood-ratio bounds; each inner maximum is found to steps of
+    // 1e-10, which costs the log-likelihood only their square: 1e-9.
+    const AmostraWeibull a = AmostraWeibull::Prepara(DadosCampo().at("cracks"));
+    const AjusteWeibull f = Ajusta_Weibull(a);
+    double mu = f.mu + 0.3, b = std::log(f.beta) - 0.2;
+    EXPECT_NEAR(Perfil_Forma(a, std::log(f.beta), mu), f.logVerossimilhanca, 1e-9);
+    EXPECT_NEAR(mu, f.mu, 1e-8);
+    EXPECT_NEAR(Perfil_Vida(a, f.mu, b), f.logVerossimilhanca, 1e-9);
+    EXPECT_NEAR(b, std::log(f.beta), 1e-8);
+    const double alvo = f.logVerossimilhanca - 1.352771727047702;
+    const LimitesRazao lb = Limites_Razao_Beta(a, f, 0.9), le = Limites_Razao_Eta(a, f, 0.9);
+    for (const double beta : {*lb.inferior, *lb.superior}) EXPECT_NEAR(Perfil_Forma(a, std::log(beta), mu), alvo, 1e-9);
+    for (const double eta : {*le.inferior, *le.superior}) EXPECT_NEAR(Perfil_Vida(a, std::log(eta), b), alvo, 1e-9);
+    EXPECT_TRUE(std::isnan(Perfil_Forma(AmostraWeibull{}, 0.0, mu)));
+}
+
 TEST(AjustaWeibull, GroupedOrShuffledRowsGiveTheSameFit) {
     // genfan grouped by equal time and state against its 70 units one per row, in a shuffled
     // order: the sample merges equal rows and sorts, so only the order of the sums can differ.
