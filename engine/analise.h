@@ -12,6 +12,7 @@
 
 #include "graficos.h"
 #include "interacao.h"
+#include "verossimilhanca.h"
 
 namespace orv {
 
@@ -80,8 +81,20 @@ struct PontoDado {
     bool suspensao;
 };
 
-// Maximum-likelihood shape and scale (right-censored, bisection on the likelihood equation).
-// Returns false when the root does not lie inside (0.001, 30); the latest fit is then unchanged.
+// The run's likelihood sample and fit: every point above the minimum life (t - minimum life in
+// single precision), the units of the sample size not listed suspended at the largest listed
+// time. `aceito` when the fit converged with a shape inside (0.001, 30) and a scale that a float
+// holds. The details use the same.
+struct VerossimilhancaDaAnalise {
+    AmostraWeibull amostra;
+    AjusteWeibull ajuste;
+    bool aceito = false;
+};
+VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
+                                                    float vidaMinima);
+
+// Maximum-likelihood shape and scale (right-censored, the likelihood kernel's Newton fit).
+// Returns false when the fit is not accepted; the latest fit is then unchanged.
 bool Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados);
 
 // Life-period split under a Pearson threshold in percent: "SIM" or "NAO".

@@ -5,15 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <functional>
 #include <limits>
 #include <utility>
 
-#include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/math/tools/minima.hpp>
-#include <boost/math/tools/roots.hpp>
 
 #include "numeros.h"
 
@@ -89,164 +86,8 @@ Parte<AjusteRegressao> RegressaoXY(const Graficos& g) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Likelihood
-
-// The censored sample on a scaled time axis: x' = (t - minimum life) / 2^k with the largest x'
-// in [1, 2), so no power or sum overflows whatever the time unit. y = ln x'.
-struct Amostra {
-    int r = 0;                     // failures
-    int expoente = 0;              // k
-    double somaYFalhas = 0.0;      // sum of y over failures
-    std::vector<double> yFalhas;   // y of each failure
-    std::vector<double> y, peso;   // every unit: listed points, then the unlisted ones together
-    double yMax = 0.0;
-};
-
-// ln sum(peso * exp(b * y)) without overflow.
-double LogSomaExp(const Amostra& a, double b) {
-    double s = 0.0;
-    for (std::size_t i = 0; i < a.y.size(); ++i) s += a.peso[i] * std::exp(b * (a.y[i] - a.yMax));
-    return b * a.yMax + std::log(s);
-}
-
-// Log-likelihood on the scaled axis at (mu = ln eta', beta).
-double LogVerossimilhanca(const Amostra& a, double mu, double beta) {
-    double s = 0.0;
-    for (std::size_t i = 0; i < a.y.size(); ++i) s += a.peso[i] * std::exp(beta * (a.y[i] - mu));
-    return a.r * std::log(beta) + (beta - 1.0) * a.somaYFalhas - a.r * beta * mu - s;
-}
-
-// ln eta' that maximises the likelihood for a given beta: eta'^beta = sum(x'^beta) / r.
-double MuPerfil(const Amostra& a, double beta) { return (LogSomaExp(a, beta) - std::log(a.r)) / beta; }
-
-// Profile log-likelihood of beta, eta at its closed form.
-double PerfilBeta(const Amostra& a, double beta) {
-    return a.r * std::log(beta) + (beta - 1.0) * a.somaYFalhas - a.r * (LogSomaExp(a, beta) - std::log(a.r)) - a.r;
-}
-
-// The beta that maximises the likelihood for a fixed mu: the root of the beta derivative,
-// r/beta + sum_F (y - mu) - sum w (y - mu), which falls with beta (the likelihood is concave in
-// beta). Newton from the previous maximiser, kept within a factor 1024 of it; NaN when the root
-// is not found there.
-double BetaDadoMu(const Amostra& a, double mu, double palpite) {
-    const double lMax = a.yMax - mu;
-    // Above this beta the largest term exp(beta * lMax) would overflow.
-    const double tetoBeta = lMax > 0 ? 700.0 / lMax : std::numeric_limits<double>::max();
-    const double somaLF = a.somaYFalhas - a.r * mu;
-    auto derivadas = [&](double beta) {
-        double swl = 0.0, swll = 0.0;
-        for (std::size_t i = 0; i < a.y.size(); ++i) {
-            const double l = a.y[i] - mu;
-            const double w = a.peso[i] * std::exp(beta * l);
-            swl += w * l;
-            swll += w * l * l;
-        }
-        return std::make_pair(a.r / beta + somaLF - swl, -a.r / (beta * beta) - swll);
-    };
-    const double inicio = std::min(palpite, 0.5 * tetoBeta);
-    const double lo = inicio / 1024.0, hi = std::min(inicio * 1024.0, tetoBeta);
-    try {
-        std::uintmax_t iteracoes = 60;
-        const double b = boost::math::tools::newton_raphson_iterate(derivadas, inicio, lo, hi, 40, iteracoes);
-        if (Finito(b) && b > lo && b < hi) return b;
-    } catch (const std::exception&) {
-    }
-    return std::numeric_limits<double>::quiet_NaN();
-}
-
-// Profile log-likelihood of mu, beta maximised; `beta` carries the last maximiser as the next
-// starting guess.
-double PerfilMu(const Amostra& a, double mu, double& beta) {
-    const double b = BetaDadoMu(a, mu, beta);
-    if (!(Finito(b) && b > 0)) return std::numeric_limits<double>::quiet_NaN();
-    beta = b;
-    return LogVerossimilhanca(a, mu, b);
-}
-
-// Both roots of f(u) = 0 around u0 where f(u0) > 0 and f falls away on either side: a bracket
-// grown in doubling steps from `passo`, then TOMS 748. Each side is absent when not bracketed.
-struct Raizes {
-    std::optional<double> inferior, superior;
-};
-
-Raizes RaizesEmTorno(const std::function<double(double)>& f, double u0, double passo) {
-    Raizes res;
-    auto tolerancia = [](double a, double b) { return std::fabs(a - b) <= 1e-10; };
-    for (const double lado : {-1.0, 1.0}) {
-        double dentro = u0, fDentro = f(u0);
-        double d = passo, fora = u0 + lado * d, fFora = f(fora);
-        // Beyond a factor of about e^100 from the estimate the bound is taken as not found.
-        while (Finito(fFora) && fFora > 0 && d < 100.0) {
-            dentro = fora;
-            fDentro = fFora;
-            d *= 2.0;
-            fora = u0 + lado * d;
-            fFora = f(fora);
-        }
-        if (!(Finito(fFora) && fFora <= 0 && Finito(fDentro) && fDentro > 0)) continue;
-        double raiz = fora;
-        if (fFora < 0) {
-            try {
-                std::uintmax_t iteracoes = 100;
-                const auto par =
-                    lado < 0 ? boost::math::tools::toms748_solve(f, fora, dentro, fFora, fDentro, tolerancia, iteracoes)
-                             : boost::math::tools::toms748_solve(f, dentro, fora, fDentro, fFora, tolerancia, iteracoes);
-                raiz = 0.5 * (par.first + par.second);
-            } catch (const std::exception&) {
-                continue;
-            }
-            // A profile that failed somewhere inside the bracket gives no trustworthy root.
-            const double resto = f(raiz);
-            if (!(Finito(raiz) && Finito(resto) && std::fabs(resto) < 1e-6)) continue;
-        }
-        (lado < 0 ? res.inferior : res.superior) = raiz;
-    }
-    return res;
-}
-
-Parte<Intervalo> IntervaloDeRaizes(const Raizes& r, const std::function<double(double)>& paraTempo) {
-    if (!r.inferior || !r.superior) return Ausente<Intervalo>("likelihood-ratio bound not found");
-    const Intervalo i{paraTempo(*r.inferior), paraTempo(*r.superior)};
-    if (!(Finito(i.inferior) && Finito(i.superior))) return Ausente<Intervalo>(std::string("bound ") + MotivoGrande);
-    return Presente(i);
-}
-
-// The variances of (mu, ln beta) at the estimate, from the observed information.
-struct Covariancias {
-    double mumu = 0.0, tt = 0.0, mut = 0.0;
-};
-
-std::optional<Covariancias> InversaInformacao(const Amostra& a, double mu, double beta) {
-    double sw = 0.0, swz = 0.0, swzz = 0.0, szF = 0.0;
-    for (std::size_t i = 0; i < a.y.size(); ++i) {
-        const double z = beta * (a.y[i] - mu);
-        const double w = a.peso[i] * std::exp(z);
-        sw += w;
-        swz += w * z;
-        swzz += w * z * z;
-    }
-    for (const double y : a.yFalhas) szF += beta * (y - mu);
-    // Minus the second derivatives of the log-likelihood in (mu, theta = ln beta).
-    const double Imm = beta * beta * sw;
-    const double Imt = beta * (a.r - sw - swz);
-    const double Itt = swz + swzz - szF;
-    const double det = Imm * Itt - Imt * Imt;
-    if (!(Finito(det) && Imm > 0 && Itt > 0 && det > 1e-12 * Imm * Itt)) return std::nullopt;
-    return Covariancias{Itt / det, Imm / det, -Imt / det};
-}
-
-// The fit of the program's own likelihood step (which works on scaled times itself) on a copy of
-// the record, so the details' shape and scale are the result table's.
-struct AjusteBase {
-    float beta = 0.0f;
-    double eta = 0.0;  // above the minimum life
-};
-
-std::optional<AjusteBase> AjusteDoPrograma(const Graficos& g, const std::vector<PontoDado>& ordenados) {
-    Graficos copia = g;
-    if (!Estima_Verossimilhanca(copia, ordenados)) return std::nullopt;
-    return AjusteBase{copia.BetaAtual, static_cast<double>(copia.EtaAtual)};
-}
+// Likelihood: the run's own sample and fit (Verossimilhanca_Da_Analise), so the details' shape and
+// scale are the result table's; bounds from the same kernel.
 
 // The B-life percentages: the four always reported, then the extra ones in (0, 100) not yet listed.
 std::vector<double> ListaPercentuais(const std::vector<double>& extras) {
@@ -273,69 +114,44 @@ std::vector<VidaB> VidasBRegressao(const AjusteRegressao& a, double gama, const 
 Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vector<PontoDado>& pontos, double confianca,
                                               const std::vector<double>& percentuais) {
     const double gama = g.VidaMinima;
-    std::vector<PontoDado> ordenados = pontos;
-    std::stable_sort(ordenados.begin(), ordenados.end(),
-                     [](const PontoDado& p, const PontoDado& q) { return p.tempo < q.tempo; });
-    const int D = static_cast<int>(ordenados.size());
-    const int N = std::max<int>(g.TamAmostra, D);
-
-    Amostra a;
-    double xMax = 0.0;
-    for (const PontoDado& p : ordenados) {
-        const double x = static_cast<double>(p.tempo) - gama;
-        if (!(Finito(x) && x > 0)) return Ausente<AjusteVerossimilhanca>("a time is not above the minimum life");
-        xMax = std::max(xMax, x);
-        if (!p.suspensao) ++a.r;
+    int r = 0;
+    for (const PontoDado& p : pontos) {
+        const float x = p.tempo - g.VidaMinima;
+        if (!(std::isfinite(x) && x > 0)) return Ausente<AjusteVerossimilhanca>("a time is not above the minimum life");
+        if (!p.suspensao) ++r;
     }
-    if (a.r < 2) return Ausente<AjusteVerossimilhanca>(MotivoFalhas);
+    if (r < 2) return Ausente<AjusteVerossimilhanca>(MotivoFalhas);
 
-    const auto base = AjusteDoPrograma(g, ordenados);
-    if (!base) return Ausente<AjusteVerossimilhanca>("maximum likelihood estimate outside the range 0.001 to 30");
+    const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(pontos, g.TamAmostra, g.VidaMinima);
+    if (!v.aceito) return Ausente<AjusteVerossimilhanca>("maximum likelihood estimate outside the range 0.001 to 30");
+    const AjusteWeibull& f = v.ajuste;
 
-    a.expoente = std::ilogb(xMax);
-    for (const PontoDado& p : ordenados) {
-        const double y = std::log(std::ldexp(static_cast<double>(p.tempo) - gama, -a.expoente));
-        a.y.push_back(y);
-        a.peso.push_back(1.0);
-        if (!p.suspensao) {
-            a.yFalhas.push_back(y);
-            a.somaYFalhas += y;
-        }
-    }
-    a.yMax = std::log(std::ldexp(xMax, -a.expoente));
-    if (N > D) {  // unlisted units survive to the largest listed time
-        a.y.push_back(a.yMax);
-        a.peso.push_back(N - D);
-    }
-    const double ln2k = a.expoente * std::log(2.0);
-
+    // The estimates as the run holds them (single precision), so the details show the result
+    // table's shape and scale and everything derived from them follows the charted line; the
+    // covariance and the profiles come from the fit itself.
     AjusteVerossimilhanca m;
-    const double beta = base->beta;
-    const double muX = std::log(base->eta);  // ln eta on the time axis, minimum life excluded
-    const double muChapeu = MuPerfil(a, beta);
-    const double lMax = PerfilBeta(a, beta);
+    const double beta = static_cast<float>(f.beta);
+    const double eta = static_cast<float>(f.eta);
+    const double mu = std::log(eta);
     m.beta = beta;
-    m.eta = gama + base->eta;
-    // Each failure's density carries 1/2^k on the unscaled axis.
-    m.logVerossimilhanca = lMax - a.r * ln2k;
+    m.eta = gama + eta;
+    m.logVerossimilhanca = f.logVerossimilhanca;
     if (!Finito(m.logVerossimilhanca)) return Ausente<AjusteVerossimilhanca>("log-likelihood not finite");
 
     const bool nivel = ConfiancaValida(confianca);
-    double z = 0.0, q = 0.0;
-    if (nivel) {
-        z = boost::math::quantile(boost::math::normal_distribution<double>(), 0.5 * (1.0 + confianca));
-        q = boost::math::quantile(boost::math::chi_squared_distribution<double>(1.0), confianca);
-    }
+    const double z =
+        nivel ? boost::math::quantile(boost::math::normal_distribution<double>(), 0.5 * (1.0 + confianca)) : 0.0;
 
-    const auto cov = InversaInformacao(a, muChapeu, beta);
+    const std::optional<Covariancia>& cov = f.covariancia;
     if (!nivel) {
         m.fisher = Ausente<LimitesParametros>(MotivoConfianca);
     } else if (!cov) {
         m.fisher = Ausente<LimitesParametros>("information matrix is singular");
     } else {
-        const double sb = z * std::sqrt(cov->tt), se = z * std::sqrt(cov->mumu);
+        // Normal on the log scale of each parameter.
+        const double sb = z * std::sqrt(cov->bb), se = z * std::sqrt(cov->muMu);
         const LimitesParametros l{{beta * std::exp(-sb), beta * std::exp(sb)},
-                                  {gama + base->eta * std::exp(-se), gama + base->eta * std::exp(se)}};
+                                  {gama + eta * std::exp(-se), gama + eta * std::exp(se)}};
         if (Finito(l.beta.superior) && Finito(l.eta.superior) && l.beta.inferior > 0)
             m.fisher = Presente(l);
         else
@@ -345,17 +161,12 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
     if (!nivel) {
         m.razaoBeta = m.razaoEta = Ausente<Intervalo>(MotivoConfianca);
     } else {
-        const double alvo = lMax - 0.5 * q;
-        // Doubling steps start near the Fisher bound, where the likelihood-ratio bound lies.
-        const double passoT = cov ? std::max(z * std::sqrt(cov->tt), 1e-3) : 0.5;
-        const double passoM = cov ? std::max(z * std::sqrt(cov->mumu), 1e-3) : 0.5;
-        const Raizes rb = RaizesEmTorno([&](double t) { return PerfilBeta(a, std::exp(t)) - alvo; }, std::log(beta),
-                                        passoT);
-        m.razaoBeta = IntervaloDeRaizes(rb, [](double t) { return std::exp(t); });
-        double betaInterno = beta;
-        const Raizes re = RaizesEmTorno([&](double mu) { return PerfilMu(a, mu, betaInterno) - alvo; }, muChapeu,
-                                        passoM);
-        m.razaoEta = IntervaloDeRaizes(re, [&](double mu) { return gama + std::ldexp(std::exp(mu), a.expoente); });
+        auto intervalo = [](const LimitesRazao& l, double deslocamento) {
+            if (!l.inferior || !l.superior) return Ausente<Intervalo>("likelihood-ratio bound not found");
+            return Presente(Intervalo{deslocamento + *l.inferior, deslocamento + *l.superior});
+        };
+        m.razaoBeta = intervalo(Limites_Razao_Beta(v.amostra, f, confianca), 0.0);
+        m.razaoEta = intervalo(Limites_Razao_Eta(v.amostra, f, confianca), gama);
     }
 
     // B-lives: ln t_p = mu + ln(-ln(1 - p)) / beta, delta method on the log for the bounds.
@@ -363,7 +174,7 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
         VidaB b;
         b.percentual = p;
         const double c = std::log(-std::log1p(-p / 100.0));
-        const double lnT = muX + c / beta;
+        const double lnT = mu + c / beta;
         const double t = gama + std::exp(lnT);
         if (!Finito(t)) {
             b.tempo = Ausente<double>(std::string("time ") + MotivoGrande);
@@ -375,8 +186,9 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
             } else if (!cov) {
                 b.fisher = Ausente<Intervalo>("information matrix is singular");
             } else {
+                // d ln t_p / d ln beta = -c / beta.
                 const double d = c / beta;
-                const double var = cov->mumu + d * d * cov->tt - 2.0 * d * cov->mut;
+                const double var = cov->muMu + d * d * cov->bb - 2.0 * d * cov->muB;
                 const double s = z * std::sqrt(std::max(var, 0.0));
                 const Intervalo i{gama + std::exp(lnT - s), gama + std::exp(lnT + s)};
                 b.fisher = Finito(i.superior) ? Presente(i) : Ausente<Intervalo>(std::string("bound ") + MotivoGrande);
@@ -385,7 +197,7 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
         m.vidasB.push_back(std::move(b));
     }
 
-    const double media = gama + std::exp(muX + boost::math::lgamma(1.0 + 1.0 / beta));
+    const double media = gama + std::exp(mu + boost::math::lgamma(1.0 + 1.0 / beta));
     m.vidaMedia = Finito(media) ? Presente(media) : Ausente<double>(std::string("mean life ") + MotivoGrande);
     return Presente(std::move(m));
 }

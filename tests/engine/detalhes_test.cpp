@@ -154,11 +154,10 @@ void Perto(const Intervalo& obtido, const Intervalo& esperado, double relativa, 
 //   and with ln t near 74 (times of 1e32) that rounding moves ln eta by up to 74 x 6e-8 / beta,
 //   so 1e-5; its Pearson is a float times 100, so 2e-5 absolute.
 // - rrx: double sums on the same float times and ranks as R: 1e-9.
-// - mle beta and eta, Fisher bounds, B-lives, mean life: the likelihood step bisects a float beta
-//   until both the bracket and the likelihood equation are within 1e-6, so beta can sit about
-//   2e-6 from the root (1e-6 relative at beta near 2) and everything centred on it moves with it:
-//   1e-5 leaves a margin of ten.
-// - log-likelihood: it is flat at the maximum, so that offset costs only its square: 1e-9.
+// - mle beta and eta, Fisher bounds, B-lives, mean life: the fit itself agrees with survreg to
+//   about 1e-10, but the details report the run's floats (6e-8 each), and beta's rounding reaches
+//   ln B1 through ln(-ln 0.99) / beta, up to about 3 x 6e-8: 1e-6 leaves a margin of four.
+// - log-likelihood: taken at the fit itself: 1e-9.
 // - likelihood-ratio bounds: profiles are maximised afresh, only the maximum enters: 1e-7.
 // - best minimum life: rounded on purpose to the 7 digits the Minimum Life box shows (at most
 //   5e-7), searched to about 1e-8: 1e-6. The maximum is flat, so its Pearson moves only by the
@@ -180,12 +179,12 @@ TEST_P(DetalhesReferencia, MatchesIndependentReference) {
 
     ASSERT_TRUE(d.mle) << d.mle.motivo;
     const AjusteVerossimilhanca& m = *d.mle;
-    Perto(m.beta, r.beta, 1e-5, "mle beta");
-    Perto(m.eta, r.eta, 1e-5, "mle eta");
+    Perto(m.beta, r.beta, 1e-6, "mle beta");
+    Perto(m.eta, r.eta, 1e-6, "mle eta");
     Perto(m.logVerossimilhanca, r.logVerossimilhanca, 1e-9, "log-likelihood");
     ASSERT_TRUE(m.fisher) << m.fisher.motivo;
-    Perto(m.fisher->beta, r.fisherBeta, 1e-5, "Fisher beta");
-    Perto(m.fisher->eta, r.fisherEta, 1e-5, "Fisher eta");
+    Perto(m.fisher->beta, r.fisherBeta, 1e-6, "Fisher beta");
+    Perto(m.fisher->eta, r.fisherEta, 1e-6, "Fisher eta");
     ASSERT_TRUE(m.razaoBeta) << m.razaoBeta.motivo;
     ASSERT_TRUE(m.razaoEta) << m.razaoEta.motivo;
     Perto(*m.razaoBeta, r.razaoBeta, 1e-7, "likelihood-ratio beta");
@@ -196,11 +195,11 @@ TEST_P(DetalhesReferencia, MatchesIndependentReference) {
         const VidaB& b = m.vidasB[k];
         EXPECT_EQ(b.percentual, r.vidasB[k].p);
         ASSERT_TRUE(b.tempo && b.fisher);
-        Perto(*b.tempo, r.vidasB[k].tempo, 1e-5, "time");
-        Perto(*b.fisher, {r.vidasB[k].inferior, r.vidasB[k].superior}, 1e-5, "Fisher bounds");
+        Perto(*b.tempo, r.vidasB[k].tempo, 1e-6, "time");
+        Perto(*b.fisher, {r.vidasB[k].inferior, r.vidasB[k].superior}, 1e-6, "Fisher bounds");
     }
     ASSERT_TRUE(m.vidaMedia) << m.vidaMedia.motivo;
-    Perto(*m.vidaMedia, r.media, 1e-5, "mean life");
+    Perto(*m.vidaMedia, r.media, 1e-6, "mean life");
 
     if (r.melhor) {
         ASSERT_TRUE(d.melhorVidaMinima) << d.melhorVidaMinima.motivo;
@@ -237,12 +236,12 @@ TEST(Calcula_Detalhes, BoundsFollowTheConfidenceLevel) {
         SCOPED_TRACE(n.c);
         const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos, n.c);
         ASSERT_TRUE(d.mle && d.mle->fisher && d.mle->razaoBeta && d.mle->razaoEta);
-        Perto(d.mle->fisher->beta, n.fisherBeta, 1e-5, "Fisher beta");
-        Perto(d.mle->fisher->eta, n.fisherEta, 1e-5, "Fisher eta");
+        Perto(d.mle->fisher->beta, n.fisherBeta, 1e-6, "Fisher beta");
+        Perto(d.mle->fisher->eta, n.fisherEta, 1e-6, "Fisher eta");
         Perto(*d.mle->razaoBeta, n.razaoBeta, 1e-7, "likelihood-ratio beta");
         Perto(*d.mle->razaoEta, n.razaoEta, 1e-7, "likelihood-ratio eta");
         ASSERT_TRUE(d.mle->vidasB[2].fisher);
-        Perto(*d.mle->vidasB[2].fisher, n.b10, 1e-5, "B10");
+        Perto(*d.mle->vidasB[2].fisher, n.b10, 1e-6, "B10");
     }
 }
 

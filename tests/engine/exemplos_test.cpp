@@ -61,3 +61,39 @@ INSTANTIATE_TEST_SUITE_P(Examples, Exemplo,
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// Every stored study fitted by maximum likelihood as one population is R's estimate rounded to
+// float: referencias/exemplos.R, whose output exemplos.saida.txt gives both as "as floats". The
+// two double estimates agree to about 1e-11, far inside a float step (6e-8), and none of these
+// lies near a rounding midpoint, so the floats are equal.
+TEST(ExemploVerossimilhanca, LikelihoodFitIsRsEstimateRoundedToFloat) {
+    const struct {
+        const char* arquivo;
+        float beta, eta;
+    } casos[] = {
+        {"examples/bearing_rig.orv", 2.10426164f, 1595.14673f},
+        {"examples/bearings.orv", 2.01249814f, 324.064117f},
+        {"examples/power_supplies.orv", 1.20016205f, 2866.36084f},
+        {"examples/pump_fleet.orv", 1.41334975f, 32531.1602f},
+        {"tests/print/dados/ventiladores.orv", 1.24558377f, 700.03656f},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const LeituraEstudo l = Le_Estudo(std::string(ORVANTA_RAIZ "/") + c.arquivo);
+        ASSERT_TRUE(l.ok()) << *l.erro;
+        Estudo e = l.estudo;
+        e.Calculado = "Y";
+        e.Metodo = "E";
+        e.LimitePearson = -1;
+        const teste::Reaberto r = teste::Reabre(e);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.g.BetaAtual, c.beta);
+        EXPECT_EQ(r.g.EtaAtual, c.eta);
+    }
+}
+
+}  // namespace
+}  // namespace orv

@@ -21,8 +21,8 @@ struct CasoMV {
 TEST(Estima_Verossimilhanca, ReferenceEstimates) {
     // The design's worked results, to five significant digits. R's survreg gives 2.01249804394,
     // 264.930590145; 2.30900814683, 385.642112719; 1.69168712507, 431.121068506
-    // (referencias/detalhes.saida.txt, mle lines). Five digits are off by at most 5e-5 relative
-    // and the bisection stops within about 1e-6 of the root: 1e-4.
+    // (referencias/detalhes.saida.txt, mle lines). Five digits are off by at most 5e-5 relative;
+    // the fit is R's estimate rounded to float: 1e-4.
     const CasoMV casos[] = {
         {"complete sample", teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3), 2.0125f, 264.93f},
         {"suspension and an unlisted unit", teste::Estado({{100, ""}, {200, "SUSP"}, {300, ""}, {400, ""}}, 5),
@@ -45,12 +45,11 @@ TEST(Estima_Verossimilhanca, KeepsThePearsonOfTheRegression) {
 }
 
 TEST(Estima_Verossimilhanca, TimeScaleDoesNotChangeTheShape) {
-    // The scale s only sizes the terms: times multiplied by 1000 give the same beta, eta x 1000.
-    // 0.2f and 0.4f are exactly 2 and 4 times 0.1f, so the two samples are exactly proportional
-    // and pose one equation: beta differs only by where each bisection stops (each within about
-    // 2e-6 of the root), 1e-5 absolute. That offset reaches ln eta scaled by d ln eta / d beta,
-    // about 0.1 at this root, and 0.1f / 0.1 and the float etas add about 2e-7, so eta stays
-    // within about 6e-7: 1e-5 relative.
+    // Times multiplied by 1000 give the same beta, eta x 1000. 0.2f and 0.4f are exactly 2 and 4
+    // times 0.1f, so the two samples are exactly proportional and pose one equation: beta differs
+    // only by roundings of the log-times (1e-15) before it is rounded to float, a float step at
+    // most: 1e-5 absolute is a wide margin. 0.1f / 0.1 and the float etas add about 2e-7 to eta:
+    // 1e-5 relative.
     Graficos a = teste::Estado({{0.1f, ""}, {0.2f, ""}, {0.4f, ""}}, 3);
     Graficos b = teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3);
     ASSERT_TRUE(Estima_Verossimilhanca(a, Pontos(a)));
@@ -68,11 +67,10 @@ Graficos EmUnidade(double unidade) {
 TEST(Estima_Verossimilhanca, AnyTimeUnitGivesTheSameShape) {
     // The shape has no unit: the same study in units 1e30 apart gives one beta, and eta follows
     // the unit. Reference: the unit-1 estimate, itself checked above (2.3090 / 385.64).
-    // Powers of ten round each time to float (relative 6e-8) and the stopping rule (|g| and the
-    // bracket below 1e-6) leaves beta within about 2e-6 of the root, hence 2e-6 relative;
-    // powers of two scale the times exactly and must give the very same bits. Eta: beta's offset
-    // reaches ln eta scaled by d ln eta / d beta, about -0.04 at this root, and the float times
-    // and the float eta add some 1e-7, so eta stays within about 4e-7: 1e-5, a wide margin.
+    // Powers of ten round each time to float (relative 6e-8), which moves beta by about as much,
+    // and beta is then rounded to float: 2e-6 relative is a wide margin; powers of two scale the
+    // times exactly and must give the very same bits. Eta: the float times and the float eta
+    // add some 1e-7: 1e-5, a wide margin.
     const struct {
         double unidade;
         double tolerancia;
@@ -90,7 +88,7 @@ TEST(Estima_Verossimilhanca, AnyTimeUnitGivesTheSameShape) {
 }
 
 TEST(Estima_Verossimilhanca, RootOutsideTheBracketIsRefusedWithoutHanging) {
-    // Shape far above 30: the bracket closes on its upper end and the fit is refused, in any unit.
+    // Shape far above 30 (the maximum lies near 1400): the fit is refused, in any unit.
     for (double unidade : {1.0, 1e-30, 1e30}) {
         SCOPED_TRACE(testing::Message() << "times x " << unidade);
         const auto t = [unidade](double x) { return static_cast<float>(x * unidade); };
@@ -107,13 +105,15 @@ TEST(Estima_Verossimilhanca, RootOutsideTheBracketIsRefusedWithoutHanging) {
 }
 
 TEST(Estima_Verossimilhanca, SteepButInsideTheBracketStillConverges) {
-    // A shape near 16.4 (R's survreg: 16.4124765, referencias/valores.saida.txt), where a float's
-    // step (1.9e-6) is wider than the stopping rule's 1e-6: the search still ends. The bounds only
-    // say that it ended inside the bracket, on a steep shape.
+    // A shape near 16.4, where a float's step (1.9e-6) is wider than the design's stopping rule
+    // of 1e-6: the fit still ends, on R's survreg estimate 16.4124765369, eta 1031.90374242
+    // (referencias/valores.saida.txt, last line) rounded to float.
     Graficos g = teste::Estado({{900, ""}, {960, ""}, {1000, ""}, {1040, ""}, {1100, ""}}, 5);
     ASSERT_TRUE(Estima_Verossimilhanca(g, Pontos(g)));
     EXPECT_GT(g.BetaAtual, 10.0f);
     EXPECT_LT(g.BetaAtual, 30.0f) << g.BetaAtual;
+    EXPECT_EQ(g.BetaAtual, 16.4124765369f);
+    EXPECT_EQ(g.EtaAtual, 1031.90374242f);
 }
 
 }  // namespace

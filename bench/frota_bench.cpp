@@ -1,0 +1,79 @@
+// Speed on a field fleet: 1,000,080 units in 7,380 rows, 120 monthly cohorts of 8,334 units aged
+// 1 to 120 months, each cohort's failures grouped by the monthly readout at which they were found
+// (interval-censored, the first month left-censored) and its survivors suspended at its age.
+// Counts are the expected ones under a Weibull of shape 1.3 and scale 262,800 h, rounded, so
+// tests/engine/referencias/frota_tempo.R builds the very same rows and times R's survreg on them.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "turnbull.h"
+#include "verossimilhanca.h"
+
+namespace {
+
+std::vector<orv::Observacao> Frota() {
+    constexpr double Mes = 730.0, Beta = 1.3, Eta = 262800.0;
+    constexpr int Coortes = 120, PorCoorte = 8334;
+    auto F = [](double t) { return -std::expm1(-std::pow(t / Eta, Beta)); };
+    std::vector<orv::Observacao> v;
+    for (int idade = 1; idade <= Coortes; ++idade) {
+        double falhas = 0;
+        for (int m = 1; m <= idade; ++m) {
+            const double k = std::floor(PorCoorte * (F(m * Mes) - F((m - 1) * Mes)) + 0.5);
+            if (k <= 0) continue;
+            falhas += k;
+            if (m == 1) v.push_back({orv::Censura::Esquerda, Mes, 0.0, k});
+            else v.push_back({orv::Censura::Intervalo, m * Mes, (m - 1) * Mes, k});
+        }
+        v.push_back({orv::Censura::Direita, idade * Mes, 0.0, PorCoorte - falhas});
+    }
+    return v;
+}
+
+void Conta(benchmark::State& state, const std::vector<orv::Observacao>& linhas, const orv::AjusteWeibull& f) {
+    double unidades = 0;
+    for (const orv::Observacao& o : linhas) unidades += o.quantidade;
+    state.counters["rows"] = static_cast<double>(linhas.size());
+    state.counters["units"] = unidades;
+    state.counters["beta"] = f.beta;
+    state.counters["eta"] = f.eta;
+    state.counters["iterations"] = f.iteracoes;
+}
+
+// The fit from the rows: merging equal rows, then Newton.
+void BM_AjusteFrota(benchmark::State& state) {
+    const std::vector<orv::Observacao> linhas = Frota();
+    orv::AjusteWeibull f;
+    for (auto _ : state) {
+        f = orv::Ajusta_Weibull(orv::AmostraWeibull::Prepara(linhas));
+        benchmark::DoNotOptimize(f);
+    }
+    Conta(state, linhas, f);
+}
+BENCHMARK(BM_AjusteFrota)->Unit(benchmark::kMillisecond);
+
+// What the details need from the likelihood: the fit with its covariance (Fisher bounds and
+// B-lives follow in closed form) and the likelihood-ratio bounds on beta and eta at 90 %.
+void BM_DetalhesFrota(benchmark::State& state) {
+    const std::vector<orv::Observacao> linhas = Frota();
+    orv::AjusteWeibull f;
+    for (auto _ : state) {
+        const orv::AmostraWeibull a = orv::AmostraWeibull::Prepara(linhas);
+        f = orv::Ajusta_Weibull(a);
+        benchmark::DoNotOptimize(orv::Limites_Razao_Beta(a, f, 0.90));
+        benchmark::DoNotOptimize(orv::Limites_Razao_Eta(a, f, 0.90));
+    }
+    Conta(state, linhas, f);
+}
+BENCHMARK(BM_DetalhesFrota)->Unit(benchmark::kMillisecond);
+
+// The nonparametric estimate the Weibull paper plots for such a study.
+void BM_TurnbullFrota(benchmark::State& state) {
+    const std::vector<orv::Observacao> linhas = Frota();
+    for (auto _ : state) benchmark::DoNotOptimize(orv::Estima_Turnbull(linhas));
+}
+BENCHMARK(BM_TurnbullFrota)->Unit(benchmark::kMillisecond);
+
+}  // namespace
