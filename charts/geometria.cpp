@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "numeros.h"
+#include "papel_weibull.h"
 
 namespace orv {
 
 double ArredondaPar(double v) { return std::nearbyint(v); }  // default rounding mode: to even
 
-double EscalaProbabilidade(double F) { return std::log(std::log(1.0 / (1.0 - F))) + 6.9073; }
+double EscalaProbabilidade(double F) { return Y_Papel(F) - YInicioPapel; }
 
 PapelWeibull::PapelWeibull(double A, double B, const Retangulo& r) : A_(A), B_(B), r_(r) {
     if (!(A > 0) || !(B > A) || !std::isfinite(B) || r.X1 == r.X0)
@@ -24,7 +25,7 @@ PapelWeibull::PapelWeibull(double A, double B, const Retangulo& r) : A_(A), B_(B
 
 double PapelWeibull::x(double t) const { return r_.X0 + (std::log(t) - std::log(A_)) / k_; }
 
-double PapelWeibull::y(double p) const { return r_.Y1 - (r_.Y1 - r_.Y0) * p / 9.1273; }
+double PapelWeibull::y(double p) const { return r_.Y1 - (r_.Y1 - r_.Y0) * p / AlturaPapel; }
 
 int DecadasWeibull(double A, double B) {
     const double razao = B / A;

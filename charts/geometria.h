@@ -51,7 +51,8 @@ double ArredondaPar(double v);
 
 // ---- Weibull paper ----
 
-// Probability-scale value of a failure fraction: ln(ln(1/(1-F))) + 6.9073, about 0 at F = 0.1 %.
+// Height above the paper's bottom edge of a failure fraction on the probability scale:
+// Y(F) - Y(0.1 %), with Y(0.1 %) as the design rounds it (0 at F = 0.1 %).
 double EscalaProbabilidade(double F);
 
 // Log-time by Weibull-probability scale of one frame. Throws EscalaWeibullInvalida unless
@@ -60,7 +61,7 @@ class PapelWeibull {
 public:
     PapelWeibull(double A, double B, const Retangulo& r);
     double x(double t) const;  // time above the minimum life -> twips
-    double y(double p) const;  // probability-scale value -> twips; 9.1273 spans the frame
+    double y(double p) const;  // probability-scale value -> twips; AlturaPapel spans the frame
     double k() const { return k_; }
 
 private:

@@ -11,6 +11,7 @@
 
 #include "analise.h"
 #include "numeros.h"
+#include "papel_weibull.h"
 
 namespace orv {
 namespace {
@@ -185,14 +186,14 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
     TabelaPostos tabela;
     const bool tabelaLida = Obtem_Tabela_Postos(nf, tabela, caminhoTabela);
 
-    // Probability axis: 1..10 %, then 10..90 % and 99.99 %, labelled at 1, 10, 50, 90, 99.99.
+    // Probability axis: 1..10 %, then 10..90 % and the paper's top, labelled at 1, 10, 50, 90, 99.99.
     std::vector<double> percentuais;
     for (int i = 1; i <= 10; ++i) percentuais.push_back(i);
-    for (int i = 10; i <= 100; i += 10) percentuais.push_back(i == 100 ? 99.99 : i);
+    for (int i = 10; i <= 100; i += 10) percentuais.push_back(i == 100 ? PercentualFimPapel : i);
     for (double pct : percentuais) {
         const double y = papel.y(EscalaProbabilidade(pct / 100));
         t.Linha(r.X0, y, r.X0 + 50, y, eixos);
-        if (pct == 1 || pct == 10 || pct == 50 || pct == 90 || pct == 99.99) {
+        if (pct == 1 || pct == 10 || pct == 50 || pct == 90 || pct == PercentualFimPapel) {
             t.Linha(r.X0 - 50, y, r.X0, y, eixos);
             t.RotuloEsquerda(y, r, RotuloGrafico(pct), 80);
         }
@@ -231,7 +232,7 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
 
     // Failures at their median ranks.
     for (int i = 1; i <= nf; ++i) {
-        const float tf = g.Tempos[i] - g.VidaMinima;
+        const float tf = Acima_Vida_Minima(g.Tempos[i], g.VidaMinima);
         if (A <= tf && tf <= B) {
             const double x = papel.x(tf), y = papel.y(EscalaProbabilidade(g.PostoMediano[i]));
             t.Marcador(x, y, curva);
@@ -244,18 +245,18 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
         fim = g.FimPeriodo[p] > 0 && g.FimPeriodo[p] < B ? g.FimPeriodo[p] : B;
     };
 
-    // Fitted lines from F = 0.1 % to 99.99 %, cut to the period's range.
+    // Fitted lines from the bottom of the paper to its top, cut to the period's range.
     for (int p = 1; p <= 3; ++p) {
         if (!Presente(g, p)) continue;
         const double beta = g.Beta[p], eta = g.Eta[p];
         double ini, fim;
         faixa(p, ini, fim);
-        double t1 = eta * std::pow(std::log(1 / 0.999), 1 / beta);
-        double t2 = eta * std::pow(std::log(1 / 0.0001), 1 / beta);
+        double t1 = Tempo_Em_S(SInicioPapel, beta, eta);
+        double t2 = Tempo_Em_S(SFimPapel, beta, eta);
         if (t1 <= ini) t1 = ini;
         if (t2 >= fim) t2 = fim;
-        const double q1 = beta * (std::log(t1) - std::log(eta)) + 6.9073;
-        const double q2 = beta * (std::log(t2) - std::log(eta)) + 6.9073;
+        const double q1 = Y_Reta(t1, beta, eta) - YInicioPapel;
+        const double q2 = Y_Reta(t2, beta, eta) - YInicioPapel;
         t.Linha(papel.x(t1), papel.y(q1), papel.x(t2), papel.y(q2), curva);
     }
 

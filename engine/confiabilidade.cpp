@@ -8,6 +8,7 @@
 #include "arquivos.h"
 #include "configuracoes.h"
 #include "numeros.h"
+#include "papel_weibull.h"
 #include "postos.h"
 #include "versao.h"
 
@@ -18,8 +19,6 @@ std::string& CaminhoDefinido() {
     static std::string caminho;
     return caminho;
 }
-
-double P(double F) { return std::log(std::log(1.0 / (1.0 - F))); }
 
 }  // namespace
 
@@ -92,7 +91,7 @@ TemposNominais Tempos_Nominais(const Graficos& g, const TabelaPostos& tab, int i
         if (!(g.Beta[k] > 0 && g.Eta[k] > 0)) continue;
         const double beta = g.Beta[k], eta = g.Eta[k];
         const auto [ini, fim] = faixas[static_cast<std::size_t>(k)];
-        auto tempo = [&](int j) { return eta * std::pow(std::log(1.0 / (1.0 - tab.PostoNominal[j])), 1.0 / beta); };
+        auto tempo = [&](int j) { return Tempo_Em_F(tab.PostoNominal[j], beta, eta); };
         if (const double t = tempo(i); ini <= t && t <= fim) r.tA = t;
         if (const double t = tempo(i + 1); ini <= t && t <= fim) r.tB = t;
     }
@@ -108,7 +107,7 @@ LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::s
     LinhaConfiabilidade res;
 
     const float gama = g.VidaMinima;
-    const double x = static_cast<double>(t - gama);
+    const double x = Acima_Vida_Minima(t, gama);
     double R = 0.0;
     for (int k = 3; k >= 1; --k) {
         if (g.Eta[k] <= 0 || g.Beta[k] <= 0) continue;
@@ -127,21 +126,21 @@ LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::s
         return res;
     }
 
-    // Each period runs from the end of the one before to its own end, the last to where its line
-    // leaves the paper (F = 99.99 %).
+    // Each period runs from the end of the one before to its own end, the last to F = 99.999 %,
+    // past the paper's top.
     FaixasPeriodos faixas{};
     for (int k = 1; k <= 3; ++k)
         if (g.Beta[k] > 0 && g.Eta[k] > 0)
             faixas[static_cast<std::size_t>(k)] = {
                 g.FimPeriodo[k - 1] > 0 ? g.FimPeriodo[k - 1] : 0.0,
-                g.FimPeriodo[k] != 0 ? static_cast<double>(g.FimPeriodo[k]) : g.Eta[k] * std::exp(2.4435 / g.Beta[k])};
+                g.FimPeriodo[k] != 0 ? static_cast<double>(g.FimPeriodo[k]) : g.Eta[k] * std::exp(YFimFaixas / g.Beta[k])};
 
     double L = 0.0, U = 0.0;
     bool valido = false;
     for (int i = 1; i <= n - 1; ++i) {
         const auto [tA, tB] = Tempos_Nominais(g, tab, i, faixas);
-        const double yA = P(tab.PostoInferior[i] / 100.0), zA = P(tab.PostoSuperior[i] / 100.0);
-        const double yB = P(tab.PostoInferior[i + 1] / 100.0), zB = P(tab.PostoSuperior[i + 1] / 100.0);
+        const double yA = Y_Papel(tab.PostoInferior[i] / 100.0), zA = Y_Papel(tab.PostoSuperior[i] / 100.0);
+        const double yB = Y_Papel(tab.PostoInferior[i + 1] / 100.0), zB = Y_Papel(tab.PostoSuperior[i + 1] / 100.0);
         if (t <= gama) {
             L = 0.0;
             U = 0.0;
@@ -156,9 +155,9 @@ LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::s
             continue;
         }
         const double d = std::log(tA) - std::log(tB);
-        L = 1.0 - std::exp(-std::exp(yA + (std::log(x) - std::log(tA)) * (yA - yB) / d));
+        L = F_Papel(yA + (std::log(x) - std::log(tA)) * (yA - yB) / d);
         if (L < 0) L = 0;
-        U = 1.0 - std::exp(-std::exp(zA + (std::log(x) - std::log(tA)) * (zA - zB) / d));
+        U = F_Papel(zA + (std::log(x) - std::log(tA)) * (zA - zB) / d);
         valido = true;
     }
     if (valido) {

@@ -13,6 +13,7 @@
 #include <boost/math/tools/minima.hpp>
 
 #include "numeros.h"
+#include "papel_weibull.h"
 
 namespace orv {
 namespace {
@@ -63,7 +64,7 @@ Parte<AjusteRegressao> RegressaoXY(const Graficos& g) {
     double mx = 0.0, my = 0.0;
     for (int i = 1; i <= r; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        X[k] = std::log(static_cast<double>(g.Tempos[i]) - gama);
+        X[k] = std::log(static_cast<double>(Acima_Vida_Minima(g.Tempos[i], g.VidaMinima)));
         Y[k] = CoordenadaY(g, i);
         mx += X[k];
         my += Y[k];
@@ -116,7 +117,7 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
     const double gama = g.VidaMinima;
     int r = 0;
     for (const PontoDado& p : pontos) {
-        const float x = p.tempo - g.VidaMinima;
+        const float x = Acima_Vida_Minima(p.tempo, g.VidaMinima);
         if (!(std::isfinite(x) && x > 0)) return Ausente<AjusteVerossimilhanca>("a time is not above the minimum life");
         if (!p.suspensao) ++r;
     }
@@ -173,7 +174,7 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
     for (const double p : ListaPercentuais(percentuais)) {
         VidaB b;
         b.percentual = p;
-        const double c = std::log(-std::log1p(-p / 100.0));
+        const double c = Y_Papel_Log1p(p / 100.0);
         const double lnT = mu + c / beta;
         const double t = gama + std::exp(lnT);
         if (!Finito(t)) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "analise.h"
+#include "papel_weibull.h"
 
 namespace orv {
 namespace {
@@ -39,8 +40,8 @@ void escalas_padrao(Graficos& g) {
 
     // The Weibull paper's decades reach whatever range the data span, so no earlier study's
     // ends are ever kept.
-    g.WeibullIni = PotenciaDeDez(static_cast<double>(tmin - g.VidaMinima), true);
-    g.WeibullFim = PotenciaDeDez(static_cast<double>(tmax - g.VidaMinima), false);
+    g.WeibullIni = PotenciaDeDez(Acima_Vida_Minima(tmin, g.VidaMinima), true);
+    g.WeibullFim = PotenciaDeDez(Acima_Vida_Minima(tmax, g.VidaMinima), false);
     g.MostraIC = "S";
     g.EscalaFim = 10.0 * std::floor(std::floor(1.2 * static_cast<double>(tmax)) / 10.0);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analise.h"
+#include "papel_weibull.h"
 
 namespace orv {
 
@@ -38,11 +39,11 @@ void Calcula_Postos(Graficos& g) {
 }
 
 double CoordenadaX(const Graficos& g, int i) {
-    return std::log(static_cast<double>(g.Tempos[i] - g.VidaMinima));
+    return std::log(static_cast<double>(Acima_Vida_Minima(g.Tempos[i], g.VidaMinima)));
 }
 
 double CoordenadaY(const Graficos& g, int i) {
-    return std::log(std::log(1.0 / (1.0 - static_cast<double>(g.PostoMediano[i]))));
+    return Y_Papel(g.PostoMediano[i]);
 }
 
 bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson) {

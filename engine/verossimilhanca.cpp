@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analise.h"
+#include "papel_weibull.h"
 
 namespace orv {
 
@@ -16,8 +17,7 @@ VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>
     obs.reserve(pontos.size() + 1);
     double maior = 0.0;
     for (const PontoDado& p : pontos) {
-        // t - minimum life in single precision, as the ranks, the regression and the charts take it.
-        const double x = static_cast<double>(p.tempo - vidaMinima);
+        const double x = Acima_Vida_Minima(p.tempo, vidaMinima);
         maior = std::max(maior, x);
         obs.push_back({p.suspensao ? Censura::Direita : Censura::Exata, x, 0.0, 1.0});
     }
