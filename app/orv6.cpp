@@ -56,17 +56,13 @@ void PoeTexto(QLineEdit* caixa, const QString& texto) {
     caixa->setCursorPosition(0);
 }
 
-// The questions and messages of an analysis run, answered by the window's presenter.
+// The questions of an analysis run, answered by the window's presenter.
 class InteracaoJanela : public Interacao {
 public:
     explicit InteracaoJanela(Orv6& janela) : janela_(janela) {}
     std::int16_t Pede_Pearson(const Graficos&) override { return janela_.apresentador().Pede_Pearson(janela_.Estado()); }
     std::int16_t Escolhe_Metodo(const Graficos&) override {
         return janela_.apresentador().Escolhe_Metodo(janela_.Estado());
-    }
-    void Mensagem_Erro(std::string_view texto) override {
-        janela_.apresentador().mensagem(QMessageBox::Critical, QStringLiteral("ERROR"),
-                                        QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
     }
     void Ocupado(bool ocupado) override { janela_.Ocupado(ocupado); }
 
@@ -129,12 +125,34 @@ bool Orv6::CalculoDisponivel() const { return Graf->isEnabled(); }
 
 bool Orv6::VistaQuatroGraficos() const { return PicGraf->width() >= Pixels(7000); }
 
-void Orv6::Comando(const std::function<void()>& comando) {
+void Orv6::ExecutaComando(const std::function<Resultado<void>()>& comando) {
     try {
-        comando();
+        if (const Resultado<void> feito = comando(); !feito) MostraFalha(feito.falha());
     } catch (const std::exception& e) {
         Ocupado(false);
         qWarning().noquote() << "Orvanta: a command stopped:" << e.what();
+    }
+}
+
+void Orv6::MostraFalha(const Falha& falha) {
+    switch (TipoDeFalha(falha.codigo)) {
+        case TipoFalha::Entrada:
+            apresentador_->mensagem(QMessageBox::Critical, QStringLiteral("ERROR"),
+                                    QString::fromStdString(MensagemFalha(falha)));
+            break;
+        case TipoFalha::Leitura:
+            apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
+                                    QString::fromUtf8(MsgErroLeitura) + QStringLiteral("\n\r") +
+                                        NomeExibido(DescreveFalha(falha)));
+            break;
+        case TipoFalha::Gravacao:
+            // The previous file stays as it was: the codecs write beside it and rename at the end.
+            apresentador_->mensagem(QMessageBox::Critical, QStringLiteral("ERROR"),
+                                    MsgErroGravacao + QStringLiteral("\n\r") + QString::fromStdString(DescreveFalha(falha)));
+            break;
+        default:
+            qWarning().noquote() << "Orvanta:" << QString::fromStdString(DescreveFalha(falha));
+            break;
     }
 }
 
@@ -166,13 +184,13 @@ void Orv6::cmdCalc_Click() {
     if (!ConfirmaLeitura(entrada)) return;
     g_.Calculado = "N";
     g_.EscalasUsuario = "N";
-    CalculaEntrada(entrada, false);
+    Comando([&] { return CalculaEntrada(entrada, false); });
     g_.Calculado = "Y";
 }
 
 void Orv6::Calcular(const QString& manterEscalas) {
     const EntradaCalculo entrada = EntradaDaJanela();
-    if (ConfirmaLeitura(entrada)) CalculaEntrada(entrada, manterEscalas == QLatin1String("Y"));
+    if (ConfirmaLeitura(entrada)) Comando([&] { return CalculaEntrada(entrada, manterEscalas == QLatin1String("Y")); });
 }
 
 EntradaCalculo Orv6::EntradaDaJanela() const {
@@ -191,7 +209,7 @@ bool Orv6::ConfirmaLeitura(const EntradaCalculo& entrada) {
                                    ingles ? QStringLiteral("Cancel") : QStringLiteral("Cancelar"));
 }
 
-void Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
+Resultado<void> Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
     // Nothing of an earlier analysis stays on show, under the run's questions and messages or
     // after a run that fails: no results, no chart, no survival rows, and Refresh, Print and the
     // chart options see that there is no calculation.
@@ -202,13 +220,7 @@ void Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
     EsqueceCalculo();
     CaixasResultado caixas = CaixasAtuais();
     InteracaoJanela ui(*this);
-    bool calculado = false;
-    try {
-        calculado = orv::Calcular(g_, entrada, manterEscalas, caixas, ui);
-    } catch (const std::exception& e) {
-        Ocupado(false);
-        qWarning().noquote() << "Orvanta: the calculation stopped:" << e.what();
-    }
+    const Resultado<void> calculado = orv::Calcular(g_, entrada, manterEscalas, caixas, ui);
     MostraCaixas(caixas);
 
     // Reading the grid leaves its current cell on the last row's label; the view stays put.
@@ -216,10 +228,11 @@ void Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
     Grade->DefineCelula(Grade->Rows() - 1, 1);
     Grade->verticalScrollBar()->setValue(rolagem);
 
-    if (!calculado) return;
+    if (!calculado) return calculado;
     pontosCalculo_ = Pontos_Da_Entrada(entrada);
     Graf->setEnabled(true);
     Atualiza();
+    return {};
 }
 
 void Orv6::AvisaLinhasDeFora(int linhas) {
@@ -400,14 +413,13 @@ void Orv6::Ocupado(bool ocupado) {
 
 bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std::string>& argumentos) {
     caminhoConfiguracoes_ = caminhoConfiguracoes;
-    std::string motivo;
-    const std::optional<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes, &motivo);
+    const Resultado<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes);
     if (c) {
         g_.DirDados = c->DirDados;
         SelecionaIdioma(c->idioma);
         SelecionaGrafico(c->grafico);
     } else {
-        qWarning().noquote() << "Orvanta: settings not read (" + QString::fromStdString(motivo) +
+        qWarning().noquote() << "Orvanta: settings not read (" + QString::fromStdString(c.motivo()) +
                                     "); writing the defaults";
         SelecionaIdioma(0);
         SelecionaGrafico(1);
@@ -422,17 +434,15 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std
         for (const std::string& a : linha.ignorados) ignorados << NomeExibido(a);
         qWarning().noquote() << "Orvanta: only the first study named is opened; ignored:" << ignorados.join(QLatin1Char(' '));
     }
-    if (linha.estudo) Comando([this, &linha] { Abre_Arquivo(*linha.estudo); });
-    return c.has_value();
+    if (linha.estudo) Abre_Arquivo(*linha.estudo);
+    return c.ok();
 }
 
 void Orv6::Salva_Configuracoes() {
     if (caminhoConfiguracoes_.empty()) return;
-    std::string motivo;
-    if (!Grava_Configuracoes(caminhoConfiguracoes_,
-                             Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), g_.DirDados},
-                             &motivo))
-        qWarning().noquote() << "Orvanta: settings not written:" << QString::fromStdString(motivo);
+    const Resultado<void> gravadas = Grava_Configuracoes(
+        caminhoConfiguracoes_, Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), g_.DirDados});
+    if (!gravadas) qWarning().noquote() << "Orvanta: settings not written:" << QString::fromStdString(gravadas.motivo());
 }
 
 // Closing the window (or Exit) writes the settings; an unsaved study is dropped without a question.
@@ -483,6 +493,10 @@ void Orv6::Abre() {
 void Orv6::Abre_Arquivo(const QString& caminho) { Abre_Arquivo(QFile::encodeName(caminho).toStdString()); }
 
 void Orv6::Abre_Arquivo(const std::string& caminho) {
+    Comando([&] { return AbreEstudo(caminho); });
+}
+
+Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
     // Shown as text; used as the bytes given.
     const QString nome = NomeExibido(caminho);
     setWindowTitle(PrefixoTituloArquivo + nome);
@@ -513,11 +527,8 @@ void Orv6::Abre_Arquivo(const std::string& caminho) {
         // was not a study it could read (it may be another program's, or over the size limit).
         g_.ArquivoAtual = caminho;
         arquivoNaoLido_ = true;
-        const QString motivo = NomeExibido(*leitura.erro);
-        qWarning().noquote() << "Orvanta: cannot read the study" << nome << "-" << motivo;
-        apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
-                                QString::fromUtf8(MsgErroLeitura) + QStringLiteral("\n\r") + motivo);
-        return;
+        qWarning().noquote() << "Orvanta: cannot read the study" << nome << "-" << NomeExibido(leitura.motivo());
+        return leitura.falha();
     }
 
     int linha = 1;
@@ -529,7 +540,10 @@ void Orv6::Abre_Arquivo(const std::string& caminho) {
     g_.ArquivoAtual = caminho;
     arquivoNaoLido_ = false;
 
-    if (g_.Calculado == "Y") Calcular(g_.EscalasUsuario == "Y" ? QStringLiteral("Y") : QStringLiteral("N"));
+    if (g_.Calculado != "Y") return {};
+    const EntradaCalculo entrada = EntradaDaJanela();
+    if (!ConfirmaLeitura(entrada)) return {};
+    return CalculaEntrada(entrada, g_.EscalasUsuario == "Y");
 }
 
 void Orv6::Salva() {
@@ -537,7 +551,7 @@ void Orv6::Salva() {
         SalvaComo();
         return;
     }
-    GravaArquivo(g_.ArquivoAtual);
+    Comando([this] { return GravaArquivo(g_.ArquivoAtual); });
 }
 
 void Orv6::SalvaComo() {
@@ -549,10 +563,13 @@ void Orv6::SalvaComo() {
     // study takes the new name only once it is written there; after a failure it is still the
     // study of its old file.
     const std::string destino = *escolhido == atual ? g_.ArquivoAtual : QFile::encodeName(*escolhido).toStdString();
-    if (!GravaArquivo(destino)) return;
-    g_.ArquivoAtual = destino;
-    arquivoNaoLido_ = false;
-    setWindowTitle(PrefixoTituloArquivo + *escolhido);
+    Comando([&]() -> Resultado<void> {
+        if (Resultado<void> gravado = GravaArquivo(destino); !gravado) return gravado;
+        g_.ArquivoAtual = destino;
+        arquivoNaoLido_ = false;
+        setWindowTitle(PrefixoTituloArquivo + *escolhido);
+        return {};
+    });
 }
 
 Estudo Orv6::EstudoDaJanela() const {
@@ -568,18 +585,11 @@ Estudo Orv6::EstudoDaJanela() const {
     return e;
 }
 
-bool Orv6::GravaArquivo(const std::string& caminho) {
-    const Estudo e = EstudoDaJanela();
-    std::int16_t gravado = 0;
-    const std::optional<std::string> erro = Grava_Estudo(caminho, e, &gravado);
-    if (erro) {
-        // The previous file stays as it was: the codec writes beside it and renames at the end.
-        apresentador_->mensagem(QMessageBox::Critical, QStringLiteral("ERROR"),
-                                MsgErroGravacao + QStringLiteral("\n\r") + QString::fromStdString(*erro));
-        return false;
-    }
-    g_.TamAmostra = gravado;
-    return true;
+Resultado<void> Orv6::GravaArquivo(const std::string& caminho) {
+    const Resultado<std::int16_t> gravado = Grava_Estudo(caminho, EstudoDaJanela());
+    if (!gravado) return gravado.falha();
+    g_.TamAmostra = *gravado;
+    return {};
 }
 
 DadosRelatorio Orv6::DadosImpressao() const {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "analise.h"
@@ -20,6 +21,7 @@
 #include "grade.h"
 #include "graficos.h"
 #include "linha.h"
+#include "resultado.h"
 
 class QComboBox;
 class QLabel;
@@ -171,11 +173,13 @@ private:
     // Tells the rows Calc would skip or read only in part and asks whether to go on; true when
     // there are none or the user goes on.
     bool ConfirmaLeitura(const EntradaCalculo& entrada);
-    void CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas);
+    Resultado<void> CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas);
+    // Open's work: the study into the window, recalculated when it was calculated.
+    Resultado<void> AbreEstudo(const std::string& caminho);
     // A paste that left rows out says how many.
     void AvisaLinhasDeFora(int linhas);
-    // Writes the study to `caminho`; false (after a message) when it could not be written.
-    bool GravaArquivo(const std::string& caminho);
+    // Writes the study to `caminho`.
+    Resultado<void> GravaArquivo(const std::string& caminho);
     // The study as the window holds it: boxes, grid rows, run options and chart settings.
     Estudo EstudoDaJanela() const;
     void LimpaResultados();
@@ -184,8 +188,22 @@ private:
     void EsqueceCalculo();
     void DesenhaQuatroGraficos();
     void DesenhaGraficoTela(AreaGrafico& area, int indice);
-    // Runs a command so that a failure it does not handle ends it quietly.
-    void Comando(const std::function<void()>& comando);
+    // The window's command runner: the failure a command returns becomes its message here (the
+    // design's box for its kind), and anything the command did not foresee ends it quietly, logged.
+    template <class F>
+    void Comando(F&& comando) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&>>)
+            ExecutaComando([&comando]() -> Resultado<void> {
+                comando();
+                return {};
+            });
+        else
+            ExecutaComando(comando);
+    }
+    void ExecutaComando(const std::function<Resultado<void>()>& comando);
+    // A failure as its message: the two-language ERROR box of the input check and the run, the
+    // read and write messages of the study files; anything else goes to the log.
+    void MostraFalha(const Falha& falha);
 
     void CriaControles(QWidget* area);
     void CriaBarraFerramentas(QWidget* area);

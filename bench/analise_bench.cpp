@@ -14,7 +14,6 @@ class SemPerguntas : public orv::Interacao {
 public:
     std::int16_t Pede_Pearson(const orv::Graficos&) override { return 0; }
     std::int16_t Escolhe_Metodo(const orv::Graficos&) override { return 1; }
-    void Mensagem_Erro(std::string_view) override {}
 };
 
 orv::Graficos Banheira(int N, int limite, const char* metodo) {
@@ -75,7 +74,7 @@ void BM_Detalhes(benchmark::State& state) {
     g.Metodo = "G";
     SemPerguntas ui;
     orv::CaixasResultado caixas;
-    orv::Calcula_Estatistica(g, caixas, ui);
+    if (!orv::Calcula_Estatistica(g, caixas, ui)) state.SkipWithError("the analysis failed");
     for (auto _ : state) benchmark::DoNotOptimize(orv::Calcula_Detalhes(g, pontos, 0.90, {20.0}));
 }
 BENCHMARK(BM_Detalhes)->Unit(benchmark::kMicrosecond);

@@ -50,8 +50,8 @@ protected:
 };
 
 SaidaSegura::SaidaSegura(const std::string& caminho) : caminho_(caminho), gravacao_(caminho) {
-    if (gravacao_.erro()) {
-        erro_ = gravacao_.erro();
+    if (const Resultado<void> pronta = gravacao_.Estado(); !pronta) {
+        erro_ = pronta.motivo();
         return;
     }
     arquivo_ = std::make_unique<Arquivo>();
@@ -83,7 +83,7 @@ std::optional<std::string> SaidaSegura::Conclui() {
         erro_ = Falha().value_or("cannot write " + caminho_);
         return erro_;
     }
-    erro_ = gravacao_.Conclui();
+    if (const Resultado<void> feita = gravacao_.Conclui(); !feita) erro_ = feita.motivo();
     return erro_;
 }
 

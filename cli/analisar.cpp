@@ -108,14 +108,14 @@ void JsonLinha(EscritorJson& j, float tempo, const std::optional<LinhaConfiabili
 
 // A part of the details under its key, or null with "<key>_reason" beside it.
 template <class T, class F>
-void Insere(EscritorJson& j, const char* chave, const Parte<T>& parte, F valor) {
+void Insere(EscritorJson& j, const char* chave, const Resultado<T>& parte, F valor) {
     j.Chave(chave);
     if (parte) {
         valor(*parte);
         return;
     }
     j.Nulo();
-    j.Chave(std::string(chave) + "_reason").Texto(parte.motivo);
+    j.Chave(std::string(chave) + "_reason").Texto(parte.motivo());
 }
 
 void JsonDetalhes(EscritorJson& j, const DetalhesAnalise& d) {
@@ -257,16 +257,16 @@ std::string TextoTabela(const Estudo& e, const Graficos& g, const CaixasResultad
 
 // What one analysed study prints: the window's table (and the details) as text, or the members of
 // its JSON object.
-struct Resultado {
+struct Saida {
     std::string texto;
     EscritorJson* json = nullptr;  // set for --json: the object is open
 };
 
-// Analyses one study (a path or "-"); on failure the exit code with the reason in `erro`.
-int AnalisaEstudo(const Opcoes& opcoes, const std::string& estudo, Resultado& r, std::string& erro) {
-    EstudoRecalculado rec;
-    if (const int rc = RecalculaEstudoQuieto(estudo, opcoes.metodo, opcoes.limite, rec, erro); rc != Sucesso)
-        return rc;
+// Analyses one study (a path or "-"); why it could not be read or analysed otherwise.
+orv::Resultado<void> AnalisaEstudo(const Opcoes& opcoes, const std::string& estudo, Saida& r) {
+    orv::Resultado<EstudoRecalculado> recalculado = RecalculaEstudo(estudo, opcoes.metodo, opcoes.limite);
+    if (!recalculado) return recalculado.falha();
+    EstudoRecalculado& rec = *recalculado;
     const Estudo& e = rec.estudo;
     Graficos& g = rec.g;
     CaixasResultado& caixas = rec.caixas;
@@ -282,7 +282,7 @@ int AnalisaEstudo(const Opcoes& opcoes, const std::string& estudo, Resultado& r,
         r.texto = TextoTabela(e, g, caixas);
         if (detalhes) r.texto += Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, true));
     }
-    return Sucesso;
+    return {};
 }
 
 // Several studies in one run: each printed as it is done (a "File:" line heading its text, or one
@@ -294,7 +294,7 @@ int AnalisaLote(const Opcoes& opcoes) {
     for (std::size_t i = 0; i < opcoes.estudos.size(); ++i) {
         const std::string& estudo = opcoes.estudos[i];
         EscritorJson j;
-        Resultado r;
+        Saida r;
         if (opcoes.json) {
             r.json = &j;
             j.AbreObjeto();
@@ -304,7 +304,9 @@ int AnalisaLote(const Opcoes& opcoes) {
         erro.clear();
         bool ok = false;
         try {
-            ok = AnalisaEstudo(opcoes, estudo, r, erro) == Sucesso;
+            const orv::Resultado<void> analisado = AnalisaEstudo(opcoes, estudo, r);
+            ok = analisado.ok();
+            if (!ok) erro = LinhasFalha(analisado.falha());
         } catch (const std::exception& e) {
             // One study that breaks something unforeseen does not take the others down.
             erro = std::string("analysis failed: ") + e.what() + "\n";
@@ -341,11 +343,11 @@ int Analisar(const QStringList& argumentos) {
     if (!opcoes) return ErroDeUso(erro);
     if (opcoes->estudos.size() > 1) return AnalisaLote(*opcoes);
     EscritorJson j;
-    Resultado r;
+    Saida r;
     if (opcoes->json) r.json = &j.AbreObjeto();
-    if (const int rc = AnalisaEstudo(*opcoes, opcoes->estudos.front(), r, erro); rc != Sucesso) {
-        std::fputs(erro.c_str(), stderr);
-        return rc;
+    if (const orv::Resultado<void> analisado = AnalisaEstudo(*opcoes, opcoes->estudos.front(), r); !analisado) {
+        std::fputs(LinhasFalha(analisado.falha()).c_str(), stderr);
+        return SaidaFalha(analisado.falha());
     }
     if (opcoes->json) {
         // The compact text laid out as it always was: keys sorted, four blanks an indent.

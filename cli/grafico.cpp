@@ -63,8 +63,12 @@ int Grafico(const QStringList& argumentos) {
     OpcoesGrafico o;
     std::string erro;
     if (!LeOpcoes(argumentos, o, erro)) return ErroDeUso(erro);
-    EstudoRecalculado rec;
-    if (const int rc = RecalculaEstudo(o.estudo, std::nullopt, std::nullopt, rec); rc != Sucesso) return rc;
+    Resultado<EstudoRecalculado> recalculado = RecalculaEstudo(o.estudo, std::nullopt, std::nullopt);
+    if (!recalculado) {
+        std::fputs(LinhasFalha(recalculado.falha()).c_str(), stderr);
+        return SaidaFalha(recalculado.falha());
+    }
+    EstudoRecalculado& rec = *recalculado;
     // The markers follow the study's warranty and specified-life times, as after a Refresh.
     Atualiza_Sobrevivencia(rec.g, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
 

@@ -15,8 +15,6 @@ class InteracaoSilenciosa : public Interacao {
 public:
     std::int16_t Pede_Pearson(const Graficos&) override { return -1; }
     std::int16_t Escolhe_Metodo(const Graficos&) override { return 1; }
-    void Mensagem_Erro(std::string_view texto) override { mensagens.emplace_back(texto); }
-    std::vector<std::string> mensagens;
 };
 
 // Standard input read as a study file is: at most TamanhoMaximoEstudo bytes.
@@ -27,13 +25,13 @@ LeituraEstudo LeEntradaPadrao() {
         conteudo.append(bloco, n);
         if (conteudo.size() > TamanhoMaximoEstudo) {
             LeituraEstudo r;
-            r.erro = "standard input: larger than " + std::to_string(TamanhoMaximoEstudo) + " bytes, not a study";
+            r.resultado = Falha(CodigoFalha::EntradaPadraoGrande, {std::to_string(TamanhoMaximoEstudo)});
             return r;
         }
     }
     if (std::ferror(stdin)) {
         LeituraEstudo r;
-        r.erro = "standard input could not be read";
+        r.resultado = Falha(CodigoFalha::EntradaPadraoIlegivel);
         return r;
     }
     return Le_Estudo_Texto(conteudo);
@@ -41,21 +39,26 @@ LeituraEstudo LeEntradaPadrao() {
 
 }  // namespace
 
-int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>& metodo,
-                    const std::optional<std::int16_t>& limite, EstudoRecalculado& r) {
-    std::string erro;
-    const int rc = RecalculaEstudoQuieto(caminho, metodo, limite, r, erro);
-    std::fputs(erro.c_str(), stderr);
-    return rc;
+std::string LinhasFalha(const Falha& falha) {
+    if (TipoDeFalha(falha.codigo) != TipoFalha::Entrada)
+        return std::string(MsgErroLeitura) + "\n" + DescreveFalha(falha) + "\n";
+    // The message's LF CR line break becomes a plain newline on the terminal.
+    const std::string m = MensagemFalha(falha);
+    std::string linhas;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (m[i] == '\r' && i > 0 && m[i - 1] == '\n') continue;
+        linhas += m[i];
+    }
+    return linhas + "\n";
 }
 
-int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::string>& metodo,
-                          const std::optional<std::int16_t>& limite, EstudoRecalculado& r, std::string& erro) {
+int SaidaFalha(const Falha& falha) { return TipoDeFalha(falha.codigo) == TipoFalha::Entrada ? DadosRecusados : ErroUso; }
+
+Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<std::string>& metodo,
+                                             const std::optional<std::int16_t>& limite) {
     const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);
-    if (!leitura.ok()) {
-        erro = std::string(MsgErroLeitura) + "\n" + *leitura.erro + "\n";
-        return ErroUso;
-    }
+    if (!leitura.ok()) return leitura.falha();
+    EstudoRecalculado r;
     r.estudo = leitura.estudo;
     const Estudo& e = r.estudo;
     Graficos& g = r.g;
@@ -74,19 +77,9 @@ int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::s
                      Texto_Linhas_Nao_Lidas(linhas, true, linhas.size(), '.').c_str());
     r.caixas.LimpaTabela();
     InteracaoSilenciosa ui;
-    if (!Calcular(g, entrada, manterEscalas, r.caixas, ui)) {
-        // The message's LF CR line break becomes a plain newline on the terminal.
-        for (const std::string& m : ui.mensagens) {
-            std::string linhas;
-            for (std::size_t i = 0; i < m.size(); ++i) {
-                if (m[i] == '\r' && i > 0 && m[i - 1] == '\n') continue;
-                linhas += m[i];
-            }
-            erro += linhas + "\n";
-        }
-        return DadosRecusados;
-    }
-    return Sucesso;
+    if (const Resultado<void> calculado = Calcular(g, entrada, manterEscalas, r.caixas, ui); !calculado)
+        return calculado.falha();
+    return r;
 }
 
 DetalhesAnalise DetalhesDoEstudo(const EstudoRecalculado& r, double confianca) {

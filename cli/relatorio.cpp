@@ -62,8 +62,12 @@ int Relatorio(const QStringList& argumentos) {
     OpcoesRelatorio o;
     std::string erro;
     if (!LeOpcoes(argumentos, o, erro)) return ErroDeUso(erro);
-    EstudoRecalculado rec;
-    if (const int rc = RecalculaEstudo(o.estudo, std::nullopt, std::nullopt, rec); rc != Sucesso) return rc;
+    Resultado<EstudoRecalculado> recalculado = RecalculaEstudo(o.estudo, std::nullopt, std::nullopt);
+    if (!recalculado) {
+        std::fputs(LinhasFalha(recalculado.falha()).c_str(), stderr);
+        return SaidaFalha(recalculado.falha());
+    }
+    EstudoRecalculado& rec = *recalculado;
     // The survival rows and markers of a Refresh, as the window has them before printing.
     Atualiza_Sobrevivencia(rec.g, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
 

@@ -60,16 +60,13 @@ struct PonteiroOcupado {
 
 }  // namespace
 
-std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao& ui) {
+Resultado<void> Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao& ui) {
     int r = 0;
     for (int i = 1; i <= g.NumDados; ++i)
         if (!g.eSuspensao(i)) ++r;
 
     PonteiroOcupado ocupado(ui);
-    if (r < 2) {
-        ui.Mensagem_Erro(Mensagem_Dupla(MsgFalhasInsuficientesPt, MsgFalhasInsuficientesEn));
-        return "Nao";
-    }
+    if (r < 2) return Falha(CodigoFalha::FalhasInsuficientes);
 
     // Exchange sort as designed; equal times keep whatever order the exchanges leave.
     for (int i = 1; i <= g.NumDados; ++i)
@@ -84,10 +81,7 @@ std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao&
 
     g.NumFalhas = static_cast<std::int16_t>(r);
     Calcula_Postos(g);
-    if (!Regressao_Weibull(g, 1, r)) {
-        ui.Mensagem_Erro(Mensagem_Dupla(MsgTemposIguaisPt, MsgTemposIguaisEn));
-        return "Nao";
-    }
+    if (auto reta = Regressao_Weibull(g, 1, r); !reta) return reta;
 
     std::string split = "NAO";
     if (g.Calculado == "Y") {
@@ -113,10 +107,7 @@ std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao&
         }
         if (metodo == "E") {
             ui.Ocupado(true);
-            if (!Estima_Verossimilhanca(g, ordenados)) {
-                ui.Mensagem_Erro(Mensagem_Dupla(MsgVerossimilhancaPt, MsgVerossimilhancaEn));
-                return "Nao";
-            }
+            if (auto estimada = Estima_Verossimilhanca(g, ordenados); !estimada) return estimada;
         }
     }
 
@@ -125,7 +116,7 @@ std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao&
     g.Eta[k] = g.EtaAtual;
     g.Pearson[k] = g.PearsonAtual;
     Atualiza_Resultados(g, caixas);
-    return "Sim";
+    return {};
 }
 
 }  // namespace orv

@@ -12,6 +12,7 @@
 
 #include "graficos.h"
 #include "interacao.h"
+#include "resultado.h"
 #include "verossimilhanca.h"
 
 namespace orv {
@@ -40,9 +41,9 @@ inline constexpr const char* MsgVerossimilhancaEn =
 void Calcula_Postos(Graficos& g);
 
 // Median-rank least-squares fit of failures first..last into BetaAtual/EtaAtual/PearsonAtual.
-// Returns false, leaving the latest fit at 0, when the times of the range are all equal or so
+// TemposIguais, leaving the latest fit at 0, when the times of the range are all equal or so
 // close that no finite line results.
-bool Regressao_Weibull(Graficos& g, int first, int last);
+Resultado<void> Regressao_Weibull(Graficos& g, int first, int last);
 
 // The sums of one fit, accumulated in double in index order, and the fit they give. The
 // life-period search grows ranges one point at a time with these, which gives the same bits
@@ -94,8 +95,8 @@ VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>
                                                     float vidaMinima);
 
 // Maximum-likelihood shape and scale (right-censored, the likelihood kernel's Newton fit).
-// Returns false when the fit is not accepted; the latest fit is then unchanged.
-bool Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados);
+// VerossimilhancaForaDoIntervalo when the fit is not accepted; the latest fit is then unchanged.
+Resultado<void> Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados);
 
 // Life-period split under a Pearson threshold in percent: "SIM" or "NAO".
 std::string Testa_Periodos(Graficos& g, int limite);
@@ -128,8 +129,9 @@ int Classifica_Periodo(float beta);
 // Writes the result table from the period slots.
 void Atualiza_Resultados(const Graficos& g, CaixasResultado& caixas);
 
-// One complete analysis of the loaded data set: "Sim" or "Nao".
-std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao& ui);
+// One complete analysis of the loaded data set; the run's failure (too few failures, no line,
+// no likelihood estimate) otherwise.
+Resultado<void> Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao& ui);
 
 // Default chart scales from the analysed failures.
 void escalas_padrao(Graficos& g);

@@ -40,9 +40,9 @@ bool Carrega_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
     // the last record this size needs.
     constexpr std::size_t TamanhoRegistro = 128;
     const std::size_t ultimo = static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 1) / 2;
-    const LeituraArquivo arquivo = Le_Inicio_Arquivo(caminho, ultimo * TamanhoRegistro);
-    if (!arquivo.ok()) return false;
-    const std::string& bytes = arquivo.conteudo;
+    const Resultado<std::string> arquivo = Le_Inicio_Arquivo(caminho, ultimo * TamanhoRegistro);
+    if (!arquivo) return false;
+    const std::string& bytes = *arquivo;
     for (int i = 1; i <= n; ++i) {
         const std::size_t registro = static_cast<std::size_t>(n) * static_cast<std::size_t>(n - 1) / 2 +
                                      static_cast<std::size_t>(i);

@@ -99,22 +99,22 @@ std::string CaminhoConfiguracoes() {
     return dir + "/Orv62.ini";
 }
 
-std::optional<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo) {
-    if (conteudo.size() > TamanhoMaximoConfiguracoes) return std::nullopt;
+Resultado<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo) {
+    const Falha incompleta(CodigoFalha::ConfiguracoesIncompletas, {"the settings"});
+    if (conteudo.size() > TamanhoMaximoConfiguracoes) return incompleta;
     const auto campos = Campos(conteudo, 3);
-    if (campos.size() < 3) return std::nullopt;
+    if (campos.size() < 3) return incompleta;
     const auto idioma = Indice(campos[0], 1);
     const auto grafico = Indice(campos[1], 3);
-    if (!idioma || !grafico) return std::nullopt;
+    if (!idioma || !grafico) return incompleta;
     return Configuracoes{*idioma, *grafico, campos[2]};
 }
 
-std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho, std::string* motivo) {
-    const LeituraArquivo arquivo = Le_Arquivo(caminho, TamanhoMaximoConfiguracoes);
-    std::optional<Configuracoes> c;
-    if (arquivo.ok()) c = Le_Configuracoes_Texto(arquivo.conteudo);
-    if (!c && motivo)
-        *motivo = arquivo.erro ? *arquivo.erro : caminho + " lacks a field or holds an index out of range";
+Resultado<Configuracoes> Le_Configuracoes(const std::string& caminho) {
+    const Resultado<std::string> arquivo = Le_Arquivo(caminho, TamanhoMaximoConfiguracoes);
+    if (!arquivo) return arquivo.falha();
+    Resultado<Configuracoes> c = Le_Configuracoes_Texto(*arquivo);
+    if (!c) return Falha(CodigoFalha::ConfiguracoesIncompletas, {caminho});
     return c;
 }
 
@@ -123,15 +123,11 @@ std::string Texto_Configuracoes(const Configuracoes& c) {
            LinhaPasta(c.DirDados) + "\r\n";
 }
 
-bool Grava_Configuracoes(const std::string& caminho, const Configuracoes& c, std::string* motivo) {
+Resultado<void> Grava_Configuracoes(const std::string& caminho, const Configuracoes& c) {
     const std::string texto = Texto_Configuracoes(c);
-    std::optional<std::string> erro;
-    if (texto.size() > TamanhoMaximoConfiguracoes)
-        erro = "the data folder is too long for " + caminho;  // it could not be read back
-    else
-        erro = Grava_Arquivo(caminho, texto);
-    if (erro && motivo) *motivo = *erro;
-    return !erro;
+    // A file this long could not be read back.
+    if (texto.size() > TamanhoMaximoConfiguracoes) return Falha(CodigoFalha::ConfiguracoesPastaLonga, {caminho});
+    return Grava_Arquivo(caminho, texto);
 }
 
 }  // namespace orv

@@ -140,10 +140,10 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
     const bool mleMostrada = d.mostrado == AjusteMostrado::Verossimilhanca;
 
     // Methods side by side; eta measured from the minimum life.
-    auto regressao = [&](const Bilingue& nome, const Parte<AjusteRegressao>& p, bool mostrada) {
+    auto regressao = [&](const Bilingue& nome, const Resultado<AjusteRegressao>& p, bool mostrada) {
         const std::string n = T.em(nome) + (mostrada ? T.em(Marca) : "");
         if (!p) {
-            Nota(metodos, T.em(nome) + ": " + motivo(p.motivo));
+            Nota(metodos, T.em(nome) + ": " + motivo(p.motivo()));
             return std::vector<std::string>{n, "", "", "", ""};
         }
         return std::vector<std::string>{n, num(p->beta), num(p->eta - gama), num(p->pearson), ""};
@@ -155,7 +155,7 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
         metodos.linhas.push_back({nomeMle, num(d.mle->beta), num(d.mle->eta - gama), "", num(d.mle->logVerossimilhanca)});
     } else {
         metodos.linhas.push_back({nomeMle, "", "", "", ""});
-        Nota(metodos, T.em(NomeMle) + ": " + motivo(d.mle.motivo));
+        Nota(metodos, T.em(NomeMle) + ": " + motivo(d.mle.motivo()));
     }
     if (regressaoMostrada) metodos.destacada = 0;
     if (mleMostrada) metodos.destacada = 2;
@@ -168,25 +168,24 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
             const double deslocamento = beta ? 0.0 : gama;
             const std::string nome = beta ? T.em({"β (shape)", "β (forma)"}) : T.em({"η (scale)", "η (escala)"});
             std::vector<std::string> linha{nome, num((beta ? m.beta : m.eta) - deslocamento)};
-            auto par = [&](const Parte<Intervalo>& i, const Bilingue& tipo) {
+            auto par = [&](const Resultado<Intervalo>& i, const Bilingue& tipo) {
                 if (i) {
                     linha.push_back(num(i->inferior - deslocamento));
                     linha.push_back(num(i->superior - deslocamento));
                 } else {
                     linha.insert(linha.end(), {"", ""});
-                    Nota(limites, T.em(tipo) + ": " + motivo(i.motivo));
+                    Nota(limites, T.em(tipo) + ": " + motivo(i.motivo()));
                 }
             };
-            Parte<Intervalo> fisher;
-            if (m.fisher) fisher.valor = beta ? m.fisher->beta : m.fisher->eta;
-            else fisher.motivo = m.fisher.motivo;
+            const Resultado<Intervalo> fisher =
+                m.fisher ? Resultado<Intervalo>(beta ? m.fisher->beta : m.fisher->eta) : m.fisher.falha();
             par(fisher, {"Fisher bounds", "Limites de Fisher"});
             par(beta ? m.razaoBeta : m.razaoEta,
                 beta ? Bilingue{"β, LR bounds", "β, limites de RV"} : Bilingue{"η, LR bounds", "η, limites de RV"});
             limites.linhas.push_back(std::move(linha));
         }
     } else {
-        limites.motivo = motivo(d.mle.motivo);
+        limites.motivo = motivo(d.mle.motivo());
     }
 
     // B-lives: the regression's beside the likelihood fit's when the main window shows it.
@@ -201,13 +200,13 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
             if (comRegressao) {
                 const VidaB& b = d.vidasBRegressao[i];
                 linha.push_back(b.tempo ? num(*b.tempo) : "");
-                if (!b.tempo) Nota(vidas, nome + ", " + T.em(NomeRry) + ": " + motivo(b.tempo.motivo));
+                if (!b.tempo) Nota(vidas, nome + ", " + T.em(NomeRry) + ": " + motivo(b.tempo.motivo()));
             }
             if (!d.mle) {
                 linha.insert(linha.end(), {"", "", ""});
             } else if (const VidaB& b = d.mle->vidasB[i]; !b.tempo) {
                 linha.insert(linha.end(), {"", "", ""});
-                Nota(vidas, nome + ", " + T.em(NomeMle) + ": " + motivo(b.tempo.motivo));
+                Nota(vidas, nome + ", " + T.em(NomeMle) + ": " + motivo(b.tempo.motivo()));
             } else {
                 linha.push_back(num(*b.tempo));
                 if (b.fisher) {
@@ -215,14 +214,14 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
                     linha.push_back(num(b.fisher->superior));
                 } else {
                     linha.insert(linha.end(), {"", ""});
-                    Nota(vidas, nome + ", " + T.em({"Fisher bounds", "limites de Fisher"}) + ": " + motivo(b.fisher.motivo));
+                    Nota(vidas, nome + ", " + T.em({"Fisher bounds", "limites de Fisher"}) + ": " + motivo(b.fisher.motivo()));
                 }
             }
             vidas.linhas.push_back(std::move(linha));
         }
-        if (!d.mle) Nota(vidas, T.em(NomeMle) + ": " + motivo(d.mle.motivo));
+        if (!d.mle) Nota(vidas, T.em(NomeMle) + ": " + motivo(d.mle.motivo()));
     } else {
-        vidas.motivo = motivo(d.mle.motivo);
+        vidas.motivo = motivo(d.mle.motivo());
     }
 
     // Mean life and the straightest minimum life.
@@ -231,14 +230,14 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
         outros.linhas.push_back({T.em(media), num(*d.mle->vidaMedia), ""});
     } else {
         outros.linhas.push_back({T.em(media), "", ""});
-        Nota(outros, T.em({"Mean life", "Vida média"}) + ": " + motivo(d.mle ? d.mle->vidaMedia.motivo : d.mle.motivo));
+        Nota(outros, T.em({"Mean life", "Vida média"}) + ": " + motivo(d.mle ? d.mle->vidaMedia.motivo() : d.mle.motivo()));
     }
     const Bilingue melhor{"Best minimum life (straightest line)", "Melhor vida mínima (pontos mais alinhados)"};
     if (d.melhorVidaMinima) {
         outros.linhas.push_back({T.em(melhor), num(d.melhorVidaMinima->vidaMinima), num(d.melhorVidaMinima->pearson)});
     } else {
         outros.linhas.push_back({T.em(melhor), "", ""});
-        Nota(outros, T.em({"Best minimum life", "Melhor vida mínima"}) + ": " + motivo(d.melhorVidaMinima.motivo));
+        Nota(outros, T.em({"Best minimum life", "Melhor vida mínima"}) + ": " + motivo(d.melhorVidaMinima.motivo()));
     }
     return r;
 }
@@ -248,7 +247,7 @@ DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& e, bool ingles) {
     DetalhesEscritos r;
     r.estudo = LinhasEstudo(T, e);
     r.tabelas = TabelasVazias(T, e.unidade, "90 %");
-    for (TabelaDetalhes& t : r.tabelas) t.motivo = Motivo_Detalhes("no analysis run", ingles);
+    for (TabelaDetalhes& t : r.tabelas) t.motivo = Motivo_Detalhes(TextoFalha(CodigoFalha::SemCalculo, true), ingles);
     return r;
 }
 

@@ -179,8 +179,8 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
     Estudo& e = r.estudo;
     Linhas linhas(conteudo);
     std::string l;
-    auto falha = [&](const std::string& motivo) {
-        r.erro = motivo;
+    auto falha = [&](CodigoFalha codigo, std::vector<std::string> valores = {}) {
+        r.resultado = Falha(codigo, std::move(valores));
         return r;
     };
     auto le = [&](std::string& destino) {
@@ -189,36 +189,34 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
     };
     auto fimPrematuro = [&]() {
         const std::string proxima = std::to_string(linhas.numero() + 1);
-        if (linhas.binario()) return "line " + proxima + " holds binary data: not a study file";
-        if (linhas.longa())
-            return "line " + proxima + " is longer than " + std::to_string(LinhaMaximaEstudo) +
-                   " bytes: not a study file";
-        return "the file ends early, after line " + std::to_string(linhas.numero());
+        if (linhas.binario()) return falha(CodigoFalha::EstudoLinhaBinaria, {proxima});
+        if (linhas.longa()) return falha(CodigoFalha::EstudoLinhaLonga, {proxima, std::to_string(LinhaMaximaEstudo)});
+        return falha(CodigoFalha::EstudoTerminaCedo, {std::to_string(linhas.numero())});
     };
 
     if (conteudo.size() > TamanhoMaximoEstudo)
-        return falha("the file is larger than " + std::to_string(TamanhoMaximoEstudo) + " bytes: not a study file");
+        return falha(CodigoFalha::EstudoGrande, {std::to_string(TamanhoMaximoEstudo)});
 
     std::string* caixas[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
     for (std::string* caixa : caixas) {
-        if (!le(*caixa)) return falha(fimPrematuro());
+        if (!le(*caixa)) return fimPrematuro();
         ++r.linhasCabecalho;
     }
-    if (!le(l)) return falha(fimPrematuro());
+    if (!le(l)) return fimPrematuro();
     const auto n = ArredondaInteiro(Val(l));
-    if (!n) return falha("the sample size on line 6 is out of range");
+    if (!n) return falha(CodigoFalha::EstudoAmostraIlegivel);
     r.TamAmostra = *n;
     e.TxtAmostra = l;
     r.caixasLidas = true;
 
     e.grade.clear();
     for (int i = 1; i <= r.TamAmostra; ++i) {
-        if (!le(l)) return falha(fimPrematuro());
+        if (!le(l)) return fimPrematuro();
         LinhaGrade linha{SemBrancosADireita(Trecho(l, 0, 10)), Trecho(l, 10, 50)};
         if (i > LinhasGrade) {
             // Rows past the grid can only be blank padding of a large sample size.
             if (!linha.tempo.empty() || !SemBrancosADireita(linha.rotulo).empty())
-                return falha("data row " + std::to_string(i) + " falls beyond the last row of the grid");
+                return falha(CodigoFalha::EstudoLinhaAlemDaGrade, {std::to_string(i)});
             continue;
         }
         e.grade.push_back(std::move(linha));
@@ -226,12 +224,12 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
 
     double* cores[] = {&e.CorFundo, &e.CorEixos, &e.CorCurva, &e.CorBarras};
     for (double* cor : cores) {
-        if (!le(l)) return falha(fimPrematuro());
+        if (!le(l)) return fimPrematuro();
         *cor = Val(l);
     }
     r.coresLidas = true;
 
-    if (!le(l)) return falha(fimPrematuro());
+    if (!le(l)) return fimPrematuro();
     e.Calculado = PrimeiroCaractere(l);
     if (e.Calculado != "Y") {
         e.Calculado = "N";
@@ -240,25 +238,25 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
         r.opcoesLidas = true;
         return r;
     }
-    if (!le(l)) return falha(fimPrematuro());
+    if (!le(l)) return fimPrematuro();
     e.Metodo = PrimeiroCaractere(SemBrancosAEsquerda(l));
-    if (!le(l)) return falha(fimPrematuro());
+    if (!le(l)) return fimPrematuro();
     const auto limite = ArredondaInteiro(Val(l));
-    if (!limite) return falha("the Pearson threshold on line " + std::to_string(linhas.numero()) + " is out of range");
+    if (!limite) return falha(CodigoFalha::EstudoLimiteIlegivel, {std::to_string(linhas.numero())});
     e.LimitePearson = *limite;
-    if (!le(l)) return falha(fimPrematuro());
+    if (!le(l)) return fimPrematuro();
     e.EscalasUsuario = PrimeiroCaractere(SemBrancosAEsquerda(l));
     if (e.EscalasUsuario == "Y") {
         std::string v[7];
         for (auto& s : v)
-            if (!le(s)) return falha(fimPrematuro());
+            if (!le(s)) return fimPrematuro();
         e.WeibullIni = Converte_Numero(v[0]);
         e.WeibullFim = Converte_Numero(v[1]);
         e.MostraIC = PrimeiroCaractere(SemBrancosAEsquerda(v[2]));
         e.HistMin = Converte_Numero(v[3]);
         e.HistMax = Converte_Numero(v[4]);
         const auto classes = ArredondaInteiro(Converte_Numero(v[5]));
-        if (!classes) return falha("the number of classes is out of range");
+        if (!classes) return falha(CodigoFalha::EstudoClassesIlegiveis);
         e.HistClasses = *classes;
         e.EscalaFim = Converte_Numero(v[6]);
     }
@@ -267,22 +265,19 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
 }
 
 LeituraEstudo Le_Estudo(const std::string& caminho) {
-    LeituraArquivo arquivo = Le_Arquivo(caminho, TamanhoMaximoEstudo);
-    if (!arquivo.ok()) {
+    const Resultado<std::string> arquivo = Le_Arquivo(caminho, TamanhoMaximoEstudo);
+    if (!arquivo) {
         LeituraEstudo r;
-        r.erro = std::move(arquivo.erro);
+        r.resultado = arquivo.falha();
         return r;
     }
-    return Le_Estudo_Texto(arquivo.conteudo);
+    return Le_Estudo_Texto(*arquivo);
 }
 
-TextoEstudo Texto_Estudo(const Estudo& e, char sep) {
+Resultado<TextoEstudo> Texto_Estudo(const Estudo& e, char sep) {
     TextoEstudo t;
     const auto n = ArredondaInteiro(Val(e.TxtAmostra));
-    if (!n) {
-        t.erro = "the sample size cannot be written";
-        return t;
-    }
+    if (!n) return Falha(CodigoFalha::EstudoAmostraNaoGravavel);
     t.TamAmostra = *n;
     std::string& s = t.conteudo;
     int numero = 0, longa = 0;
@@ -326,21 +321,17 @@ TextoEstudo Texto_Estudo(const Estudo& e, char sep) {
         }
     }
     if (longa)
-        t.erro = "line " + std::to_string(longa) + " would be longer than the " + std::to_string(LinhaMaximaEstudo) +
-                 " bytes a study line may hold";
-    else if (s.size() > TamanhoMaximoEstudo)
-        t.erro = "the study would be larger than the " + std::to_string(TamanhoMaximoEstudo) +
-                 " bytes a study file may hold";
+        return Falha(CodigoFalha::EstudoLinhaLongaDemais, {std::to_string(longa), std::to_string(LinhaMaximaEstudo)});
+    if (s.size() > TamanhoMaximoEstudo)
+        return Falha(CodigoFalha::EstudoGrandeDemais, {std::to_string(TamanhoMaximoEstudo)});
     return t;
 }
 
-std::optional<std::string> Grava_Estudo(const std::string& caminho, const Estudo& e,
-                                        std::int16_t* tamAmostraGravado) {
-    const TextoEstudo t = Texto_Estudo(e);
-    if (t.erro) return t.erro;
-    if (auto erro = Grava_Arquivo(caminho, t.conteudo)) return erro;
-    if (tamAmostraGravado) *tamAmostraGravado = t.TamAmostra;
-    return std::nullopt;
+Resultado<std::int16_t> Grava_Estudo(const std::string& caminho, const Estudo& e) {
+    const Resultado<TextoEstudo> t = Texto_Estudo(e);
+    if (!t) return t.falha();
+    if (auto gravado = Grava_Arquivo(caminho, t->conteudo); !gravado) return gravado.falha();
+    return t->TamAmostra;
 }
 
 }  // namespace orv

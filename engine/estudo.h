@@ -11,6 +11,7 @@
 
 #include "graficos.h"
 #include "numeros.h"
+#include "resultado.h"
 
 namespace orv {
 
@@ -69,8 +70,10 @@ struct LeituraEstudo {
     bool caixasLidas = false;    // lines 1 to 6
     bool coresLidas = false;     // the four colour lines
     bool opcoesLidas = false;    // the run options (and scales)
-    std::optional<std::string> erro;  // why the read failed; callers show "Erro ao ler o arquivo"
-    bool ok() const { return !erro; }
+    Resultado<void> resultado;   // why the read failed; the window shows "Erro ao ler o arquivo"
+    bool ok() const { return resultado.ok(); }
+    const Falha& falha() const { return resultado.falha(); }
+    std::string motivo() const { return resultado.motivo(); }
 };
 
 inline constexpr const char* MsgErroLeitura = "Erro ao ler o arquivo";
@@ -84,19 +87,17 @@ LeituraEstudo Le_Estudo(const std::string& caminho);
 void AplicaLeituraAoEstado(const LeituraEstudo& leitura, Graficos& g);
 LeituraEstudo Le_Estudo_Texto(const std::string& conteudo);
 
-// The file's content for a study; a reason when the sample size cannot be written or the content
+// The file's content for a study; a failure when the sample size cannot be written or the content
 // would exceed what a reader accepts (a line or the whole), so no saved study fails to open.
 struct TextoEstudo {
     std::string conteudo;
     std::int16_t TamAmostra = 0;
-    std::optional<std::string> erro;
 };
-TextoEstudo Texto_Estudo(const Estudo& e, char separador = SeparadorDecimal());
+Resultado<TextoEstudo> Texto_Estudo(const Estudo& e, char separador = SeparadorDecimal());
 
 // Writes the study through a GravacaoSegura: a link is followed to the real study, a target that
-// is not a writable regular file is refused, and a good file is never destroyed. Returns the
-// reason on failure (the target untouched then).
-std::optional<std::string> Grava_Estudo(const std::string& caminho, const Estudo& e,
-                                        std::int16_t* tamAmostraGravado = nullptr);
+// is not a writable regular file is refused, and a good file is never destroyed (the target is
+// untouched after a failure). The sample size written.
+Resultado<std::int16_t> Grava_Estudo(const std::string& caminho, const Estudo& e);
 
 }  // namespace orv

@@ -50,10 +50,6 @@ std::string Citado(const std::string& s) {
     return "\"" + t + "\"";
 }
 
-std::string MensagemAmostra(const std::string& pt, const std::string& en) {
-    return Mensagem_Dupla(std::string(MsgAmostraPt) + ": " + pt, std::string(MsgAmostraEn) + ": " + en + " )");
-}
-
 }  // namespace
 
 std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada) {
@@ -121,8 +117,8 @@ std::vector<PontoDado> Pontos_Da_Entrada(const EntradaCalculo& entrada) {
     return pontos;
 }
 
-bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
-              Interacao& ui) {
+Resultado<void> Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
+                         Interacao& ui) {
     for (int k = 1; k <= 3; ++k) g.Beta[k] = g.Eta[k] = g.Pearson[k] = g.FimPeriodo[k] = g.TempoTransicao[k] = 0.0f;
     caixas.LimpaTabela();
     g.NumDados = 0;
@@ -135,18 +131,10 @@ bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, Ca
         temMinimo = true;
     }
 
-    if (!temMinimo) {
-        ui.Mensagem_Erro(Mensagem_Dupla(MsgSemTemposPt, MsgSemTemposEn));
-        return false;
-    }
+    if (!temMinimo) return Falha(CodigoFalha::SemTempos);
     const std::string limite = std::to_string(MaxDados);
-    if (pontos.size() > static_cast<std::size_t>(MaxDados)) {
-        const std::string n = std::to_string(pontos.size());
-        ui.Mensagem_Erro(MensagemAmostra(n + " linhas com tempo passam de " + limite + ", o máximo que o programa analisa",
-                                         n + " rows with a time are more than the " + limite +
-                                             " the program analyses"));
-        return false;
-    }
+    if (pontos.size() > static_cast<std::size_t>(MaxDados))
+        return Falha(CodigoFalha::LinhasDemais, {std::to_string(pontos.size()), limite});
     for (const auto& [t, rotulo] : pontos) {
         ++g.NumDados;
         g.Tempos[g.NumDados] = t;
@@ -154,36 +142,18 @@ bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, Ca
     }
     // Halves to even, as the Integer conversion does; a 16-bit overflow is simply above the limit.
     const double tam = std::nearbyint(static_cast<double>(Converte_Numero(entrada.TxtAmostra)));
-    if (!(tam >= 1)) {
-        ui.Mensagem_Erro(MensagemAmostra("deve ser de 1 a " + limite + " unidades",
-                                         "it must be from 1 to " + limite + " units"));
-        return false;
-    }
-    if (tam > MaxDados) {
-        const std::string n = TextoSingle(static_cast<float>(tam), '.');
-        ui.Mensagem_Erro(MensagemAmostra(n + " passa de " + limite + ", o máximo de unidades que o programa analisa",
-                                         n + " is above " + limite + ", the most units the program analyses"));
-        return false;
-    }
-    if (tam < g.NumDados) {
-        const std::string n = std::to_string(static_cast<int>(tam)), linhas = std::to_string(g.NumDados);
-        ui.Mensagem_Erro(MensagemAmostra(n + " é menor que as " + linhas +
-                                             " linhas com tempo; cada unidade listada faz parte da amostra",
-                                         n + " is below the " + linhas +
-                                             " rows with a time; every unit listed belongs to the sample"));
-        return false;
-    }
+    if (!(tam >= 1)) return Falha(CodigoFalha::AmostraMenorQueUm, {limite});
+    if (tam > MaxDados) return Falha(CodigoFalha::AmostraDemais, {TextoSingle(static_cast<float>(tam), '.'), limite});
+    if (tam < g.NumDados)
+        return Falha(CodigoFalha::AmostraMenorQueLinhas, {std::to_string(static_cast<int>(tam)), std::to_string(g.NumDados)});
     g.TamAmostra = static_cast<std::int16_t>(tam);
 
     g.VidaMinima = Converte_Numero(entrada.VidaMin);
-    if (g.VidaMinima >= m) {
-        ui.Mensagem_Erro(Mensagem_Dupla(MsgVidaMinimaPt, MsgVidaMinimaEn));
-        return false;
-    }
+    if (g.VidaMinima >= m) return Falha(CodigoFalha::VidaMinimaAcima);
 
-    if (Calcula_Estatistica(g, caixas, ui) != "Sim") return false;
+    if (auto feito = Calcula_Estatistica(g, caixas, ui); !feito) return feito;
     if (!manterEscalas) escalas_padrao(g);
-    return true;
+    return {};
 }
 
 Sobrevivencias Atualiza_Sobrevivencia(Graficos& g, const std::string& TxtGarantia, const std::string& TxtVida,

@@ -12,9 +12,6 @@
 
 namespace orv {
 
-// The start of every sample-size message; the reason and the limit follow.
-inline constexpr const char* MsgAmostraPt = "Tam. da amostra invalido";
-inline constexpr const char* MsgAmostraEn = "( Invalid Sample size";
 inline constexpr const char* MsgVidaMinimaPt = "Vida mínima >= Primeira falha";
 inline constexpr const char* MsgVidaMinimaEn = "( Minimum Life >= First Fault )";
 inline constexpr const char* MsgSemTemposPt = "Nenhum tempo de falha na tabela";
@@ -27,12 +24,11 @@ struct EntradaCalculo {
 };
 
 // Clears the period results and the result table, reads the input, checks it and runs the
-// analysis; then sets the default scales unless told to keep them. True when results exist.
-// No row with a time is refused first ("no failure times"); more than 200 rows with a time, or a
-// sample size above 200, get the sample-size message with the limit: the arrays of the analysis
-// state hold 200 points.
-bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
-              Interacao& ui);
+// analysis; then sets the default scales unless told to keep them. Success when results exist.
+// No row with a time is refused first (SemTempos); more than 200 rows with a time, or a sample
+// size above 200, get a sample-size failure with the limit, the most the program analyses.
+Resultado<void> Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
+                         Interacao& ui);
 
 // A non-empty grid row that Calcular skips or reads only in part.
 enum class LeituraLinha {

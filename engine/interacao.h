@@ -1,5 +1,5 @@
-// The questions and messages of an analysis run. The main window answers them with dialogs,
-// the command-line tool from its options, and the tests from a script.
+// The questions of an analysis run. The main window answers them with dialogs, the command-line
+// tool from its options, and the tests from a script. A run's failure is its result, not a message.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,6 @@ public:
     virtual std::int16_t Pede_Pearson(const Graficos& g) = 0;
     // Method dialog: 1 maximum likelihood, 0 graphical (median-rank regression).
     virtual std::int16_t Escolhe_Metodo(const Graficos& g) = 0;
-    // An input or analysis error: error icon, title "ERROR", the two-language text.
-    virtual void Mensagem_Erro(std::string_view texto) = 0;
     // Busy pointer during a run.
     virtual void Ocupado(bool /*ocupado*/) {}
 };

@@ -21,7 +21,7 @@ struct Ajuste {
 };
 
 Ajuste Ajusta(Graficos& g, int a, int b) {
-    const bool ok = Regressao_Weibull(g, a, b);
+    const bool ok = Regressao_Weibull(g, a, b).ok();
     return {ok, g.BetaAtual, g.EtaAtual, g.PearsonAtual};
 }
 

@@ -54,7 +54,7 @@ bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& p
     return std::isfinite(beta) && std::isfinite(eta) && std::isfinite(pearson) && beta > 0 && eta > 0;
 }
 
-bool Regressao_Weibull(Graficos& g, int first, int last) {
+Resultado<void> Regressao_Weibull(Graficos& g, int first, int last) {
     bool todosIguais = true;
     for (int i = first + 1; i <= last; ++i)
         if (g.Tempos[i] != g.Tempos[first]) todosIguais = false;
@@ -62,15 +62,15 @@ bool Regressao_Weibull(Graficos& g, int first, int last) {
         g.BetaAtual = 0.0f;
         g.EtaAtual = 0.0f;
         g.PearsonAtual = 0.0f;
-        return false;
+        return Falha(CodigoFalha::TemposIguais);
     }
     SomasRegressao s;
     for (int i = first; i <= last; ++i) s.Soma(CoordenadaX(g, i), CoordenadaY(g, i));
-    if (ResolveRegressao(s, g.BetaAtual, g.EtaAtual, g.PearsonAtual)) return true;
+    if (ResolveRegressao(s, g.BetaAtual, g.EtaAtual, g.PearsonAtual)) return {};
     g.BetaAtual = 0.0f;
     g.EtaAtual = 0.0f;
     g.PearsonAtual = 0.0f;
-    return false;
+    return Falha(CodigoFalha::TemposIguais);
 }
 
 }  // namespace orv

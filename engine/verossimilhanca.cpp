@@ -30,12 +30,12 @@ VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>
     return v;
 }
 
-bool Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados) {
+Resultado<void> Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados) {
     const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(ordenados, g.TamAmostra, g.VidaMinima);
-    if (!v.aceito) return false;
+    if (!v.aceito) return Falha(CodigoFalha::VerossimilhancaForaDoIntervalo);
     g.BetaAtual = static_cast<float>(v.ajuste.beta);
     g.EtaAtual = static_cast<float>(v.ajuste.eta);
-    return true;
+    return {};
 }
 
 }  // namespace orv

@@ -21,7 +21,6 @@ class Silenciosa : public orv::Interacao {
 public:
     std::int16_t Pede_Pearson(const orv::Graficos&) override { return 50; }
     std::int16_t Escolhe_Metodo(const orv::Graficos&) override { return 1; }
-    void Mensagem_Erro(std::string_view) override {}
 };
 
 }  // namespace
@@ -37,7 +36,7 @@ void Detalhes(const orv::Graficos& g, const orv::EntradaCalculo& entrada, std::s
     auto finito = [](double v) {
         if (!std::isfinite(v)) std::abort();
     };
-    auto intervalo = [&](const orv::Parte<orv::Intervalo>& i) {
+    auto intervalo = [&](const orv::Resultado<orv::Intervalo>& i) {
         if (!i) return;
         finito(i->inferior);
         finito(i->superior);

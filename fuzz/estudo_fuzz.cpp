@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::string conteudo(reinterpret_cast<const char*>(dados), tamanho);
     const orv::LeituraEstudo r = orv::Le_Estudo_Texto(conteudo);
     if (!r.ok()) return 0;
-    const orv::TextoEstudo t = orv::Texto_Estudo(r.estudo, '.');
-    if (t.erro) return 0;
-    const orv::LeituraEstudo de_novo = orv::Le_Estudo_Texto(t.conteudo);
+    const orv::Resultado<orv::TextoEstudo> t = orv::Texto_Estudo(r.estudo, '.');
+    if (!t) return 0;
+    const orv::LeituraEstudo de_novo = orv::Le_Estudo_Texto(t->conteudo);
     if (!de_novo.ok() || de_novo.estudo.TxtTitul != r.estudo.TxtTitul ||
         de_novo.estudo.grade.size() != r.estudo.grade.size())
         std::abort();

@@ -67,8 +67,6 @@ public:
     InteracaoFixa(std::int16_t limite, std::int16_t metodo) : limite_(limite), metodo_(metodo) {}
     std::int16_t Pede_Pearson(const Graficos&) override { return limite_; }
     std::int16_t Escolhe_Metodo(const Graficos&) override { return metodo_; }
-    void Mensagem_Erro(std::string_view texto) override { mensagens.emplace_back(texto); }
-    std::vector<std::string> mensagens;
 
 private:
     std::int16_t limite_, metodo_;

@@ -19,7 +19,7 @@ TEST(Calcula_Estatistica, FewerThanTwoFailuresIsRefused) {
     CaixasResultado c;
     c.LimpaTabela();
     InteracaoRoteirizada ui;
-    EXPECT_EQ(Calcula_Estatistica(g, c, ui), "Nao");
+    EXPECT_FALSE(Termina(Calcula_Estatistica(g, c, ui), ui));
     ASSERT_EQ(ui.mensagens.size(), 1u);
     // The design's message word for word, its spelling and its line feed before the return too.
     EXPECT_EQ(ui.mensagens[0], "Numero de falhas insuficiente\n\r( Insuficient Fails Number )");
@@ -31,7 +31,7 @@ TEST(Calcula_Estatistica, AllFailuresAtOneTimeAreRefusedWithAMessage) {
     Graficos g = teste::Estado({{500, ""}, {500, ""}, {500, ""}}, 3);
     CaixasResultado c;
     InteracaoRoteirizada ui;
-    EXPECT_EQ(Calcula_Estatistica(g, c, ui), "Nao");
+    EXPECT_FALSE(Termina(Calcula_Estatistica(g, c, ui), ui));
     ASSERT_EQ(ui.mensagens.size(), 1u);
     // The program's own message for times that give no line.
     EXPECT_EQ(ui.mensagens[0], Mensagem_Dupla(MsgTemposIguaisPt, MsgTemposIguaisEn));
@@ -52,7 +52,7 @@ TEST(Calcula_Estatistica, AsksTheMethodAndStoresIt) {
         CaixasResultado c;
         InteracaoRoteirizada ui;
         ui.metodo = caso.resposta;
-        ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+        ASSERT_TRUE(Termina(Calcula_Estatistica(g, c, ui), ui));
         EXPECT_EQ(ui.perguntasLimite, 0);  // fewer than five failures: no threshold question
         EXPECT_EQ(ui.perguntasMetodo, 1);
         EXPECT_EQ(g.Metodo, caso.metodo);
@@ -72,14 +72,14 @@ TEST(Calcula_Estatistica, ThresholdQuestionOnlyForAPoorFitOfFiveOrMore) {
     InteracaoRoteirizada ui;
     ui.limite = -1;  // declined
     g.LimitePearson = 77;
-    ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+    ASSERT_TRUE(Termina(Calcula_Estatistica(g, c, ui), ui));
     EXPECT_EQ(ui.perguntasLimite, 1);
     EXPECT_EQ(ui.perguntasMetodo, 1);
     EXPECT_EQ(g.LimitePearson, 77);  // a declined test keeps the earlier threshold
 
     Graficos h = teste::Estado({{100, ""}, {200, ""}, {300, ""}, {400, ""}, {500, ""}}, 5);
     InteracaoRoteirizada ui2;
-    ASSERT_EQ(Calcula_Estatistica(h, c, ui2), "Sim");
+    ASSERT_TRUE(Termina(Calcula_Estatistica(h, c, ui2), ui2));
     EXPECT_EQ(ui2.perguntasLimite, 0);
 }
 
@@ -89,7 +89,7 @@ TEST(Calcula_Estatistica, RecalculationRepeatsStoredChoicesSilently) {
     g.Metodo = "G";
     CaixasResultado c;
     InteracaoRoteirizada ui;
-    ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+    ASSERT_TRUE(Termina(Calcula_Estatistica(g, c, ui), ui));
     EXPECT_EQ(ui.perguntasMetodo + ui.perguntasLimite, 0);
     EXPECT_NEAR(g.Beta[3], 1.3887f, 1e-4);  // the design's regression shape, as above
 }
@@ -164,7 +164,7 @@ TEST(Calcular, InputChecks) {
         CaixasResultado c;
         c.B[2] = "old";
         InteracaoRoteirizada ui;
-        EXPECT_FALSE(Calcular(g, Entrada(caso.linhas, caso.amostra, caso.vidaMin), false, c, ui));
+        EXPECT_FALSE(Termina(Calcular(g, Entrada(caso.linhas, caso.amostra, caso.vidaMin), false, c, ui), ui));
         ASSERT_EQ(ui.mensagens.size(), 1u);
         EXPECT_EQ(ui.mensagens[0], caso.mensagem);
         EXPECT_EQ(g.Beta[2], 0.0f);
@@ -179,7 +179,7 @@ TEST(Calcular, MoreThan200RowsAreRefused) {
     Graficos g;
     CaixasResultado c;
     InteracaoRoteirizada ui;
-    EXPECT_FALSE(Calcular(g, Entrada(linhas, "201"), false, c, ui));
+    EXPECT_FALSE(Termina(Calcular(g, Entrada(linhas, "201"), false, c, ui), ui));
     ASSERT_EQ(ui.mensagens.size(), 1u);
     EXPECT_EQ(ui.mensagens[0], "Tam. da amostra invalido: 201 linhas com tempo passam de 200, o máximo que o programa "
                                "analisa\n\r( Invalid Sample size: 201 rows with a time are more than the 200 the "
@@ -253,14 +253,14 @@ TEST(Calcular, ReadsRowsLabelsAndHalfEvenSampleSize) {
     InteracaoRoteirizada ui;
     const std::vector<LinhaGrade> linhas{{"100", ""}, {"abc", "x"}, {"-5", ""}, {"0", ""},
                                          {"200", "  susp-12"}, {"", ""}, {"400", "Sus"}};
-    ASSERT_TRUE(Calcular(g, Entrada(linhas, "3,5"), false, c, ui));
+    ASSERT_TRUE(Termina(Calcular(g, Entrada(linhas, "3,5"), false, c, ui), ui));
     // By hand: rows with a time above 0 are 100, 200 (susp-12, a suspension) and 400 (Sus, a
     // failure); 3,5 reads as 3.5, which rounds half to even to 4. Labels: the design's examples.
     EXPECT_EQ(g.NumDados, 3);
     EXPECT_EQ(g.TamAmostra, 4);
     EXPECT_EQ(g.NumFalhas, 2);
     // 2,5 rounds to 2, below the three rows.
-    EXPECT_FALSE(Calcular(g, Entrada(linhas, "2,5"), false, c, ui));
+    EXPECT_FALSE(Termina(Calcular(g, Entrada(linhas, "2,5"), false, c, ui), ui));
     EXPECT_EQ(RotuloArmazenado("  susp-12"), "SUSP");
     EXPECT_EQ(RotuloArmazenado("Sus"), "SUS");
 }
@@ -270,7 +270,7 @@ TEST(Calcular, SetsDefaultScalesUnlessKept) {
     Graficos g;
     CaixasResultado c;
     InteracaoRoteirizada ui;
-    ASSERT_TRUE(Calcular(g, Entrada(linhas, "3"), false, c, ui));
+    ASSERT_TRUE(Termina(Calcular(g, Entrada(linhas, "3"), false, c, ui), ui));
     // The design's worked defaults for 15, 120 and 900. Exact: powers of ten, 15 - 1, and
     // 10 x floor(floor(1.2 x 900) / 10) where 1.2 x 900 is 1080 exactly in double (numeros.py).
     EXPECT_EQ(g.WeibullIni, 10);
@@ -281,7 +281,7 @@ TEST(Calcular, SetsDefaultScalesUnlessKept) {
     EXPECT_EQ(g.HistClasses, 4);
     EXPECT_EQ(g.MostraIC, "S");
     g.EscalaFim = 5;
-    ASSERT_TRUE(Calcular(g, Entrada(linhas, "3"), true, c, ui));
+    ASSERT_TRUE(Termina(Calcular(g, Entrada(linhas, "3"), true, c, ui), ui));
     EXPECT_EQ(g.EscalaFim, 5);  // the value set above, kept
 }
 

@@ -35,7 +35,7 @@ inline Graficos Ranqueado(std::initializer_list<std::pair<float, const char*>> p
     return g;
 }
 
-// Answers the run's questions from a script and records the messages.
+// Answers the run's questions from a script and records the messages its failures become.
 class InteracaoRoteirizada : public Interacao {
 public:
     std::int16_t limite = -1;
@@ -45,8 +45,13 @@ public:
     std::vector<std::string> mensagens;
     std::int16_t Pede_Pearson(const Graficos&) override { ++perguntasLimite; return limite; }
     std::int16_t Escolhe_Metodo(const Graficos&) override { ++perguntasMetodo; return metodo; }
-    void Mensagem_Erro(std::string_view t) override { mensagens.emplace_back(t); }
 };
+
+// The run ended as a command ends it: a failure becomes its message in the script's list.
+inline bool Termina(const Resultado<void>& r, InteracaoRoteirizada& ui) {
+    if (!r) ui.mensagens.push_back(MensagemFalha(r.falha()));
+    return r.ok();
+}
 
 // A study recalculated silently with its stored options, as reopening it does.
 struct Reaberto {
@@ -59,7 +64,7 @@ inline Reaberto Reabre(const Estudo& e) {
     Reaberto r;
     AplicaOpcoesAoEstado(e, r.g);
     r.g.Calculado = "Y";
-    r.ok = Calcular(r.g, {e.grade, e.TxtAmostra, e.VidaMin}, e.EscalasUsuario == "Y", r.caixas, r.ui);
+    r.ok = Termina(Calcular(r.g, {e.grade, e.TxtAmostra, e.VidaMin}, e.EscalasUsuario == "Y", r.caixas, r.ui), r.ui);
     if (r.ok) Atualiza_Sobrevivencia(r.g, e.TxtGarantia, e.TxtVida, r.caixas);
     return r;
 }

@@ -221,7 +221,7 @@ TEST(Calc_Confiabilidade, LimitsLieAroundTheNominalSurvival) {
     Graficos g;
     CaixasResultado c;
     teste::InteracaoRoteirizada ui;
-    ASSERT_TRUE(Calcular(g, {linhas, "10", "0"}, false, c, ui));
+    ASSERT_TRUE(Calcular(g, {linhas, "10", "0"}, false, c, ui).ok());
     for (float t : {50.0f, 300.0f, 900.0f}) {
         SCOPED_TRACE(t);
         const auto r = Calc_Confiabilidade(g, t, "Garantia", c);

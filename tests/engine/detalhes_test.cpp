@@ -32,7 +32,7 @@ Analisado Analisa(std::vector<LinhaGrade> grade, const char* amostra, const char
     teste::InteracaoRoteirizada ui;
     ui.metodo = 0;
     ui.limite = -1;
-    EXPECT_TRUE(Calcular(a.g, e, false, c, ui)) << (ui.mensagens.empty() ? "" : ui.mensagens[0]);
+    EXPECT_TRUE(Termina(Calcular(a.g, e, false, c, ui), ui)) << (ui.mensagens.empty() ? "" : ui.mensagens[0]);
     a.pontos = Pontos_Da_Entrada(e);
     return a;
 }
@@ -168,25 +168,25 @@ TEST_P(DetalhesReferencia, MatchesIndependentReference) {
     const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos, 0.90, {20.0});
     EXPECT_EQ(d.confianca, 0.90);
 
-    ASSERT_TRUE(d.rry) << d.rry.motivo;
+    ASSERT_TRUE(d.rry) << d.rry.motivo();
     Perto(d.rry->beta, r.rry.beta, 1e-5, "rry beta");
     Perto(d.rry->eta, r.rry.eta, 1e-5, "rry eta");
     EXPECT_NEAR(d.rry->pearson, r.rry.pearson, 2e-5) << "rry pearson";
-    ASSERT_TRUE(d.rrx) << d.rrx.motivo;
+    ASSERT_TRUE(d.rrx) << d.rrx.motivo();
     Perto(d.rrx->beta, r.rrx.beta, 1e-9, "rrx beta");
     Perto(d.rrx->eta, r.rrx.eta, 1e-9, "rrx eta");
     EXPECT_NEAR(d.rrx->pearson, r.rrx.pearson, 1e-9) << "rrx pearson";
 
-    ASSERT_TRUE(d.mle) << d.mle.motivo;
+    ASSERT_TRUE(d.mle) << d.mle.motivo();
     const AjusteVerossimilhanca& m = *d.mle;
     Perto(m.beta, r.beta, 1e-6, "mle beta");
     Perto(m.eta, r.eta, 1e-6, "mle eta");
     Perto(m.logVerossimilhanca, r.logVerossimilhanca, 1e-9, "log-likelihood");
-    ASSERT_TRUE(m.fisher) << m.fisher.motivo;
+    ASSERT_TRUE(m.fisher) << m.fisher.motivo();
     Perto(m.fisher->beta, r.fisherBeta, 1e-6, "Fisher beta");
     Perto(m.fisher->eta, r.fisherEta, 1e-6, "Fisher eta");
-    ASSERT_TRUE(m.razaoBeta) << m.razaoBeta.motivo;
-    ASSERT_TRUE(m.razaoEta) << m.razaoEta.motivo;
+    ASSERT_TRUE(m.razaoBeta) << m.razaoBeta.motivo();
+    ASSERT_TRUE(m.razaoEta) << m.razaoEta.motivo();
     Perto(*m.razaoBeta, r.razaoBeta, 1e-7, "likelihood-ratio beta");
     Perto(*m.razaoEta, r.razaoEta, 1e-7, "likelihood-ratio eta");
     ASSERT_EQ(m.vidasB.size(), r.vidasB.size());
@@ -198,16 +198,16 @@ TEST_P(DetalhesReferencia, MatchesIndependentReference) {
         Perto(*b.tempo, r.vidasB[k].tempo, 1e-6, "time");
         Perto(*b.fisher, {r.vidasB[k].inferior, r.vidasB[k].superior}, 1e-6, "Fisher bounds");
     }
-    ASSERT_TRUE(m.vidaMedia) << m.vidaMedia.motivo;
+    ASSERT_TRUE(m.vidaMedia) << m.vidaMedia.motivo();
     Perto(*m.vidaMedia, r.media, 1e-6, "mean life");
 
     if (r.melhor) {
-        ASSERT_TRUE(d.melhorVidaMinima) << d.melhorVidaMinima.motivo;
+        ASSERT_TRUE(d.melhorVidaMinima) << d.melhorVidaMinima.motivo();
         Perto(d.melhorVidaMinima->vidaMinima, r.melhor->vidaMinima, 1e-6, "best minimum life");
         EXPECT_NEAR(d.melhorVidaMinima->pearson, r.melhor->pearson, 1e-6);
     } else {
         EXPECT_FALSE(d.melhorVidaMinima);
-        EXPECT_EQ(d.melhorVidaMinima.motivo, "the line is straightest at a minimum life of 0");
+        EXPECT_EQ(d.melhorVidaMinima.motivo(), "the line is straightest at a minimum life of 0");
     }
 }
 
@@ -252,7 +252,7 @@ TEST(Calcula_Detalhes, LikelihoodMatchesTheRunThatUsedIt) {
     CaixasResultado c;
     teste::InteracaoRoteirizada ui;
     ui.metodo = 1;
-    ASSERT_TRUE(Calcular(g, e, false, c, ui));
+    ASSERT_TRUE(Calcular(g, e, false, c, ui).ok());
     const DetalhesAnalise d = Calcula_Detalhes(g, Pontos_Da_Entrada(e));
     ASSERT_TRUE(d.mle);
     EXPECT_EQ(static_cast<float>(d.mle->beta), g.Beta[3]);
@@ -282,8 +282,8 @@ TEST(Calcula_Detalhes, NoLikelihoodFitLeavesTheRegressions) {
     EXPECT_TRUE(d.rry);
     EXPECT_TRUE(d.rrx);
     EXPECT_FALSE(d.mle);
-    EXPECT_EQ(d.mle.motivo, "maximum likelihood estimate outside the range 0.001 to 30");
-    EXPECT_TRUE(d.melhorVidaMinima || !d.melhorVidaMinima.motivo.empty());
+    EXPECT_EQ(d.mle.motivo(), "maximum likelihood estimate outside the range 0.001 to 30");
+    EXPECT_TRUE(d.melhorVidaMinima || !d.melhorVidaMinima.motivo().empty());
 }
 
 // Which fit the main window shows follows from the record: the stored method, unless the run
@@ -359,8 +359,8 @@ TEST(Escreve_Detalhes, SaysWhatItShows) {
 TEST(Calcula_Detalhes, RecordWithoutAnalysisHasOnlyReasons) {
     const Graficos g;
     const DetalhesAnalise d = Calcula_Detalhes(g, {});
-    for (const std::string* motivo : {&d.rry.motivo, &d.rrx.motivo, &d.mle.motivo, &d.melhorVidaMinima.motivo})
-        EXPECT_EQ(*motivo, "fewer than two failures");
+    for (const std::string& motivo : {d.rry.motivo(), d.rrx.motivo(), d.mle.motivo(), d.melhorVidaMinima.motivo()})
+        EXPECT_EQ(motivo, "fewer than two failures");
     EXPECT_FALSE(d.rry || d.rrx || d.mle || d.melhorVidaMinima);
 }
 
@@ -374,9 +374,9 @@ TEST(Calcula_Detalhes, ConfidenceOutsideTheOpenIntervalGivesNoBounds) {
         ASSERT_TRUE(d.mle);
         EXPECT_EQ(d.mle->beta, normal.mle->beta);  // estimates do not depend on the level
         EXPECT_EQ(d.mle->eta, normal.mle->eta);
-        EXPECT_EQ(d.mle->fisher.motivo, "confidence level outside (0, 1)");
-        EXPECT_EQ(d.mle->razaoBeta.motivo, "confidence level outside (0, 1)");
-        EXPECT_EQ(d.mle->razaoEta.motivo, "confidence level outside (0, 1)");
+        EXPECT_EQ(d.mle->fisher.motivo(), "confidence level outside (0, 1)");
+        EXPECT_EQ(d.mle->razaoBeta.motivo(), "confidence level outside (0, 1)");
+        EXPECT_EQ(d.mle->razaoEta.motivo(), "confidence level outside (0, 1)");
         for (const VidaB& b : d.mle->vidasB) {
             EXPECT_TRUE(b.tempo);
             EXPECT_FALSE(b.fisher);
@@ -414,7 +414,7 @@ TEST(Calcula_Detalhes, BestMinimumLifeStaysBelowTheFirstListedTime) {
         SCOPED_TRACE(c.nome);
         const Analisado a = Analisa(c.grade, c.amostra, "0");
         const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos);
-        ASSERT_TRUE(d.melhorVidaMinima) << d.melhorVidaMinima.motivo;
+        ASSERT_TRUE(d.melhorVidaMinima) << d.melhorVidaMinima.motivo();
         const float gama = static_cast<float>(d.melhorVidaMinima->vidaMinima);
         EXPECT_EQ(static_cast<double>(gama), d.melhorVidaMinima->vidaMinima);
         EXPECT_GT(gama, 0.0f);
@@ -462,39 +462,39 @@ TEST(Calcula_Detalhes, HostileSamplesNeverGiveNaN) {
         SCOPED_TRACE(testing::Message() << "case " << caso);
         const double nivel = 0.5 + 0.49 * u(aleatorio);
         const DetalhesAnalise d = Calcula_Detalhes(g, Pontos_Da_Entrada(e), nivel, {0.1, 99.9});
-        for (const Parte<AjusteRegressao>* p : {&d.rry, &d.rrx}) {
-            confere(bool(*p), p->motivo);
+        for (const Resultado<AjusteRegressao>* p : {&d.rry, &d.rrx}) {
+            confere(bool(*p), p->motivo());
             if (*p) {
                 EXPECT_TRUE(std::isfinite((*p)->beta) && std::isfinite((*p)->eta) && std::isfinite((*p)->pearson));
             }
         }
-        confere(bool(d.mle), d.mle.motivo);
+        confere(bool(d.mle), d.mle.motivo());
         if (d.mle) {
             ++comVerossimilhanca;
             const AjusteVerossimilhanca& m = *d.mle;
             EXPECT_TRUE(std::isfinite(m.beta) && std::isfinite(m.eta) && std::isfinite(m.logVerossimilhanca));
-            confere(bool(m.fisher), m.fisher.motivo);
+            confere(bool(m.fisher), m.fisher.motivo());
             if (m.fisher) {
                 contem(m.fisher->beta, m.beta);
                 contem(m.fisher->eta, m.eta);
             }
-            confere(bool(m.razaoBeta), m.razaoBeta.motivo);
+            confere(bool(m.razaoBeta), m.razaoBeta.motivo());
             if (m.razaoBeta) contem(*m.razaoBeta, m.beta);
-            confere(bool(m.razaoEta), m.razaoEta.motivo);
+            confere(bool(m.razaoEta), m.razaoEta.motivo());
             if (m.razaoEta) {
                 EXPECT_TRUE(std::isfinite(m.razaoEta->inferior) && std::isfinite(m.razaoEta->superior));
             }
             for (const VidaB& b : m.vidasB) {
-                confere(bool(b.tempo), b.tempo.motivo);
-                confere(bool(b.fisher), b.fisher.motivo);
+                confere(bool(b.tempo), b.tempo.motivo());
+                confere(bool(b.fisher), b.fisher.motivo());
                 if (b.tempo && b.fisher) contem(*b.fisher, *b.tempo);
             }
-            confere(bool(m.vidaMedia), m.vidaMedia.motivo);
+            confere(bool(m.vidaMedia), m.vidaMedia.motivo());
             if (m.vidaMedia) {
                 EXPECT_TRUE(std::isfinite(*m.vidaMedia));
             }
         }
-        confere(bool(d.melhorVidaMinima), d.melhorVidaMinima.motivo);
+        confere(bool(d.melhorVidaMinima), d.melhorVidaMinima.motivo());
         if (d.melhorVidaMinima) {
             float menor = g.Tempos[1];
             for (const PontoDado& p : Pontos_Da_Entrada(e)) menor = std::min(menor, p.tempo);

@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 
 #include "estudo.h"
+#include "motivo.h"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::Motivo;
 
 class EstudoTeste : public ::testing::Test {
 protected:
@@ -58,10 +60,10 @@ const char* const LinhasBearings =
     "-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\n";
 
 TEST_F(EstudoTeste, BearingsCalculatedAndNot) {
-    EXPECT_EQ(Texto_Estudo(Bearings()).conteudo, std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n");
+    EXPECT_EQ(Texto_Estudo(Bearings())->conteudo, std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n");
     Estudo n = Bearings();
     n.Calculado = "N";
-    EXPECT_EQ(Texto_Estudo(n).conteudo, std::string(LinhasBearings) + "N\r\nN\r\nE\r\n-1 \r\n");
+    EXPECT_EQ(Texto_Estudo(n)->conteudo, std::string(LinhasBearings) + "N\r\nN\r\nE\r\n-1 \r\n");
 }
 
 TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
@@ -77,11 +79,12 @@ TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
     e.HistClasses = 7;
     e.EscalaFim = 1080;
     const fs::path p = pasta_ / "a.orv";
-    std::int16_t n = 0;
-    ASSERT_FALSE(Grava_Estudo(p.string(), e, &n));
+    const Resultado<std::int16_t> gravado = Grava_Estudo(p.string(), e);
+    ASSERT_FALSE(Motivo(gravado));
+    const std::int16_t n = *gravado;
     EXPECT_EQ(n, 4);
     const LeituraEstudo r = Le_Estudo(p.string());
-    ASSERT_TRUE(r.ok()) << *r.erro;
+    ASSERT_TRUE(r.ok()) << r.motivo();
     // Texts come back as typed, cut where the design cuts them (a time to 10 characters on
     // writing, a label to 50 on reading); scale values pass through a float on reading, so the
     // double of 0.1f exactly (DOUBLE_EQ's 4 ulps are spare); the rest is what was written.
@@ -104,11 +107,11 @@ TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
 TEST_F(EstudoTeste, SampleSizeDecidesTheRowsWritten) {
     Estudo e = Bearings();
     e.TxtAmostra = "2";
-    const std::string s = Texto_Estudo(e).conteudo;
+    const std::string s = Texto_Estudo(e)->conteudo;
     // The design's rule: exactly N rows, the third row left out at N = 2, empty rows of ten blanks.
     EXPECT_EQ(s.find("400"), std::string::npos);
     e.TxtAmostra = "5";
-    EXPECT_NE(Texto_Estudo(e).conteudo.find("400       \r\n          \r\n          \r\n"), std::string::npos);
+    EXPECT_NE(Texto_Estudo(e)->conteudo.find("400       \r\n          \r\n          \r\n"), std::string::npos);
 }
 
 TEST_F(EstudoTeste, ReadFailures) {
@@ -145,7 +148,7 @@ TEST_F(EstudoTeste, LenientReadingRules) {
     for (int i = 1; i <= 199; ++i) s += std::to_string(i) + "\r\n";
     s += "          \r\n-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\n Y\r\nN\r\nE\r\n-1 \r\n";
     LeituraEstudo r = Le_Estudo_Texto(s);
-    ASSERT_TRUE(r.ok()) << *r.erro;
+    ASSERT_TRUE(r.ok()) << r.motivo();
     EXPECT_EQ(r.estudo.grade.size(), 199u);
     EXPECT_EQ(r.estudo.Calculado, "N");  // a leading blank means not calculated
     EXPECT_EQ(r.estudo.LimitePearson, -1);
@@ -154,7 +157,7 @@ TEST_F(EstudoTeste, LenientReadingRules) {
     // Latin-1 e-acute (E9) becomes UTF-8 C3 A9 (numeros.py); " G" and " 90 " read as the design's
     // reader does, leading blanks skipped.
     r = Le_Estudo_Texto("Rolamentos \xE9\n 0 \nHs\n 0 \n 0 \n 1 \n5\n0\n0\n0\n0\nY\n G\n 90 \n N\nextra\n");
-    ASSERT_TRUE(r.ok()) << *r.erro;
+    ASSERT_TRUE(r.ok()) << r.motivo();
     EXPECT_EQ(r.estudo.TxtTitul, "Rolamentos \xC3\xA9");
     EXPECT_EQ(r.estudo.Metodo, "G");
     EXPECT_EQ(r.estudo.LimitePearson, 90);
@@ -165,16 +168,16 @@ TEST_F(EstudoTeste, SavingNeverDestroysAGoodFile) {
     Escreve(p, "good");  // any content that is not a study: it must stay as it is
     Estudo ruim = Bearings();
     ruim.TxtAmostra = "99999";  // cannot be written as a sample size
-    EXPECT_TRUE(Grava_Estudo(p.string(), ruim));
+    EXPECT_TRUE(Motivo(Grava_Estudo(p.string(), ruim)));
     EXPECT_EQ(Le(p), "good");
 
     fs::permissions(p, fs::perms::owner_read, fs::perm_options::replace);
-    EXPECT_TRUE(Grava_Estudo(p.string(), Bearings()));
+    EXPECT_TRUE(Motivo(Grava_Estudo(p.string(), Bearings())));
     EXPECT_EQ(Le(p), "good");
     fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
 
-    EXPECT_TRUE(Grava_Estudo((pasta_ / "no" / "such" / "c.orv").string(), Bearings()));
-    ASSERT_FALSE(Grava_Estudo(p.string(), Bearings()));
+    EXPECT_TRUE(Motivo(Grava_Estudo((pasta_ / "no" / "such" / "c.orv").string(), Bearings())));
+    ASSERT_FALSE(Motivo(Grava_Estudo(p.string(), Bearings())));
     EXPECT_EQ(Le(p), std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n");
     // No temporary files are left behind.
     int arquivos = 0;
@@ -185,7 +188,7 @@ TEST_F(EstudoTeste, SavingNeverDestroysAGoodFile) {
 TEST_F(EstudoTeste, LineBreaksInsideABoxDoNotShiftTheLines) {
     Estudo e = Bearings();
     e.TxtTitul = "two\nlines";
-    const LeituraEstudo r = Le_Estudo_Texto(Texto_Estudo(e).conteudo);
+    const LeituraEstudo r = Le_Estudo_Texto(Texto_Estudo(e)->conteudo);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.estudo.TxtTitul, "two lines");  // the program writes a line break as a blank
     EXPECT_EQ(r.estudo.grade.size(), 3u);

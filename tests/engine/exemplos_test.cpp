@@ -28,9 +28,9 @@ TEST_P(Exemplo, ReopensAsDescribed) {
     conteudo << f.rdbuf();
 
     const LeituraEstudo l = Le_Estudo(caminho);
-    ASSERT_TRUE(l.ok()) << *l.erro;
+    ASSERT_TRUE(l.ok()) << l.motivo();
     // The program's own writer is the reference for the format.
-    EXPECT_EQ(Texto_Estudo(l.estudo, '.').conteudo, conteudo.str());
+    EXPECT_EQ(Texto_Estudo(l.estudo, '.')->conteudo, conteudo.str());
 
     const teste::Reaberto r = teste::Reabre(l.estudo);
     ASSERT_TRUE(r.ok);
@@ -83,7 +83,7 @@ TEST(ExemploVerossimilhanca, LikelihoodFitIsRsEstimateRoundedToFloat) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);
         const LeituraEstudo l = Le_Estudo(std::string(ORVANTA_RAIZ "/") + c.arquivo);
-        ASSERT_TRUE(l.ok()) << *l.erro;
+        ASSERT_TRUE(l.ok()) << l.motivo();
         Estudo e = l.estudo;
         e.Calculado = "Y";
         e.Metodo = "E";

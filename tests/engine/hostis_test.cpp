@@ -77,12 +77,12 @@ TEST(EstudosHostis, EndInAResultOrAClearMessage) {
             EXPECT_FALSE(r.ok());
             continue;
         }
-        ASSERT_TRUE(r.ok()) << *r.erro;
+        ASSERT_TRUE(r.ok()) << r.motivo();
         Graficos g;
         AplicaOpcoesAoEstado(r.estudo, g);
         CaixasResultado caixas;
         teste::InteracaoRoteirizada ui;
-        const bool ok = Calcular(g, {r.estudo.grade, r.estudo.TxtAmostra, r.estudo.VidaMin}, false, caixas, ui);
+        const bool ok = Termina(Calcular(g, {r.estudo.grade, r.estudo.TxtAmostra, r.estudo.VidaMin}, false, caixas, ui), ui);
         if (c.esperado == Fim::Mensagem) {
             EXPECT_FALSE(ok);
             ASSERT_EQ(ui.mensagens.size(), 1u);

@@ -39,7 +39,7 @@ TEST(Testa_Periodos, ThreeRegimesFillTheThreeSlotsInOrder) {
     Graficos g = Dados(30, {{10, 0.6, 2000}, {20, 1.0, 900}, {30, 3.5, 900}}, 90);
     CaixasResultado c;
     teste::InteracaoRoteirizada ui;
-    ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+    ASSERT_TRUE(Termina(Calcula_Estatistica(g, c, ui), ui));
     // The design's period bounds 0.9 and 1.1 as floats; its texts of the result table, built
     // from the stored ends by the same formatting, so exact.
     EXPECT_LT(g.Beta[1], 0.9f);
@@ -67,7 +67,7 @@ TEST(Testa_Periodos, EarlyAndWearOutSplitIntoSlotsOneAndThree) {
     CaixasResultado c;
     c.LimpaTabela();
     teste::InteracaoRoteirizada ui;
-    ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+    ASSERT_TRUE(Termina(Calcula_Estatistica(g, c, ui), ui));
     EXPECT_GT(g.Beta[1], 0.0f);
     EXPECT_EQ(g.Beta[2], 0.0f);
     EXPECT_GT(g.Beta[3], 1.1f);

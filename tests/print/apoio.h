@@ -21,7 +21,6 @@ class InteracaoMuda : public Interacao {
 public:
     std::int16_t Pede_Pearson(const Graficos&) override { return -1; }
     std::int16_t Escolhe_Metodo(const Graficos&) override { return 0; }
-    void Mensagem_Erro(std::string_view) override {}
 };
 
 struct EstudoCalculado {
