@@ -17,7 +17,7 @@ QFont FonteArial(double pontos) { return FonteEquivalente("Arial", pontos, true)
 
 }  // namespace
 
-Metodo::Metodo(Graficos& g, QWidget* parent)
+Metodo::Metodo(const Graficos& g, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName(QStringLiteral("metodo"));
     setModal(true);
@@ -59,13 +59,18 @@ void Metodo::Ativa() {
                                                   : "Estimadores de máxima verossimilhança - E.M.V."));
 }
 
+MetodoEstimacao Metodo::Pergunta() {
+    exec();
+    return resposta_;
+}
+
 void Metodo::showEvent(QShowEvent* evento) {
     Ativa();
     QDialog::showEvent(evento);
 }
 
 void Metodo::CmdOk_Click() {
-    g_.RespostaDialogo = OpMetodo[0]->isChecked() ? 0 : 1;
+    resposta_ = OpMetodo[0]->isChecked() ? MetodoEstimacao::Grafico : MetodoEstimacao::Verossimilhanca;
     hide();
 }
 

@@ -60,10 +60,8 @@ void PoeTexto(QLineEdit* caixa, const QString& texto) {
 class InteracaoJanela : public Interacao {
 public:
     explicit InteracaoJanela(Orv6& janela) : janela_(janela) {}
-    std::int16_t Pede_Pearson(const Graficos&) override { return janela_.apresentador().Pede_Pearson(janela_.Estado()); }
-    std::int16_t Escolhe_Metodo(const Graficos&) override {
-        return janela_.apresentador().Escolhe_Metodo(janela_.Estado());
-    }
+    std::int16_t Pede_Pearson(float) override { return janela_.apresentador().Pede_Pearson(janela_.Estado()); }
+    MetodoEstimacao Escolhe_Metodo() override { return janela_.apresentador().Escolhe_Metodo(janela_.Estado()); }
     void Ocupado(bool ocupado) override { janela_.Ocupado(ocupado); }
 
 private:
@@ -157,15 +155,14 @@ void Orv6::MostraFalha(const Falha& falha) {
 }
 
 void Orv6::Carrega() {
-    g_.NumCopias = 1;
-    g_.CorFundo = CorSistemaFundoJanela;
-    g_.CorEixos = 0;
-    g_.CorCurva = 255;
-    g_.CorBarras = 65535;
-    g_.Calculado = "N";
-    g_.Metodo = "E";
-    g_.LimitePearson = -1;
-    g_.EscalasUsuario = "N";
+    g_.config.CorFundo = CorSistemaFundoJanela;
+    g_.config.CorEixos = 0;
+    g_.config.CorCurva = 255;
+    g_.config.CorBarras = 65535;
+    g_.opcoes.Calculado = SimNao::Nao;
+    g_.opcoes.Metodo = MetodoEstimacao::Verossimilhanca;
+    g_.opcoes.LimitePearson = -1;
+    g_.opcoes.EscalasUsuario = SimNao::Nao;
     setWindowTitle(Texto(TituloInicial));
 
     Grade->Formata_Tabela();
@@ -176,21 +173,21 @@ void Orv6::Carrega() {
 
     SelecionaIdioma(0);
     SelecionaGrafico(1);
-    g_.DirDados = PastaDoPrograma();
+    DirDados = PastaDoPrograma();
 }
 
 void Orv6::cmdCalc_Click() {
     const EntradaCalculo entrada = EntradaDaJanela();
     if (!ConfirmaLeitura(entrada)) return;
-    g_.Calculado = "N";
-    g_.EscalasUsuario = "N";
+    g_.opcoes.Calculado = SimNao::Nao;
+    g_.opcoes.EscalasUsuario = SimNao::Nao;
     Comando([&] { return CalculaEntrada(entrada, false); });
-    g_.Calculado = "Y";
+    g_.opcoes.Calculado = SimNao::Sim;
 }
 
-void Orv6::Calcular(const QString& manterEscalas) {
+void Orv6::Calcular(bool manterEscalas) {
     const EntradaCalculo entrada = EntradaDaJanela();
-    if (ConfirmaLeitura(entrada)) Comando([&] { return CalculaEntrada(entrada, manterEscalas == QLatin1String("Y")); });
+    if (ConfirmaLeitura(entrada)) Comando([&] { return CalculaEntrada(entrada, manterEscalas); });
 }
 
 EntradaCalculo Orv6::EntradaDaJanela() const {
@@ -248,18 +245,14 @@ void Orv6::AvisaLinhasDeFora(int linhas) {
 
 void Orv6::Atualiza() {
     PonteiroOcupado ocupado(*this);
-    g_.TempoGarantia = Converte_Numero(TxtGarantia->text().toStdString());
-    g_.TempoVida = Converte_Numero(TxtVida->text().toStdString());
+    g_.opcoes.TempoGarantia = Converte_Numero(TxtGarantia->text().toStdString());
+    g_.opcoes.TempoVida = Converte_Numero(TxtVida->text().toStdString());
     PicGraf->DefineAutoRedraw(true);
     PicGraf->Cls();
-    g_.X0 = RetanguloUmGrafico.X0;
-    g_.Y0 = RetanguloUmGrafico.Y0;
-    g_.X1 = RetanguloUmGrafico.X1;
-    g_.Y1 = RetanguloUmGrafico.Y1;
     // A chart that fails leaves the surface as far as it got; the survival rows still follow.
     if (desenho_) {
         try {
-            desenho_(*PicGraf, cmbGraphics->currentIndex());
+            desenho_(*PicGraf, cmbGraphics->currentIndex(), RetanguloUmGrafico);
         } catch (const std::exception& e) {
             qWarning().noquote() << "Orvanta: the chart stopped:" << e.what();
         }
@@ -267,7 +260,8 @@ void Orv6::Atualiza() {
     PicGraf->update();
     CaixasResultado caixas = CaixasAtuais();
     try {
-        Atualiza_Sobrevivencia(g_, TxtGarantia->text().toStdString(), TxtVida->text().toStdString(), caixas);
+        Atualiza_Sobrevivencia(g_.dados, g_.resultados, g_.opcoes, TxtGarantia->text().toStdString(),
+                               TxtVida->text().toStdString(), caixas);
     } catch (const std::exception& e) {
         qWarning().noquote() << "Orvanta: the survival rows stopped:" << e.what();
     }
@@ -415,7 +409,7 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std
     caminhoConfiguracoes_ = caminhoConfiguracoes;
     const Resultado<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes);
     if (c) {
-        g_.DirDados = c->DirDados;
+        DirDados = c->DirDados;
         SelecionaIdioma(c->idioma);
         SelecionaGrafico(c->grafico);
     } else {
@@ -423,7 +417,7 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std
                                     "); writing the defaults";
         SelecionaIdioma(0);
         SelecionaGrafico(1);
-        g_.DirDados = PastaDoPrograma();
+        DirDados = PastaDoPrograma();
         Salva_Configuracoes();
     }
 
@@ -441,7 +435,7 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std
 void Orv6::Salva_Configuracoes() {
     if (caminhoConfiguracoes_.empty()) return;
     const Resultado<void> gravadas = Grava_Configuracoes(
-        caminhoConfiguracoes_, Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), g_.DirDados});
+        caminhoConfiguracoes_, Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), DirDados});
     if (!gravadas) qWarning().noquote() << "Orvanta: settings not written:" << QString::fromStdString(gravadas.motivo());
 }
 
@@ -470,7 +464,7 @@ void Orv6::Novo() {
     TxtUnidade->setText(QStringLiteral("Hs"));
     Grade->Limpa();
     setWindowTitle(TituloPrograma);
-    g_.ArquivoAtual.clear();
+    ArquivoAtual.clear();
     arquivoNaoLido_ = false;
     PicGraf->Cls();
     Graf->setEnabled(false);
@@ -480,13 +474,13 @@ void Orv6::Novo() {
 
 void Orv6::Abre() {
     const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaAbrir(FiltroEstudos, QString::fromStdString(g_.DirDados));
+        apresentador_->ArquivoParaAbrir(FiltroEstudos, QString::fromStdString(DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
     const QFileInfo info(*escolhido);
-    g_.ArquivoAtual = QFile::encodeName(info.absoluteFilePath()).toStdString();
+    ArquivoAtual = QFile::encodeName(info.absoluteFilePath()).toStdString();
     QString pasta = info.absolutePath();
     if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-    g_.DirDados = QFile::encodeName(pasta).toStdString();
+    DirDados = QFile::encodeName(pasta).toStdString();
     Abre_Arquivo(info.absoluteFilePath());
 }
 
@@ -525,7 +519,7 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
         Graf->setEnabled(false);
         // The caption and ArquivoAtual keep the path, but Save will not write over a file that
         // was not a study it could read (it may be another program's, or over the size limit).
-        g_.ArquivoAtual = caminho;
+        ArquivoAtual = caminho;
         arquivoNaoLido_ = true;
         qWarning().noquote() << "Orvanta: cannot read the study" << nome << "-" << NomeExibido(leitura.motivo());
         return leitura.falha();
@@ -537,35 +531,35 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
         Grade->DefineTextMatrix(linha, 1, QString::fromStdString(l.rotulo));
         ++linha;
     }
-    g_.ArquivoAtual = caminho;
+    ArquivoAtual = caminho;
     arquivoNaoLido_ = false;
 
-    if (g_.Calculado != "Y") return {};
+    if (g_.opcoes.Calculado != SimNao::Sim) return {};
     const EntradaCalculo entrada = EntradaDaJanela();
     if (!ConfirmaLeitura(entrada)) return {};
-    return CalculaEntrada(entrada, g_.EscalasUsuario == "Y");
+    return CalculaEntrada(entrada, g_.opcoes.EscalasUsuario == SimNao::Sim);
 }
 
 void Orv6::Salva() {
-    if (g_.ArquivoAtual.empty() || arquivoNaoLido_) {
+    if (ArquivoAtual.empty() || arquivoNaoLido_) {
         SalvaComo();
         return;
     }
-    Comando([this] { return GravaArquivo(g_.ArquivoAtual); });
+    Comando([this] { return GravaArquivo(ArquivoAtual); });
 }
 
 void Orv6::SalvaComo() {
-    const QString atual = NomeExibido(g_.ArquivoAtual);
+    const QString atual = NomeExibido(ArquivoAtual);
     const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaGravar(FiltroEstudos, atual, ExtensaoEstudo, NomeExibido(g_.DirDados));
+        apresentador_->ArquivoParaGravar(FiltroEstudos, atual, ExtensaoEstudo, NomeExibido(DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
     // The name proposed and taken as it was keeps its bytes, which its text may not carry. The
     // study takes the new name only once it is written there; after a failure it is still the
     // study of its old file.
-    const std::string destino = *escolhido == atual ? g_.ArquivoAtual : QFile::encodeName(*escolhido).toStdString();
+    const std::string destino = *escolhido == atual ? ArquivoAtual : QFile::encodeName(*escolhido).toStdString();
     Comando([&]() -> Resultado<void> {
         if (Resultado<void> gravado = GravaArquivo(destino); !gravado) return gravado;
-        g_.ArquivoAtual = destino;
+        ArquivoAtual = destino;
         arquivoNaoLido_ = false;
         setWindowTitle(PrefixoTituloArquivo + *escolhido);
         return {};
@@ -581,14 +575,14 @@ Estudo Orv6::EstudoDaJanela() const {
     e.TxtVida = TxtVida->text().toStdString();
     e.TxtAmostra = TxtAmostra->text().toStdString();
     e.grade = Grade->LinhasDados();
-    CopiaOpcoesDoEstado(g_, e);
+    CopiaOpcoesDoEstado(g_.opcoes, g_.config, e);
     return e;
 }
 
 Resultado<void> Orv6::GravaArquivo(const std::string& caminho) {
     const Resultado<std::int16_t> gravado = Grava_Estudo(caminho, EstudoDaJanela());
     if (!gravado) return gravado.falha();
-    g_.TamAmostra = *gravado;
+    g_.dados.TamAmostra = *gravado;
     return {};
 }
 
@@ -606,11 +600,11 @@ DadosRelatorio Orv6::DadosImpressao() const {
 }
 
 void Orv6::Imprime() {
-    apresentador_->Imprime(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(g_.DirDados));
+    apresentador_->Imprime(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(DirDados));
 }
 
 void Orv6::VisualizaImpressao() {
-    apresentador_->VisualizaImpressao(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(g_.DirDados));
+    apresentador_->VisualizaImpressao(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(DirDados));
 }
 
 void Orv6::Sobre() { apresentador_->Sobre(); }
@@ -618,26 +612,20 @@ void Orv6::Sobre() { apresentador_->Sobre(); }
 // ---- Views and the chart area ----
 
 // One chart with the chart procedures, on the surface's image, with its font and text colour.
-void Orv6::DesenhaGraficoTela(AreaGrafico& area, int indice) {
+void Orv6::DesenhaGraficoTela(AreaGrafico& area, int indice, const Retangulo& r) {
     area.GaranteImagem();
     QPainter pintor(&area.Imagem());
     SuperficiePintor superficie(pintor, 1440.0 * PixelsPorTwip(), FonteEquivalente("MS Sans Serif", 8.25, true),
                                 area.CorTexto());
     // A chart that fails stops where it is; the command goes on quietly.
-    if (const auto falha = Desenha_Grafico(superficie, g_, indice, Retangulo{g_.X0, g_.Y0, g_.X1, g_.Y1},
-                                           TxtUnidade->text().toStdString()))
+    if (const auto falha = Desenha_Grafico(superficie, g_, indice, r, TxtUnidade->text().toStdString()))
         qWarning().noquote() << "Orvanta: chart" << indice << "stopped:" << QString::fromStdString(falha->mensagem);
 }
 
 void Orv6::DesenhaQuatroGraficos() {
     for (int indice : OrdemQuatroGraficos) {
-        const Retangulo& r = RetangulosQuatroGraficos[indice];
-        g_.X0 = r.X0;
-        g_.Y0 = r.Y0;
-        g_.X1 = r.X1;
-        g_.Y1 = r.Y1;
         // A chart that fails does not stop the others.
-        if (desenho_) Comando([this, indice] { desenho_(*PicGraf, indice); });
+        if (desenho_) Comando([this, indice] { desenho_(*PicGraf, indice, RetangulosQuatroGraficos[indice]); });
     }
     PicGraf->update();
 }
@@ -663,10 +651,15 @@ void Orv6::QuatroGraficos() {
 
 void Orv6::MostraOpcoes() {
     if (!CalculoDisponivel()) return;
-    apresentador_->Opcoes(g_);  // a cancelled dialog also leads to the redraw
+    // OK sets the chart settings and keeps them through recalculation; a cancelled dialog also
+    // leads to the redraw.
+    if (const std::optional<ConfiguracaoGraficos> escolhidas = apresentador_->Opcoes(g_)) {
+        g_.config = *escolhidas;
+        g_.opcoes.EscalasUsuario = SimNao::Sim;
+    }
     PonteiroOcupado ocupado(*this);
-    PicGraf->DefineCorFundo(CorQt(CorInteira(g_.CorFundo)));
-    PicGraf->DefineCorTexto(CorQt(CorInteira(g_.CorEixos)));
+    PicGraf->DefineCorFundo(CorQt(CorInteira(g_.config.CorFundo)));
+    PicGraf->DefineCorTexto(CorQt(CorInteira(g_.config.CorEixos)));
     if (!VistaQuatroGraficos()) {
         Atualiza();
     } else {

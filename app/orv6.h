@@ -16,6 +16,7 @@
 #include "analise.h"
 #include "estudo.h"
 #include "fluxo.h"
+#include "geometria.h"
 #include "apresentador.h"
 #include "areagrafico.h"
 #include "grade.h"
@@ -47,10 +48,10 @@ public:
     void DefineApresentador(std::unique_ptr<Apresentador> apresentador);
 
     // Draws chart `indiceGrafico` (0 survivor curve, 1 Weibull paper, 2 histogram, 3 hazard
-    // function) into the surface's image, in the rectangle X0, Y0, X1, Y1 of the analysis state
-    // (twips). Refresh and the four-chart view call it after clearing the surface. The window
-    // starts with the chart procedures; tests put a recorder in their place.
-    using DesenhoGrafico = std::function<void(AreaGrafico& superficie, int indiceGrafico)>;
+    // function) into the surface's image, in the chart rectangle (twips). Refresh and the
+    // four-chart view call it after clearing the surface. The window starts with the chart
+    // procedures; tests put a recorder in their place.
+    using DesenhoGrafico = std::function<void(AreaGrafico& superficie, int indiceGrafico, const Retangulo& retangulo)>;
     void DefineDesenhoGrafico(DesenhoGrafico desenho) { desenho_ = std::move(desenho); }
 
     // A calculation is available exactly while Refresh is enabled.
@@ -76,6 +77,11 @@ public:
     QAction* BotaoPosicao(int posicao) const;
     QAction* Botao(const QString& chave) const;
     QAction* EntradaCopia(const QString& chave) const;  // "CopyGraf", "CopyTab"
+
+    // The window's running values: the current study file (empty: none; the bytes of its path)
+    // and the folder the Open dialog starts in.
+    std::string ArquivoAtual;
+    std::string DirDados;
 
     // Controls.
     QToolBar* BFerr;
@@ -114,9 +120,10 @@ public slots:
 
     // Calc: nothing changes when the user cancels at the rows it would not read as typed.
     void cmdCalc_Click();
-    // Reads the grid and the boxes, checks, analyses; "Y" keeps the chart scales. Asks first when
-    // rows would be skipped or read only in part. A failed or refused run leaves no analysis.
-    void Calcular(const QString& manterEscalas);
+    // Reads the grid and the boxes, checks, analyses, keeping the chart scales when told. Asks
+    // first when rows would be skipped or read only in part. A failed or refused run leaves no
+    // analysis.
+    void Calcular(bool manterEscalas);
     void Graf_Click() { Atualiza(); }
     // Refresh: the selected chart and the two survival rows.
     void Atualiza();
@@ -187,7 +194,7 @@ private:
     void AtualizaDetalhes();
     void EsqueceCalculo();
     void DesenhaQuatroGraficos();
-    void DesenhaGraficoTela(AreaGrafico& area, int indice);
+    void DesenhaGraficoTela(AreaGrafico& area, int indice, const Retangulo& r);
     // The window's command runner: the failure a command returns becomes its message here (the
     // design's box for its kind), and anything the command did not foresee ends it quietly, logged.
     template <class F>

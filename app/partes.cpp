@@ -30,7 +30,7 @@ QLabel* Rotulo(QWidget* pai, const char* nome, int x, int y, int w, int h, const
 
 }  // namespace
 
-Partes::Partes(Graficos& g, Apresentador& apresentador, QWidget* parent)
+Partes::Partes(const Graficos& g, Apresentador& apresentador, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g),
       apresentador_(apresentador) {
     setObjectName(QStringLiteral("partes"));
@@ -85,7 +85,7 @@ Partes::Partes(Graficos& g, Apresentador& apresentador, QWidget* parent)
 }
 
 void Partes::Ativa() {
-    Label6->setText(QString::fromStdString(TextoSingle(g_.PearsonAtual)));
+    Label6->setText(QString::fromStdString(TextoSingle(g_.resultados.PearsonAtual)));
     const bool ingles = g_.Idioma == "I";
     auto texto = [ingles](const char* en, const char* pt) { return QString::fromUtf8(ingles ? en : pt); };
     Label5->setText(texto("Actual Pearson Coefficient:", "Coeficiente de Pearson atual:"));
@@ -131,6 +131,11 @@ void Partes::SublinhaMaiorQue(bool ingles) {
     Line2->Define(x0, yl, x1, yl);
 }
 
+std::int16_t Partes::Pergunta() {
+    exec();
+    return resposta_;
+}
+
 void Partes::showEvent(QShowEvent* evento) {
     Ativa();
     QDialog::showEvent(evento);
@@ -142,15 +147,15 @@ void Partes::BtnOk_Click() {
     if (Check1->isChecked()) {
         const double lido = Val(CoeficientePearson->text().toStdString());
         const auto v = ArredondaInteiro(lido);
-        g_.RespostaDialogo = v ? *v : static_cast<std::int16_t>(lido < 0 ? -32768 : 32767);
-        if (g_.RespostaDialogo < 0 || g_.RespostaDialogo > 100) {
+        resposta_ = v ? *v : static_cast<std::int16_t>(lido < 0 ? -32768 : 32767);
+        if (resposta_ < 0 || resposta_ > 100) {
             apresentador_.beep();
             apresentador_.mensagem(QMessageBox::Critical, QStringLiteral("ERRO"),
                                    QString::fromUtf8("Coeficiente de Pearson deve estar entre 0% e 100%\n\r"
                                                      "( Pearson Coefficient must between 0% and 100% )"));
         }
     } else {
-        g_.RespostaDialogo = -1;
+        resposta_ = -1;
     }
     hide();
 }

@@ -20,7 +20,7 @@
 namespace orv {
 namespace {
 
-std::vector<FalhaGrafico> Desenha(Superficie& s, Graficos& g, int indice, const std::string& unidade,
+std::vector<FalhaGrafico> Desenha(Superficie& s, const Graficos& g, int indice, const std::string& unidade,
                                   const PerfilDispositivo& perfil) {
     if (indice == TodosOsGraficos) return Desenha_Quatro_Graficos(s, g, unidade, perfil);
     std::vector<FalhaGrafico> falhas;
@@ -93,7 +93,7 @@ void DescrevePdf(QPdfWriter& pdf, const std::string& TxtTitul) {
     pdf.setCreator(QString::fromLatin1(CriadorPdf));
 }
 
-ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
+ResultadoExportacao Grava_Grafico(const Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
                                   int larguraPx, const std::string& TxtTitul) {
     ResultadoExportacao res;
     const bool quatro = indice == TodosOsGraficos;
@@ -108,8 +108,8 @@ ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& Tx
         }
         // The resolution that makes the chart area larguraPx wide; fonts scale with it.
         SuperficieImagem tela(larguraTw, alturaTw, larguraPx * 1440.0 / larguraTw);
-        tela.SetBackColor(CorQt(CorInteira(g.CorFundo)));
-        tela.SetForeColor(CorQt(CorInteira(g.CorEixos)));
+        tela.SetBackColor(CorQt(CorInteira(g.config.CorFundo)));
+        tela.SetForeColor(CorQt(CorInteira(g.config.CorEixos)));
         tela.Cls();
         res.falhas = Desenha(tela, g, indice, TxtUnidade, PerfilTela);
         SaidaSegura saida(caminho);

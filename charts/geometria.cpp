@@ -93,6 +93,30 @@ double TransicaoTaxas(double beta1, double eta1, double beta2, double eta2) {
     return t;
 }
 
+std::array<double, MaxPeriodos + 1> Transicoes_Taxas(const ResultadosAjuste& r) {
+    std::array<double, MaxPeriodos + 1> t{};
+    Fronteiras_Periodos(
+        r,
+        [&r](int a, int b) {
+            const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+            return TransicaoTaxas(r.Beta[i], r.Eta[i], r.Beta[j], r.Eta[j]);
+        },
+        [&t](int k, double tempo) { t[static_cast<std::size_t>(k)] = tempo; });
+    return t;
+}
+
+std::array<float, MaxPeriodos + 1> Tempos_Transicao(const ResultadosAjuste& r) {
+    std::array<float, MaxPeriodos + 1> t{};
+    Fronteiras_Periodos(
+        r,
+        [&r](int a, int b) {
+            const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+            return TransicaoTaxas(r.Beta[i], r.Eta[i], r.Beta[j], r.Eta[j]);
+        },
+        [&t](int k, double tempo) { t[static_cast<std::size_t>(k)] = static_cast<float>(tempo); });
+    return t;
+}
+
 EscalaTaxa NormalizaTaxa(double H) {
     if (!(H > 0) || !std::isfinite(H))
         throw ErroGrafico(CausaErroGrafico::AlturaTaxaNula,

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "graficos.h"
+
 namespace orv {
 
 // Left, top, right and bottom edges of a chart's frame, twips, y downwards.
@@ -122,6 +124,13 @@ int PassoRotulosClasse(int HistClasses);
 // needs it: throws FormasIguais when the shape parameters are equal, ValorNaoFinito when the
 // crossing has no value.
 double TransicaoTaxas(double beta1, double eta1, double beta2, double eta2);
+
+// The boundaries between the periods' curves, where neighbouring hazard rates are equal: entry k
+// between period k and the next present one, 0 where there is none (entry 0 always). The charts
+// work them out from the fits each time they draw; the hazard chart takes them rounded to float.
+// Throws as TransicaoTaxas does.
+std::array<double, MaxPeriodos + 1> Transicoes_Taxas(const ResultadosAjuste& r);
+std::array<float, MaxPeriodos + 1> Tempos_Transicao(const ResultadosAjuste& r);
 
 struct EscalaTaxa {
     double M = 0;  // mantissa, 1..10

@@ -25,7 +25,7 @@ namespace {
 
 struct Opcoes {
     std::vector<std::string> estudos;
-    std::optional<std::string> metodo;
+    std::optional<MetodoEstimacao> metodo;
     std::optional<std::int16_t> limite;
     std::optional<std::string> garantia, vida;
     bool json = false;
@@ -66,8 +66,8 @@ std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro)
     o.json = p.isSet(json);
     if (p.isSet(metodo)) {
         const std::string v = Valor(p, metodo.names().constFirst());
-        if (v == "mle") o.metodo = "E";
-        else if (v == "regression") o.metodo = "G";
+        if (v == "mle") o.metodo = MetodoEstimacao::Verossimilhanca;
+        else if (v == "regression") o.metodo = MetodoEstimacao::Grafico;
         else erro = "--method takes mle or regression";
     }
     if (p.isSet(limite)) {
@@ -173,46 +173,46 @@ void JsonDetalhes(EscritorJson& j, const DetalhesAnalise& d) {
 // The study's results as the members of an open JSON object.
 void Json(EscritorJson& j, const Graficos& g, const CaixasResultado& c, bool split, const Sobrevivencias& s,
           const std::optional<DetalhesAnalise>& detalhes) {
-    j.Chave("sample_size").Inteiro(g.TamAmostra);
-    j.Chave("rows").Inteiro(g.NumDados);
-    j.Chave("failures").Inteiro(g.NumFalhas);
-    j.Chave("minimum_life").Numero(g.VidaMinima);
-    j.Chave("method").Texto(g.Metodo.str());
-    j.Chave("threshold").Inteiro(g.LimitePearson);
+    j.Chave("sample_size").Inteiro(g.dados.TamAmostra);
+    j.Chave("rows").Inteiro(g.dados.NumDados());
+    j.Chave("failures").Inteiro(g.dados.NumFalhas());
+    j.Chave("minimum_life").Numero(g.dados.VidaMinima);
+    j.Chave("method").Texto(Letra(g.opcoes.Metodo));
+    j.Chave("threshold").Inteiro(g.opcoes.LimitePearson);
     j.Chave("split").Logico(split);
     j.Chave("periods").AbreLista();
     for (int k = 1; k <= 3; ++k) {
-        if (!(g.Beta[k] > 0)) continue;
+        if (!(g.resultados.Beta[k] > 0)) continue;
         j.AbreObjeto();
         j.Chave("period").Inteiro(k);
-        j.Chave("beta").Numero(g.Beta[k]);
-        j.Chave("eta").Numero(g.Eta[k]);
-        j.Chave("characteristic_life").Numero(g.VidaMinima + g.Eta[k]);
-        j.Chave("pearson").Numero(g.Pearson[k]);
-        j.Chave("end").Numero(g.FimPeriodo[k]);
+        j.Chave("beta").Numero(g.resultados.Beta[k]);
+        j.Chave("eta").Numero(g.resultados.Eta[k]);
+        j.Chave("characteristic_life").Numero(g.dados.VidaMinima + g.resultados.Eta[k]);
+        j.Chave("pearson").Numero(g.resultados.Pearson[k]);
+        j.Chave("end").Numero(g.resultados.FimPeriodo[k]);
         j.FechaObjeto();
     }
     j.FechaLista();
     auto lista = [&](const char* chave, const auto& arr) {
         j.Chave(chave).AbreLista();
-        for (int i = 1; i <= g.NumFalhas; ++i) j.Numero(arr[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= g.dados.NumFalhas(); ++i) j.Numero(arr[static_cast<std::size_t>(i)]);
         j.FechaLista();
     };
-    lista("failure_times", g.Tempos);
-    lista("median_ranks", g.PostoMediano);
+    lista("failure_times", g.dados.Tempos);
+    lista("median_ranks", g.dados.PostoMediano);
     j.Chave("scales").AbreObjeto();
-    j.Chave("WeibullIni").Numero(g.WeibullIni);
-    j.Chave("WeibullFim").Numero(g.WeibullFim);
-    j.Chave("HistMin").Numero(g.HistMin);
-    j.Chave("HistMax").Numero(g.HistMax);
-    j.Chave("HistClasses").Inteiro(g.HistClasses);
-    j.Chave("EscalaFim").Numero(g.EscalaFim);
-    j.Chave("MostraIC").Texto(g.MostraIC.str());
+    j.Chave("WeibullIni").Numero(g.config.WeibullIni);
+    j.Chave("WeibullFim").Numero(g.config.WeibullFim);
+    j.Chave("HistMin").Numero(g.config.HistMin);
+    j.Chave("HistMax").Numero(g.config.HistMax);
+    j.Chave("HistClasses").Inteiro(g.config.HistClasses);
+    j.Chave("EscalaFim").Numero(g.config.EscalaFim);
+    j.Chave("MostraIC").Texto(Letra(g.config.MostraIC));
     j.FechaObjeto();
     j.Chave("warranty");
-    JsonLinha(j, g.TempoGarantia, s.garantia);
+    JsonLinha(j, g.opcoes.TempoGarantia, s.garantia);
     j.Chave("specified_life");
-    JsonLinha(j, g.TempoVida, s.vida);
+    JsonLinha(j, g.opcoes.TempoVida, s.vida);
     j.Chave("table").AbreObjeto();
     const std::pair<const char*, const std::string*> caixas[] = {
         {"B1", &c.B[1]},     {"B2", &c.B[2]},       {"B3", &c.B[3]},     {"VC1", &c.VC[1]},
@@ -240,8 +240,8 @@ std::string TextoTabela(const Estudo& e, const Graficos& g, const CaixasResultad
     const LegendasResultado& L = LegendasIngles;
     std::string o;
     o += Coluna(L.Titulo, 16) + e.TxtTitul + "\n";
-    o += Coluna(L.Amostra, 16) + std::to_string(g.TamAmostra) + "\n";
-    o += Coluna(L.VidaMin, 16) + TextoSingle(g.VidaMinima) + "\n";
+    o += Coluna(L.Amostra, 16) + std::to_string(g.dados.TamAmostra) + "\n";
+    o += Coluna(L.VidaMin, 16) + TextoSingle(g.dados.VidaMinima) + "\n";
     o += Coluna(L.Unidade, 16) + e.TxtUnidade + "\n\n";
     o += Coluna("", 26) + Coluna(L.Infancia, 16) + Coluna(L.Util, 16) + L.Velhice + "\n";
     const std::pair<const char*, const std::array<std::string, 4>*> linhas[] = {
@@ -270,9 +270,9 @@ orv::Resultado<void> AnalisaEstudo(const Opcoes& opcoes, const std::string& estu
     const Estudo& e = rec.estudo;
     Graficos& g = rec.g;
     CaixasResultado& caixas = rec.caixas;
-    const bool split = g.FimPeriodo[1] > 0 || g.FimPeriodo[2] > 0 ||
-                       (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0) > 1;
-    const Sobrevivencias s = Atualiza_Sobrevivencia(g, opcoes.garantia.value_or(e.TxtGarantia),
+    const ResultadosAjuste& res = g.resultados;
+    const bool split = res.FimPeriodo[1] > 0 || res.FimPeriodo[2] > 0 || (res.Beta[1] > 0) + (res.Beta[2] > 0) + (res.Beta[3] > 0) > 1;
+    const Sobrevivencias s = Atualiza_Sobrevivencia(g.dados, g.resultados, g.opcoes, opcoes.garantia.value_or(e.TxtGarantia),
                                                     opcoes.vida.value_or(e.TxtVida), caixas, opcoes.tabela);
     std::optional<DetalhesAnalise> detalhes;
     if (opcoes.detalhes.pedidos) detalhes = DetalhesDoEstudo(rec, opcoes.detalhes.confianca);

@@ -70,7 +70,7 @@ int Grafico(const QStringList& argumentos) {
     }
     EstudoRecalculado& rec = *recalculado;
     // The markers follow the study's warranty and specified-life times, as after a Refresh.
-    Atualiza_Sobrevivencia(rec.g, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
+    Atualiza_Sobrevivencia(rec.g.dados, rec.g.resultados, rec.g.opcoes, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
 
     const ResultadoExportacao r = Grava_Grafico(rec.g, o.indice, rec.estudo.TxtUnidade, o.saida, o.largura, rec.estudo.TxtTitul);
     if (r.erro) {

@@ -13,8 +13,8 @@ namespace {
 // Recalculation never asks: the options come from the study or the command line.
 class InteracaoSilenciosa : public Interacao {
 public:
-    std::int16_t Pede_Pearson(const Graficos&) override { return -1; }
-    std::int16_t Escolhe_Metodo(const Graficos&) override { return 1; }
+    std::int16_t Pede_Pearson(float) override { return -1; }
+    MetodoEstimacao Escolhe_Metodo() override { return MetodoEstimacao::Verossimilhanca; }
 };
 
 // Standard input read as a study file is: at most TamanhoMaximoEstudo bytes.
@@ -54,7 +54,7 @@ std::string LinhasFalha(const Falha& falha) {
 
 int SaidaFalha(const Falha& falha) { return TipoDeFalha(falha.codigo) == TipoFalha::Entrada ? DadosRecusados : ErroUso; }
 
-Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<std::string>& metodo,
+Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<MetodoEstimacao>& metodo,
                                              const std::optional<std::int16_t>& limite) {
     const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);
     if (!leitura.ok()) return leitura.falha();
@@ -64,10 +64,10 @@ Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const s
     Graficos& g = r.g;
 
     AplicaLeituraAoEstado(leitura, g);
-    const bool manterEscalas = e.Calculado == "Y" && e.EscalasUsuario == "Y";
-    g.Calculado = "Y";
-    if (metodo) g.Metodo = *metodo;
-    if (limite) g.LimitePearson = *limite;
+    const bool manterEscalas = e.Calculado == SimNao::Sim && e.EscalasUsuario == SimNao::Sim;
+    g.opcoes.Calculado = SimNao::Sim;
+    if (metodo) g.opcoes.Metodo = *metodo;
+    if (limite) g.opcoes.LimitePearson = *limite;
 
     EntradaCalculo entrada{e.grade, e.TxtAmostra, e.VidaMin};
     // No one to ask here: the rows the window would ask about are told, and the run goes on

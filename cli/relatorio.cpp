@@ -69,7 +69,7 @@ int Relatorio(const QStringList& argumentos) {
     }
     EstudoRecalculado& rec = *recalculado;
     // The survival rows and markers of a Refresh, as the window has them before printing.
-    Atualiza_Sobrevivencia(rec.g, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
+    Atualiza_Sobrevivencia(rec.g.dados, rec.g.resultados, rec.g.opcoes, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
 
     DadosRelatorio d = DadosDoRelatorio(rec.estudo, rec.caixas, o.idioma);
     if (o.detalhes.pedidos)

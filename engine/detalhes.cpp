@@ -28,27 +28,25 @@ bool ConfiancaValida(double c) { return c > 0.0 && c < 1.0; }
 // ---------------------------------------------------------------------------------------------
 // Regressions
 
-Resultado<AjusteRegressao> RegressaoYX(const Graficos& g) {
-    if (g.NumFalhas < 2) return Sem(CodigoFalha::PoucasFalhas);
-    if (g.NumFalhas > MaxDados) return Sem(CodigoFalha::SemCalculo);
-    Graficos copia = g;  // the fit writes the record's latest fit
-    if (!Regressao_Weibull(copia, 1, copia.NumFalhas)) return Sem(CodigoFalha::TemposSemReta);
-    return AjusteRegressao{copia.BetaAtual, static_cast<double>(g.VidaMinima) + copia.EtaAtual, copia.PearsonAtual};
+Resultado<AjusteRegressao> RegressaoYX(const ConjuntoDados& dados) {
+    if (dados.NumFalhas() < 2) return Sem(CodigoFalha::PoucasFalhas);
+    ResultadosAjuste copia;  // the fit writes a latest fit of its own
+    if (!Regressao_Weibull(dados, 1, dados.NumFalhas(), copia)) return Sem(CodigoFalha::TemposSemReta);
+    return AjusteRegressao{copia.BetaAtual, static_cast<double>(dados.VidaMinima) + copia.EtaAtual, copia.PearsonAtual};
 }
 
 // X = ln(t - minimum life) regressed on Y = ln ln 1/(1 - median rank); beta = 1 / slope and the
 // line's X at Y = 0 is ln eta. Centred sums, so clustered large times keep their digits.
-Resultado<AjusteRegressao> RegressaoXY(const Graficos& g) {
-    const int r = g.NumFalhas;
+Resultado<AjusteRegressao> RegressaoXY(const ConjuntoDados& dados) {
+    const int r = dados.NumFalhas();
     if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
-    if (r > MaxDados) return Sem(CodigoFalha::SemCalculo);
-    const double gama = g.VidaMinima;
+    const double gama = dados.VidaMinima;
     std::vector<double> X(static_cast<std::size_t>(r)), Y(static_cast<std::size_t>(r));
     double mx = 0.0, my = 0.0;
     for (int i = 1; i <= r; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        X[k] = std::log(static_cast<double>(Acima_Vida_Minima(g.Tempos[i], g.VidaMinima)));
-        Y[k] = CoordenadaY(g, i);
+        X[k] = std::log(static_cast<double>(Acima_Vida_Minima(dados.Tempos[k + 1], dados.VidaMinima)));
+        Y[k] = CoordenadaY(dados, i);
         mx += X[k];
         my += Y[k];
     }
@@ -95,18 +93,18 @@ std::vector<VidaB> VidasBRegressao(const AjusteRegressao& a, double gama, const 
     return vidas;
 }
 
-Resultado<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vector<PontoDado>& pontos, double confianca,
+Resultado<AjusteVerossimilhanca> Verossimilhanca(const ConjuntoDados& dados, const std::vector<PontoDado>& pontos, double confianca,
                                               const std::vector<double>& percentuais) {
-    const double gama = g.VidaMinima;
+    const double gama = dados.VidaMinima;
     int r = 0;
     for (const PontoDado& p : pontos) {
-        const float x = Acima_Vida_Minima(p.tempo, g.VidaMinima);
+        const float x = Acima_Vida_Minima(p.tempo, dados.VidaMinima);
         if (!(std::isfinite(x) && x > 0)) return Sem(CodigoFalha::TempoAbaixoVidaMinima);
         if (!p.suspensao) ++r;
     }
     if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
 
-    const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(pontos, g.TamAmostra, g.VidaMinima);
+    const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(pontos, dados.TamAmostra, dados.VidaMinima);
     if (!v.aceito) return Sem(CodigoFalha::VerossimilhancaFora);
     const AjusteWeibull& f = v.ajuste;
 
@@ -215,11 +213,10 @@ double PearsonCom(const std::vector<double>& t, const std::vector<double>& yCent
 // v = -ln(1 - gama/T): gama = 0 at v = 0 and the resolution stays relative to T - gama as gama
 // nears the smallest listed time T (Calc refuses a minimum life at or above any listed time, not
 // only the failures). It ends at the largest float below T; ties keep the smaller minimum life.
-Resultado<MelhorVidaMinima> MelhorVida(const Graficos& g, const std::vector<PontoDado>& pontos) {
-    const int r = g.NumFalhas;
+Resultado<MelhorVidaMinima> MelhorVida(const ConjuntoDados& dados, const std::vector<PontoDado>& pontos) {
+    const int r = dados.NumFalhas();
     if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
-    if (r > MaxDados) return Sem(CodigoFalha::SemCalculo);
-    float menor = g.Tempos[1];
+    float menor = dados.Tempos[1];
     for (const PontoDado& p : pontos) menor = std::min(menor, p.tempo);
     if (!(menor > 0)) return Sem(CodigoFalha::TempoListadoNaoPositivo);
     const double T = menor;
@@ -228,8 +225,8 @@ Resultado<MelhorVidaMinima> MelhorVida(const Graficos& g, const std::vector<Pont
     std::vector<double> t(static_cast<std::size_t>(r)), y(static_cast<std::size_t>(r)), x(static_cast<std::size_t>(r));
     double my = 0.0;
     for (int i = 1; i <= r; ++i) {
-        t[static_cast<std::size_t>(i - 1)] = g.Tempos[i];
-        y[static_cast<std::size_t>(i - 1)] = CoordenadaY(g, i);
+        t[static_cast<std::size_t>(i - 1)] = dados.Tempos[static_cast<std::size_t>(i)];
+        y[static_cast<std::size_t>(i - 1)] = CoordenadaY(dados, i);
         my += y[static_cast<std::size_t>(i - 1)];
     }
     my /= r;
@@ -300,18 +297,20 @@ DetalhesAnalise Calcula_Detalhes(const Graficos& g, const std::vector<PontoDado>
                                  const std::vector<double>& percentuaisExtras) {
     DetalhesAnalise d;
     d.confianca = confianca;
-    d.vidaMinima = g.VidaMinima;
-    d.tamanhoAmostra = g.TamAmostra;
+    d.vidaMinima = g.dados.VidaMinima;
+    d.tamanhoAmostra = g.dados.TamAmostra;
     // A split leaves period ends (or more than one period); without one the run fitted by the
     // method it stores.
-    const int periodos = (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0);
-    if (g.FimPeriodo[1] > 0 || g.FimPeriodo[2] > 0 || periodos > 1) d.mostrado = AjusteMostrado::Periodos;
-    else d.mostrado = g.Metodo == "G" ? AjusteMostrado::RegressaoY : AjusteMostrado::Verossimilhanca;
-    d.rry = Protegido<AjusteRegressao>([&] { return RegressaoYX(g); });
-    if (d.rry) d.vidasBRegressao = VidasBRegressao(*d.rry, g.VidaMinima, percentuaisExtras);
-    d.rrx = Protegido<AjusteRegressao>([&] { return RegressaoXY(g); });
-    d.mle = Protegido<AjusteVerossimilhanca>([&] { return Verossimilhanca(g, pontos, confianca, percentuaisExtras); });
-    d.melhorVidaMinima = Protegido<MelhorVidaMinima>([&] { return MelhorVida(g, pontos); });
+    const ResultadosAjuste& r = g.resultados;
+    const int periodos = (r.Beta[1] > 0) + (r.Beta[2] > 0) + (r.Beta[3] > 0);
+    if (r.FimPeriodo[1] > 0 || r.FimPeriodo[2] > 0 || periodos > 1) d.mostrado = AjusteMostrado::Periodos;
+    else if (g.opcoes.Metodo == MetodoEstimacao::Grafico) d.mostrado = AjusteMostrado::RegressaoY;
+    else d.mostrado = AjusteMostrado::Verossimilhanca;
+    d.rry = Protegido<AjusteRegressao>([&] { return RegressaoYX(g.dados); });
+    if (d.rry) d.vidasBRegressao = VidasBRegressao(*d.rry, g.dados.VidaMinima, percentuaisExtras);
+    d.rrx = Protegido<AjusteRegressao>([&] { return RegressaoXY(g.dados); });
+    d.mle = Protegido<AjusteVerossimilhanca>([&] { return Verossimilhanca(g.dados, pontos, confianca, percentuaisExtras); });
+    d.melhorVidaMinima = Protegido<MelhorVidaMinima>([&] { return MelhorVida(g.dados, pontos); });
     return d;
 }
 

@@ -116,61 +116,76 @@ private:
 
 }  // namespace
 
-void CopiaOpcoesDoEstado(const Graficos& g, Estudo& e) {
-    e.CorFundo = g.CorFundo;
-    e.CorEixos = g.CorEixos;
-    e.CorCurva = g.CorCurva;
-    e.CorBarras = g.CorBarras;
-    e.Calculado = g.Calculado.str();
-    e.Metodo = g.Metodo.str();
-    e.LimitePearson = g.LimitePearson;
-    e.EscalasUsuario = g.EscalasUsuario.str();
-    e.WeibullIni = g.WeibullIni;
-    e.WeibullFim = g.WeibullFim;
-    e.MostraIC = g.MostraIC.str();
-    e.HistMin = g.HistMin;
-    e.HistMax = g.HistMax;
-    e.HistClasses = g.HistClasses;
-    e.EscalaFim = g.EscalaFim;
-}
+const char* Letra(SimNao v) { return v == SimNao::Sim ? "Y" : "N"; }
+const char* Letra(MetodoEstimacao v) { return v == MetodoEstimacao::Verossimilhanca ? "E" : "G"; }
+const char* Letra(ExibeIC v) { return v == ExibeIC::Sim ? "S" : v == ExibeIC::Nao ? "N" : " "; }
 
 namespace {
 
-void AplicaCores(const Estudo& e, Graficos& g) {
-    g.CorFundo = e.CorFundo;
-    g.CorEixos = e.CorEixos;
-    g.CorCurva = e.CorCurva;
-    g.CorBarras = e.CorBarras;
+// Only "Y" is yes, only "E" is maximum likelihood (the run fits any other letter by median
+// ranks), only "S" shows the confidence curves; an empty line leaves the switch blank.
+SimNao SimNaoDe(const std::string& letra) { return letra == "Y" ? SimNao::Sim : SimNao::Nao; }
+MetodoEstimacao MetodoDe(const std::string& letra) {
+    return letra == "E" ? MetodoEstimacao::Verossimilhanca : MetodoEstimacao::Grafico;
+}
+ExibeIC ExibeICDe(const std::string& letra) {
+    if (letra.empty()) return ExibeIC::Branco;
+    return letra == "S" ? ExibeIC::Sim : ExibeIC::Nao;
+}
+
+void AplicaCores(const Estudo& e, ConfiguracaoGraficos& c) {
+    c.CorFundo = e.CorFundo;
+    c.CorEixos = e.CorEixos;
+    c.CorCurva = e.CorCurva;
+    c.CorBarras = e.CorBarras;
 }
 
 }  // namespace
 
-void AplicaOpcoesAoEstado(const Estudo& e, Graficos& g) {
-    AplicaCores(e, g);
-    g.Calculado = e.Calculado;
-    g.Metodo = e.Metodo;
-    g.LimitePearson = e.LimitePearson;
-    if (e.Calculado == "Y") {
-        g.EscalasUsuario = e.EscalasUsuario;
-        if (e.EscalasUsuario == "Y") {
-            g.WeibullIni = e.WeibullIni;
-            g.WeibullFim = e.WeibullFim;
-            g.MostraIC = e.MostraIC;
-            g.HistMin = e.HistMin;
-            g.HistMax = e.HistMax;
-            g.HistClasses = e.HistClasses;
-            g.EscalaFim = e.EscalaFim;
+void CopiaOpcoesDoEstado(const OpcoesCalculo& o, const ConfiguracaoGraficos& c, Estudo& e) {
+    e.CorFundo = c.CorFundo;
+    e.CorEixos = c.CorEixos;
+    e.CorCurva = c.CorCurva;
+    e.CorBarras = c.CorBarras;
+    e.Calculado = o.Calculado;
+    e.Metodo = o.Metodo;
+    e.LimitePearson = o.LimitePearson;
+    e.EscalasUsuario = o.EscalasUsuario;
+    e.WeibullIni = c.WeibullIni;
+    e.WeibullFim = c.WeibullFim;
+    e.MostraIC = c.MostraIC;
+    e.HistMin = c.HistMin;
+    e.HistMax = c.HistMax;
+    e.HistClasses = c.HistClasses;
+    e.EscalaFim = c.EscalaFim;
+}
+
+void AplicaOpcoesAoEstado(const Estudo& e, OpcoesCalculo& o, ConfiguracaoGraficos& c) {
+    AplicaCores(e, c);
+    o.Calculado = e.Calculado;
+    o.Metodo = e.Metodo;
+    o.LimitePearson = e.LimitePearson;
+    if (e.Calculado == SimNao::Sim) {
+        o.EscalasUsuario = e.EscalasUsuario;
+        if (e.EscalasUsuario == SimNao::Sim) {
+            c.WeibullIni = e.WeibullIni;
+            c.WeibullFim = e.WeibullFim;
+            c.MostraIC = e.MostraIC;
+            c.HistMin = e.HistMin;
+            c.HistMax = e.HistMax;
+            c.HistClasses = e.HistClasses;
+            c.EscalaFim = e.EscalaFim;
         }
     }
 }
 
 void AplicaLeituraAoEstado(const LeituraEstudo& leitura, Graficos& g) {
     const Estudo& e = leitura.estudo;
-    if (leitura.caixasLidas) g.TamAmostra = leitura.TamAmostra;
+    if (leitura.caixasLidas) g.dados.TamAmostra = leitura.TamAmostra;
     if (leitura.ok()) {
-        AplicaOpcoesAoEstado(e, g);
+        AplicaOpcoesAoEstado(e, g.opcoes, g.config);
     } else if (leitura.coresLidas) {
-        AplicaCores(e, g);
+        AplicaCores(e, g.config);
     }
 }
 
@@ -230,29 +245,28 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
     r.coresLidas = true;
 
     if (!le(l)) return fimPrematuro();
-    e.Calculado = PrimeiroCaractere(l);
-    if (e.Calculado != "Y") {
-        e.Calculado = "N";
-        e.Metodo = "E";
+    e.Calculado = SimNaoDe(PrimeiroCaractere(l));
+    if (e.Calculado != SimNao::Sim) {
+        e.Metodo = MetodoEstimacao::Verossimilhanca;
         e.LimitePearson = -1;
         r.opcoesLidas = true;
         return r;
     }
     if (!le(l)) return fimPrematuro();
-    e.Metodo = PrimeiroCaractere(SemBrancosAEsquerda(l));
+    e.Metodo = MetodoDe(PrimeiroCaractere(SemBrancosAEsquerda(l)));
     if (!le(l)) return fimPrematuro();
     const auto limite = ArredondaInteiro(Val(l));
     if (!limite) return falha(CodigoFalha::EstudoLimiteIlegivel, {std::to_string(linhas.numero())});
     e.LimitePearson = *limite;
     if (!le(l)) return fimPrematuro();
-    e.EscalasUsuario = PrimeiroCaractere(SemBrancosAEsquerda(l));
-    if (e.EscalasUsuario == "Y") {
+    e.EscalasUsuario = SimNaoDe(PrimeiroCaractere(SemBrancosAEsquerda(l)));
+    if (e.EscalasUsuario == SimNao::Sim) {
         std::string v[7];
         for (auto& s : v)
             if (!le(s)) return fimPrematuro();
         e.WeibullIni = Converte_Numero(v[0]);
         e.WeibullFim = Converte_Numero(v[1]);
-        e.MostraIC = PrimeiroCaractere(SemBrancosAEsquerda(v[2]));
+        e.MostraIC = ExibeICDe(PrimeiroCaractere(SemBrancosAEsquerda(v[2])));
         e.HistMin = Converte_Numero(v[3]);
         e.HistMax = Converte_Numero(v[4]);
         const auto classes = ArredondaInteiro(Converte_Numero(v[5]));
@@ -300,20 +314,20 @@ Resultado<TextoEstudo> Texto_Estudo(const Estudo& e, char sep) {
         linha(tempo + UmaLinha(g.rotulo));
     }
     for (double c : {e.CorFundo, e.CorEixos, e.CorCurva, e.CorBarras}) linha(NumeroImpresso(c, sep));
-    if (e.Calculado != "Y") {
+    if (e.Calculado != SimNao::Sim) {
         linha("N");
         linha("N");
         linha("E");
         linha(NumeroImpresso(std::int16_t{-1}));
     } else {
         linha("Y");
-        linha(e.Metodo);
+        linha(Letra(e.Metodo));
         linha(NumeroImpresso(e.LimitePearson));
-        linha(e.EscalasUsuario);
-        if (e.EscalasUsuario == "Y") {
+        linha(Letra(e.EscalasUsuario));
+        if (e.EscalasUsuario == SimNao::Sim) {
             linha(NumeroImpresso(e.WeibullIni, sep));
             linha(NumeroImpresso(e.WeibullFim, sep));
-            linha(e.MostraIC);
+            linha(Letra(e.MostraIC));
             linha(NumeroImpresso(e.HistMin, sep));
             linha(NumeroImpresso(e.HistMax, sep));
             linha(NumeroImpresso(e.HistClasses));

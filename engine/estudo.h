@@ -45,22 +45,28 @@ struct Estudo {
     double CorCurva = 255.0;
     double CorBarras = 65535.0;
 
-    std::string Calculado = "N";
-    std::string Metodo = "E";
+    SimNao Calculado = SimNao::Nao;
+    MetodoEstimacao Metodo = MetodoEstimacao::Verossimilhanca;
     std::int16_t LimitePearson = -1;
-    std::string EscalasUsuario = "N";
+    SimNao EscalasUsuario = SimNao::Nao;
     double WeibullIni = 0.0;
     double WeibullFim = 0.0;
-    std::string MostraIC = "S";
+    ExibeIC MostraIC = ExibeIC::Sim;
     double HistMin = 0.0;
     double HistMax = 0.0;
     std::int16_t HistClasses = 0;
     double EscalaFim = 0.0;
 };
 
+// The letters of the flags in a study file: Y/N, E/G, S/N or a blank. The command line's JSON
+// writes the method and the confidence switch with them too.
+const char* Letra(SimNao v);
+const char* Letra(MetodoEstimacao v);
+const char* Letra(ExibeIC v);
+
 // Run options and chart settings between a study and the analysis state.
-void CopiaOpcoesDoEstado(const Graficos& g, Estudo& e);
-void AplicaOpcoesAoEstado(const Estudo& e, Graficos& g);
+void CopiaOpcoesDoEstado(const OpcoesCalculo& o, const ConfiguracaoGraficos& c, Estudo& e);
+void AplicaOpcoesAoEstado(const Estudo& e, OpcoesCalculo& o, ConfiguracaoGraficos& c);
 
 // How far a read got: a failed read leaves what came before the failure in place.
 struct LeituraEstudo {

@@ -57,14 +57,14 @@ std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, bool
 // sorted by time: the list the likelihood step and the analysis details take.
 std::vector<PontoDado> Pontos_Da_Entrada(const EntradaCalculo& entrada);
 
-// The survival rows of a refresh: warranty first, then specified life, each only when its
-// time is above 0. Returns the rows computed.
+// The survival rows of a refresh: the two times into the run options, then the warranty row and
+// the specified-life row, each only when its time is above 0. Returns the rows computed.
 struct Sobrevivencias {
     std::optional<LinhaConfiabilidade> garantia;
     std::optional<LinhaConfiabilidade> vida;
 };
-Sobrevivencias Atualiza_Sobrevivencia(Graficos& g, const std::string& TxtGarantia, const std::string& TxtVida,
-                                      CaixasResultado& caixas,
+Sobrevivencias Atualiza_Sobrevivencia(const ConjuntoDados& d, const ResultadosAjuste& r, OpcoesCalculo& o,
+                                      const std::string& TxtGarantia, const std::string& TxtVida, CaixasResultado& caixas,
                                       const std::string& caminhoTabela = CaminhoTabelaPostos());
 
 // The label as stored: upper case, leading blanks removed, first four characters.

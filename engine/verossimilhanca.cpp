@@ -30,11 +30,12 @@ VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>
     return v;
 }
 
-Resultado<void> Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados) {
-    const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(ordenados, g.TamAmostra, g.VidaMinima);
+Resultado<void> Estima_Verossimilhanca(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados,
+                                       ResultadosAjuste& r) {
+    const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(ordenados, d.TamAmostra, d.VidaMinima);
     if (!v.aceito) return Falha(CodigoFalha::VerossimilhancaForaDoIntervalo);
-    g.BetaAtual = static_cast<float>(v.ajuste.beta);
-    g.EtaAtual = static_cast<float>(v.ajuste.eta);
+    r.BetaAtual = static_cast<float>(v.ajuste.beta);
+    r.EtaAtual = static_cast<float>(v.ajuste.eta);
     return {};
 }
 

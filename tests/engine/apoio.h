@@ -14,24 +14,22 @@ namespace orv::teste {
 // Loads entries (time, label) into a fresh state as the workflow would, with sample size N.
 inline Graficos Estado(std::initializer_list<std::pair<float, const char*>> pontos, int N, float vidaMinima = 0.0f) {
     Graficos g;
-    for (const auto& [t, rotulo] : pontos) {
-        ++g.NumDados;
-        g.Tempos[g.NumDados] = t;
-        g.Rotulos[g.NumDados] = rotulo;
-    }
-    g.TamAmostra = static_cast<std::int16_t>(N);
-    g.VidaMinima = vidaMinima;
+    for (const auto& [t, rotulo] : pontos) g.dados.Pontos.push_back({t, std::string(rotulo) == "SUSP"});
+    g.dados.TamAmostra = N;
+    g.dados.VidaMinima = vidaMinima;
     return g;
+}
+
+// Room for n failures (times and ranks 1..n, all 0) in a data set built by hand.
+inline void ComFalhas(ConjuntoDados& d, int n) {
+    d.Tempos.assign(static_cast<std::size_t>(n) + 1, 0.0f);
+    d.PostoMediano.assign(static_cast<std::size_t>(n) + 1, 0.0f);
 }
 
 // Sorted state with ranks computed, ready for a fit.
 inline Graficos Ranqueado(std::initializer_list<std::pair<float, const char*>> pontos, int N, float vidaMinima = 0.0f) {
     Graficos g = Estado(pontos, N, vidaMinima);
-    int r = 0;
-    for (int i = 1; i <= g.NumDados; ++i)
-        if (!g.eSuspensao(i)) ++r;
-    g.NumFalhas = static_cast<std::int16_t>(r);
-    Calcula_Postos(g);
+    Calcula_Postos(g.dados);
     return g;
 }
 
@@ -43,8 +41,11 @@ public:
     int perguntasLimite = 0;
     int perguntasMetodo = 0;
     std::vector<std::string> mensagens;
-    std::int16_t Pede_Pearson(const Graficos&) override { ++perguntasLimite; return limite; }
-    std::int16_t Escolhe_Metodo(const Graficos&) override { ++perguntasMetodo; return metodo; }
+    std::int16_t Pede_Pearson(float) override { ++perguntasLimite; return limite; }
+    MetodoEstimacao Escolhe_Metodo() override {
+        ++perguntasMetodo;
+        return metodo == 1 ? MetodoEstimacao::Verossimilhanca : MetodoEstimacao::Grafico;
+    }
 };
 
 // The run ended as a command ends it: a failure becomes its message in the script's list.
@@ -62,10 +63,11 @@ struct Reaberto {
 };
 inline Reaberto Reabre(const Estudo& e) {
     Reaberto r;
-    AplicaOpcoesAoEstado(e, r.g);
-    r.g.Calculado = "Y";
-    r.ok = Termina(Calcular(r.g, {e.grade, e.TxtAmostra, e.VidaMin}, e.EscalasUsuario == "Y", r.caixas, r.ui), r.ui);
-    if (r.ok) Atualiza_Sobrevivencia(r.g, e.TxtGarantia, e.TxtVida, r.caixas);
+    AplicaOpcoesAoEstado(e, r.g.opcoes, r.g.config);
+    r.g.opcoes.Calculado = SimNao::Sim;
+    r.ok = Termina(Calcular(r.g, {e.grade, e.TxtAmostra, e.VidaMin}, e.EscalasUsuario == SimNao::Sim, r.caixas, r.ui),
+                   r.ui);
+    if (r.ok) Atualiza_Sobrevivencia(r.g.dados, r.g.resultados, r.g.opcoes, e.TxtGarantia, e.TxtVida, r.caixas);
     return r;
 }
 

@@ -255,8 +255,8 @@ TEST(Calcula_Detalhes, LikelihoodMatchesTheRunThatUsedIt) {
     ASSERT_TRUE(Calcular(g, e, false, c, ui).ok());
     const DetalhesAnalise d = Calcula_Detalhes(g, Pontos_Da_Entrada(e));
     ASSERT_TRUE(d.mle);
-    EXPECT_EQ(static_cast<float>(d.mle->beta), g.Beta[3]);
-    EXPECT_EQ(static_cast<float>(d.mle->eta), g.Eta[3]);
+    EXPECT_EQ(static_cast<float>(d.mle->beta), g.resultados.Beta[3]);
+    EXPECT_EQ(static_cast<float>(d.mle->eta), g.resultados.Eta[3]);
 }
 
 TEST(Pontos_Da_Entrada, ReadsTheGridAsCalcDoes) {
@@ -291,9 +291,9 @@ TEST(Calcula_Detalhes, NoLikelihoodFitLeavesTheRegressions) {
 TEST(Calcula_Detalhes, TellsWhichFitTheMainWindowShows) {
     Analisado a = Analisa({{"100", ""}, {"200", ""}, {"400", ""}}, "3", "0");
     EXPECT_EQ(Calcula_Detalhes(a.g, a.pontos).mostrado, AjusteMostrado::RegressaoY);
-    a.g.Metodo = "E";
+    a.g.opcoes.Metodo = MetodoEstimacao::Verossimilhanca;
     EXPECT_EQ(Calcula_Detalhes(a.g, a.pontos).mostrado, AjusteMostrado::Verossimilhanca);
-    a.g.FimPeriodo[1] = 150;
+    a.g.resultados.FimPeriodo[1] = 150;
     EXPECT_EQ(Calcula_Detalhes(a.g, a.pontos).mostrado, AjusteMostrado::Periodos);
 }
 
@@ -421,7 +421,7 @@ TEST(Calcula_Detalhes, BestMinimumLifeStaysBelowTheFirstListedTime) {
         EXPECT_LT(gama, c.teto);
         const Analisado usado = Analisa(c.grade, c.amostra, TextoSingle(gama, '.').c_str());
         // The run's own fit is in single precision: its Pearson carries float rounding of 1e-5.
-        EXPECT_NEAR(usado.g.PearsonAtual, d.melhorVidaMinima->pearson, 1e-4);
+        EXPECT_NEAR(usado.g.resultados.PearsonAtual, d.melhorVidaMinima->pearson, 1e-4);
     }
 }
 
@@ -496,7 +496,7 @@ TEST(Calcula_Detalhes, HostileSamplesNeverGiveNaN) {
         }
         confere(bool(d.melhorVidaMinima), d.melhorVidaMinima.motivo());
         if (d.melhorVidaMinima) {
-            float menor = g.Tempos[1];
+            float menor = g.dados.Tempos[1];
             for (const PontoDado& p : Pontos_Da_Entrada(e)) menor = std::min(menor, p.tempo);
             EXPECT_GT(d.melhorVidaMinima->vidaMinima, 0.0);
             EXPECT_LT(d.melhorVidaMinima->vidaMinima, menor);

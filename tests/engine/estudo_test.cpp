@@ -46,10 +46,10 @@ Estudo Bearings() {
     e.TxtVida = "";
     e.TxtAmostra = "3";
     e.grade = {{"100", ""}, {"200", "SUSP"}, {"400", ""}};
-    e.Calculado = "Y";
-    e.Metodo = "G";
+    e.Calculado = SimNao::Sim;
+    e.Metodo = MetodoEstimacao::Grafico;
     e.LimitePearson = -1;
-    e.EscalasUsuario = "N";
+    e.EscalasUsuario = SimNao::Nao;
     return e;
 }
 
@@ -62,7 +62,7 @@ const char* const LinhasBearings =
 TEST_F(EstudoTeste, BearingsCalculatedAndNot) {
     EXPECT_EQ(Texto_Estudo(Bearings())->conteudo, std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n");
     Estudo n = Bearings();
-    n.Calculado = "N";
+    n.Calculado = SimNao::Nao;
     EXPECT_EQ(Texto_Estudo(n)->conteudo, std::string(LinhasBearings) + "N\r\nN\r\nE\r\n-1 \r\n");
 }
 
@@ -70,10 +70,10 @@ TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
     Estudo e = Bearings();
     e.grade = {{"1,5", "susp"}, {"12345678901234", std::string(60, 'x')}, {"", ""}};
     e.TxtAmostra = "4";
-    e.EscalasUsuario = "Y";
+    e.EscalasUsuario = SimNao::Sim;
     e.WeibullIni = 0.1;
     e.WeibullFim = 10000;
-    e.MostraIC = "N";
+    e.MostraIC = ExibeIC::Nao;
     e.HistMin = 0.5;
     e.HistMax = 900;
     e.HistClasses = 7;
@@ -96,10 +96,10 @@ TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
     EXPECT_EQ(r.estudo.grade[1].tempo, "1234567890");  // cut to ten characters
     EXPECT_EQ(r.estudo.grade[1].rotulo, std::string(50, 'x'));  // label cut to fifty on reading
     EXPECT_EQ(r.estudo.grade[3].tempo, "");
-    EXPECT_EQ(r.estudo.Metodo, "G");
-    EXPECT_EQ(r.estudo.EscalasUsuario, "Y");
+    EXPECT_EQ(r.estudo.Metodo, MetodoEstimacao::Grafico);
+    EXPECT_EQ(r.estudo.EscalasUsuario, SimNao::Sim);
     EXPECT_DOUBLE_EQ(r.estudo.WeibullIni, static_cast<float>(0.1));  // through float precision
-    EXPECT_EQ(r.estudo.MostraIC, "N");
+    EXPECT_EQ(r.estudo.MostraIC, ExibeIC::Nao);
     EXPECT_EQ(r.estudo.HistClasses, 7);
     EXPECT_EQ(r.estudo.EscalaFim, 1080);
 }
@@ -150,7 +150,7 @@ TEST_F(EstudoTeste, LenientReadingRules) {
     LeituraEstudo r = Le_Estudo_Texto(s);
     ASSERT_TRUE(r.ok()) << r.motivo();
     EXPECT_EQ(r.estudo.grade.size(), 199u);
-    EXPECT_EQ(r.estudo.Calculado, "N");  // a leading blank means not calculated
+    EXPECT_EQ(r.estudo.Calculado, SimNao::Nao);  // a leading blank means not calculated
     EXPECT_EQ(r.estudo.LimitePearson, -1);
 
     // LF-only line ends and Latin-1 texts are read too; lines after the needed ones are ignored.
@@ -159,7 +159,7 @@ TEST_F(EstudoTeste, LenientReadingRules) {
     r = Le_Estudo_Texto("Rolamentos \xE9\n 0 \nHs\n 0 \n 0 \n 1 \n5\n0\n0\n0\n0\nY\n G\n 90 \n N\nextra\n");
     ASSERT_TRUE(r.ok()) << r.motivo();
     EXPECT_EQ(r.estudo.TxtTitul, "Rolamentos \xC3\xA9");
-    EXPECT_EQ(r.estudo.Metodo, "G");
+    EXPECT_EQ(r.estudo.Metodo, MetodoEstimacao::Grafico);
     EXPECT_EQ(r.estudo.LimitePearson, 90);
 }
 
