@@ -2,6 +2,7 @@
 #include "configuracoes.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -76,6 +77,20 @@ std::string LinhaPasta(std::string pasta) {
     return PrecisaAspas(pasta) ? '"' + pasta + '"' : pasta;
 }
 
+// One line of the file: an index into a list (the line starts with the list's caption; the index
+// is its last character, at most `maximo`), or a folder. The reader and the writer walk this list.
+struct CampoConfiguracoes {
+    const char* legenda;
+    int Configuracoes::*indice;
+    int maximo;
+    std::string Configuracoes::*pasta;
+};
+constexpr CampoConfiguracoes CamposConfiguracoes[] = {
+    {"Language =", &Configuracoes::idioma, 1, nullptr},
+    {"Graphics =", &Configuracoes::grafico, 3, nullptr},
+    {nullptr, nullptr, 0, &Configuracoes::DirDados},
+};
+
 }  // namespace
 
 std::string PastaDoPrograma() {
@@ -102,12 +117,20 @@ std::string CaminhoConfiguracoes() {
 Resultado<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo) {
     const Falha incompleta(CodigoFalha::ConfiguracoesIncompletas, {"the settings"});
     if (conteudo.size() > TamanhoMaximoConfiguracoes) return incompleta;
-    const auto campos = Campos(conteudo, 3);
-    if (campos.size() < 3) return incompleta;
-    const auto idioma = Indice(campos[0], 1);
-    const auto grafico = Indice(campos[1], 3);
-    if (!idioma || !grafico) return incompleta;
-    return Configuracoes{*idioma, *grafico, campos[2]};
+    const std::vector<std::string> campos = Campos(conteudo, std::size(CamposConfiguracoes));
+    if (campos.size() < std::size(CamposConfiguracoes)) return incompleta;
+    Configuracoes c;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        const CampoConfiguracoes& campo = CamposConfiguracoes[i];
+        if (campo.pasta) {
+            c.*campo.pasta = campos[i];
+        } else {
+            const auto v = Indice(campos[i], campo.maximo);
+            if (!v) return incompleta;
+            c.*campo.indice = *v;
+        }
+    }
+    return c;
 }
 
 Resultado<Configuracoes> Le_Configuracoes(const std::string& caminho) {
@@ -119,8 +142,10 @@ Resultado<Configuracoes> Le_Configuracoes(const std::string& caminho) {
 }
 
 std::string Texto_Configuracoes(const Configuracoes& c) {
-    return "Language =" + NumeroLinha(c.idioma) + "\r\nGraphics =" + NumeroLinha(c.grafico) + "\r\n" +
-           LinhaPasta(c.DirDados) + "\r\n";
+    std::string texto;
+    for (const CampoConfiguracoes& campo : CamposConfiguracoes)
+        texto += (campo.pasta ? LinhaPasta(c.*campo.pasta) : campo.legenda + NumeroLinha(c.*campo.indice)) + "\r\n";
+    return texto;
 }
 
 Resultado<void> Grava_Configuracoes(const std::string& caminho, const Configuracoes& c) {

@@ -13,6 +13,7 @@ struct Configuracoes {
     int idioma = 0;   // index of the language list: 0 English, 1 Portuguese
     int grafico = 1;  // index of the chart list: 0 survivor .. 3 hazard
     std::string DirDados;
+    bool operator==(const Configuracoes&) const = default;
 };
 
 // Where the settings live: beside the program when that folder can be written, otherwise in the

@@ -28,6 +28,7 @@ inline constexpr std::size_t TamanhoMaximoEstudo = 1024 * 1024;
 struct LinhaGrade {
     std::string tempo;   // the time cell's text as typed
     std::string rotulo;  // the label cell's text as typed
+    bool operator==(const LinhaGrade&) const = default;
 };
 
 struct Estudo {
@@ -56,6 +57,8 @@ struct Estudo {
     double HistMax = 0.0;
     std::int16_t HistClasses = 0;
     double EscalaFim = 0.0;
+
+    bool operator==(const Estudo&) const = default;
 };
 
 // The letters of the flags in a study file: Y/N, E/G, S/N or a blank. The command line's JSON

@@ -104,6 +104,48 @@ TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
     EXPECT_EQ(r.estudo.EscalaFim, 1080);
 }
 
+// read(write(x)) == x for every study the program writes: a file is read, written and read
+// again (boxes keep their text as typed until a save prints their numbers), and from there the
+// study and its bytes stay as they are however often they are saved. Flags with a letter no
+// study writes take the meaning the run gives them (any method but E is the regression).
+class IdaEVolta : public testing::TestWithParam<std::pair<const char*, std::string>> {};
+
+TEST_P(IdaEVolta, ReadWriteReadIsTheSameStudy) {
+    const LeituraEstudo lido = Le_Estudo_Texto(GetParam().second);
+    ASSERT_TRUE(lido.ok()) << lido.motivo();
+    const Resultado<TextoEstudo> escrito = Texto_Estudo(lido.estudo, '.');
+    ASSERT_TRUE(escrito) << escrito.motivo();
+    const LeituraEstudo x = Le_Estudo_Texto(escrito->conteudo);
+    ASSERT_TRUE(x.ok()) << x.motivo();
+    const Resultado<TextoEstudo> de_novo = Texto_Estudo(x.estudo, '.');
+    ASSERT_TRUE(de_novo);
+    EXPECT_EQ(de_novo->conteudo, escrito->conteudo);
+    const LeituraEstudo y = Le_Estudo_Texto(de_novo->conteudo);
+    ASSERT_TRUE(y.ok());
+    EXPECT_TRUE(y.estudo == x.estudo);
+    EXPECT_EQ(y.TamAmostra, x.TamAmostra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estudos, IdaEVolta,
+    testing::Values(
+        std::pair{"Calculated", std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n"},
+        std::pair{"SavedBeforeCalc", std::string(LinhasBearings) + "N\r\nN\r\nE\r\n-1 \r\n"},
+        std::pair{"UserScales", std::string(LinhasBearings) +
+                                    "Y\r\nE\r\n 95 \r\nY\r\n .1 \r\n 10000 \r\nN\r\n 7.93 \r\n 900 \r\n 7 \r\n 1080 \r\n"},
+        std::pair{"NumbersAsTyped", std::string("T\r\n12.50\r\nh\r\n1e3\r\n\r\n3\r\n100\r\n200 SUSP\r\n400\r\n"
+                                                "255.0\r\n0\r\n255\r\n65535\r\nY\r\nG\r\n90\r\nN\r\n")},
+        std::pair{"Latin1AndLineFeeds", std::string("Rolamentos \xE9\n 0 \nHs\n 0 \n 0 \n 1 \n5\n0\n0\n0\n0\nN\n")},
+        std::pair{"BlankConfidenceSwitch", std::string(LinhasBearings) +
+                                               "Y\r\nG\r\n-1 \r\nY\r\n 1 \r\n 100 \r\n\r\n 0 \r\n 500 \r\n 4 \r\n 600 \r\n"},
+        std::pair{"UnknownLetters", std::string(LinhasBearings) + "Y\r\nX\r\n-1 \r\nQ\r\n"},
+        std::pair{"SampleBeyondTheGrid", [] {
+                      std::string s = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 201 \r\n";
+                      for (int i = 1; i <= 199; ++i) s += std::to_string(i) + (i % 7 ? "\r\n" : "       SUSP\r\n");
+                      return s + "\r\n          \r\n-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\nN\r\n";
+                  }()}),
+    [](const testing::TestParamInfo<std::pair<const char*, std::string>>& i) { return std::string(i.param.first); });
+
 TEST_F(EstudoTeste, SampleSizeDecidesTheRowsWritten) {
     Estudo e = Bearings();
     e.TxtAmostra = "2";
