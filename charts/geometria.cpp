@@ -96,24 +96,15 @@ double TransicaoTaxas(double beta1, double eta1, double beta2, double eta2) {
 std::array<double, MaxPeriodos + 1> Transicoes_Taxas(const ResultadosAjuste& r) {
     std::array<double, MaxPeriodos + 1> t{};
     Fronteiras_Periodos(
-        r,
-        [&r](int a, int b) {
-            const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
-            return TransicaoTaxas(r.Beta[i], r.Eta[i], r.Beta[j], r.Eta[j]);
-        },
+        r, [&r](int a, int b) { return TransicaoTaxas(r.Beta[a], r.Eta[a], r.Beta[b], r.Eta[b]); },
         [&t](int k, double tempo) { t[static_cast<std::size_t>(k)] = tempo; });
     return t;
 }
 
 std::array<float, MaxPeriodos + 1> Tempos_Transicao(const ResultadosAjuste& r) {
+    const std::array<double, MaxPeriodos + 1> d = Transicoes_Taxas(r);
     std::array<float, MaxPeriodos + 1> t{};
-    Fronteiras_Periodos(
-        r,
-        [&r](int a, int b) {
-            const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
-            return TransicaoTaxas(r.Beta[i], r.Eta[i], r.Beta[j], r.Eta[j]);
-        },
-        [&t](int k, double tempo) { t[static_cast<std::size_t>(k)] = static_cast<float>(tempo); });
+    for (std::size_t k = 0; k < t.size(); ++k) t[k] = static_cast<float>(d[k]);
     return t;
 }
 

@@ -345,10 +345,8 @@ int Analisar(const QStringList& argumentos) {
     EscritorJson j;
     Saida r;
     if (opcoes->json) r.json = &j.AbreObjeto();
-    if (const orv::Resultado<void> analisado = AnalisaEstudo(*opcoes, opcoes->estudos.front(), r); !analisado) {
-        std::fputs(LinhasFalha(analisado.falha()).c_str(), stderr);
-        return SaidaFalha(analisado.falha());
-    }
+    if (const orv::Resultado<void> analisado = AnalisaEstudo(*opcoes, opcoes->estudos.front(), r); !analisado)
+        return TerminaComFalha(analisado.falha());
     if (opcoes->json) {
         // The compact text laid out as it always was: keys sorted, four blanks an indent.
         j.FechaObjeto();

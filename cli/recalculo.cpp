@@ -54,6 +54,17 @@ std::string LinhasFalha(const Falha& falha) {
 
 int SaidaFalha(const Falha& falha) { return TipoDeFalha(falha.codigo) == TipoFalha::Entrada ? DadosRecusados : ErroUso; }
 
+int TerminaComFalha(const Falha& falha) {
+    std::fputs(LinhasFalha(falha).c_str(), stderr);
+    return SaidaFalha(falha);
+}
+
+Resultado<EstudoRecalculado> RecalculaComSobrevivencia(const std::string& caminho) {
+    Resultado<EstudoRecalculado> r = RecalculaEstudo(caminho, std::nullopt, std::nullopt);
+    if (r) Atualiza_Sobrevivencia(r->g.dados, r->g.resultados, r->g.opcoes, r->estudo.TxtGarantia, r->estudo.TxtVida, r->caixas);
+    return r;
+}
+
 Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<MetodoEstimacao>& metodo,
                                              const std::optional<std::int16_t>& limite) {
     const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);

@@ -31,6 +31,12 @@ Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const s
 // for data the analysis refuses.
 std::string LinhasFalha(const Falha& falha);
 int SaidaFalha(const Falha& falha);
+// The failure's lines on standard error; its exit code.
+int TerminaComFalha(const Falha& falha);
+
+// A study recalculated with its stored options and its survival rows and markers, as the window
+// has it after a Refresh: what a chart or a report draws.
+Resultado<EstudoRecalculado> RecalculaComSobrevivencia(const std::string& caminho);
 
 // The analysis details of a recalculated study at a confidence level in (0, 1).
 DetalhesAnalise DetalhesDoEstudo(const EstudoRecalculado& r, double confianca);

@@ -62,14 +62,10 @@ int Relatorio(const QStringList& argumentos) {
     OpcoesRelatorio o;
     std::string erro;
     if (!LeOpcoes(argumentos, o, erro)) return ErroDeUso(erro);
-    Resultado<EstudoRecalculado> recalculado = RecalculaEstudo(o.estudo, std::nullopt, std::nullopt);
-    if (!recalculado) {
-        std::fputs(LinhasFalha(recalculado.falha()).c_str(), stderr);
-        return SaidaFalha(recalculado.falha());
-    }
-    EstudoRecalculado& rec = *recalculado;
     // The survival rows and markers of a Refresh, as the window has them before printing.
-    Atualiza_Sobrevivencia(rec.g.dados, rec.g.resultados, rec.g.opcoes, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
+    const Resultado<EstudoRecalculado> recalculado = RecalculaComSobrevivencia(o.estudo);
+    if (!recalculado) return TerminaComFalha(recalculado.falha());
+    const EstudoRecalculado& rec = *recalculado;
 
     DadosRelatorio d = DadosDoRelatorio(rec.estudo, rec.caixas, o.idioma);
     if (o.detalhes.pedidos)

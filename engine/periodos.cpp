@@ -67,7 +67,7 @@ bool Testa_Periodos(const ConjuntoDados& d, int limite, ResultadosAjuste& res) {
         bool variada = false;  // some time differs from the first: the fit is defined
         void Soma(const ConjuntoDados& dd, const std::vector<double>& x, const std::vector<double>& y, int k) {
             somas.Soma(x[static_cast<std::size_t>(k)], y[static_cast<std::size_t>(k)]);
-            if (dd.Tempos[static_cast<std::size_t>(k)] != dd.Tempos[static_cast<std::size_t>(inicio)]) variada = true;
+            if (dd.Tempos[k] != dd.Tempos[inicio]) variada = true;
         }
         Ajuste Resultado() const {
             if (!variada) return {false, 0.0f, 0.0f, 0.0f};
@@ -162,12 +162,8 @@ bool Testa_Periodos(const ConjuntoDados& d, int limite, ResultadosAjuste& res) {
     }
 
     Fronteiras_Periodos(
-        res,
-        [&res](int a, int b) {
-            return TempoRiscosAcumuladosIguais(res.Beta[static_cast<std::size_t>(a)], res.Eta[static_cast<std::size_t>(a)],
-                                               res.Beta[static_cast<std::size_t>(b)], res.Eta[static_cast<std::size_t>(b)]);
-        },
-        [&res](int k, float fim) { res.FimPeriodo[static_cast<std::size_t>(k)] = fim; });
+        res, [&res](int a, int b) { return TempoRiscosAcumuladosIguais(res.Beta[a], res.Eta[a], res.Beta[b], res.Eta[b]); },
+        [&res](int k, float fim) { res.FimPeriodo[k] = fim; });
     return true;
 }
 
