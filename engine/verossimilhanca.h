@@ -97,7 +97,7 @@ struct Covariancia {
 std::optional<Covariancia> InverteInformacao(const Avaliacao& v);
 
 struct OpcoesAjuste {
-    int maxIteracoes = 200;
+    int maxIteracoes = 200;  // Newton steps in all, over every start tried
 };
 
 // A maximum-likelihood fit. beta, eta, mu and the log-likelihood hold the last iterate; they are
@@ -113,7 +113,8 @@ struct AjusteWeibull {
 };
 
 // Newton's method on (ln eta, ln beta) with step halving, from a start that already has the best
-// eta for the start's beta; a direction that is not uphill is mended by a Levenberg shift.
+// eta for the start's beta; a direction that is not uphill is mended by a Levenberg shift. When a
+// run heads off without a maximum, a few other starting shapes are tried before saying so.
 AjusteWeibull Ajusta_Weibull(const AmostraWeibull& a, const OpcoesAjuste& opcoes = {});
 
 // Several samples with one shape and a scale each, fitted together (the common-shape model of a
