@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "numeros.h"
 
@@ -54,12 +56,13 @@ EixoContorno::EixoContorno(const std::vector<double>& valores, double inicio, do
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }
-    log_ = hi / lo >= RazaoLogaritmica;
+    // Ratios in logs, so values 600 decades apart still have one.
+    log_ = std::log(hi) - std::log(lo) >= std::log(RazaoLogaritmica);
     if (hi == lo) {
         min_ = lo / 1.1;
         max_ = hi * 1.1;
     } else if (log_) {
-        const double k = std::pow(hi / lo, Margem);
+        const double k = std::exp(Margem * (std::log(hi) - std::log(lo)));
         min_ = lo / k;
         max_ = hi * k;
     } else {
@@ -68,12 +71,15 @@ EixoContorno::EixoContorno(const std::vector<double>& valores, double inicio, do
         min_ = std::max(lo - m, lo / 2);
         max_ = hi + m;
     }
-    if (!(std::isfinite(min_) && std::isfinite(max_) && min_ > 0 && max_ > min_))
-        throw ErroGrafico(CausaErroGrafico::ValorNaoFinito, "contour chart: the axis has no finite range");
+    // At the ends of the doubles the margin goes.
+    if (!(min_ > 0)) min_ = lo;
+    if (!std::isfinite(max_)) max_ = hi;
+    if (!(max_ > min_)) throw ErroGrafico(CausaErroGrafico::ValorNaoFinito, "contour chart: the axis has no range");
 }
 
 double EixoContorno::Posicao(double v) const {
-    const double f = log_ ? std::log(v / min_) / std::log(max_ / min_) : (v - min_) / (max_ - min_);
+    const double f = log_ ? (std::log(v) - std::log(min_)) / (std::log(max_) - std::log(min_))
+                          : (v - min_) / (max_ - min_);
     return inicio_ + f * (fim_ - inicio_);
 }
 
@@ -81,10 +87,16 @@ std::vector<double> EixoContorno::Marcas() const {
     std::vector<double> marcas;
     if (!log_) {
         const double passo = PassoRedondo(max_ - min_, 6);
-        for (double k = std::ceil(min_ / passo); k * passo <= max_; ++k) marcas.push_back(k * passo);
+        // Values a few units of the last place apart give a step that a whole number of steps no
+        // longer resolves (k + 1 == k) or none at all: the ticks stop where they stop moving.
+        if (!(passo > 0 && std::isfinite(passo))) return marcas;
+        for (double k = std::ceil(min_ / passo); k * passo <= max_ && marcas.size() < 100; ++k) {
+            if (!marcas.empty() && !(k * passo > marcas.back())) break;
+            marcas.push_back(k * passo);
+        }
         return marcas;
     }
-    const double decadas = std::log10(max_ / min_);
+    const double decadas = std::log10(max_) - std::log10(min_);
     const double d0 = std::floor(std::log10(min_)), d1 = std::ceil(std::log10(max_));
     if (decadas > 4) {
         // Powers of ten, every k-th when there would be more than eight.
@@ -336,7 +348,7 @@ std::optional<FalhaGrafico> Desenha_Contornos(Superficie& s, const DadosContorno
 
 ResultadoExportacao Grava_Contornos(const DadosContornos& d, const std::string& caminho, int larguraPx,
                                     const std::string& TxtTitul) {
-    const Desenho desenho = [&d](Superficie& s, const PerfilDispositivo& perfil) {
+    const DesenhoExportado desenho = [&d](Superficie& s, const PerfilDispositivo& perfil) {
         std::vector<FalhaGrafico> falhas;
         if (auto f = Desenha_Contornos(s, d, RetanguloContornos, perfil)) falhas.push_back(*f);
         return falhas;

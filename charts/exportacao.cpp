@@ -93,7 +93,7 @@ void DescrevePdf(QPdfWriter& pdf, const std::string& TxtTitul) {
     pdf.setCreator(QString::fromLatin1(CriadorPdf));
 }
 
-ResultadoExportacao Grava_Desenho(const Desenho& desenho, int larguraTw, int alturaTw, const std::string& caminho,
+ResultadoExportacao Grava_Desenho(const DesenhoExportado& desenho, int larguraTw, int alturaTw, const std::string& caminho,
                                   int larguraPx, const std::string& TxtTitul, std::int32_t fundo, std::int32_t texto) {
     ResultadoExportacao res;
     const QString ext = QFileInfo(QString::fromStdString(caminho)).suffix().toLower();
@@ -163,7 +163,7 @@ ResultadoExportacao Grava_Desenho(const Desenho& desenho, int larguraTw, int alt
 ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
                                   int larguraPx, const std::string& TxtTitul) {
     const bool quatro = indice == TodosOsGraficos;
-    const Desenho desenho = [&](Superficie& s, const PerfilDispositivo& perfil) {
+    const DesenhoExportado desenho = [&](Superficie& s, const PerfilDispositivo& perfil) {
         return Desenha(s, g, indice, TxtUnidade, perfil);
     };
     return Grava_Desenho(desenho, quatro ? LarguraQuatroGraficos : LarguraUmGrafico,

@@ -69,14 +69,14 @@ private:
 
 // A drawing to be written to a file: it draws on the surface with the device's profile and
 // returns the failures of the charts that stopped.
-using Desenho = std::function<std::vector<FalhaGrafico>(Superficie&, const PerfilDispositivo&)>;
+using DesenhoExportado = std::function<std::vector<FalhaGrafico>(Superficie&, const PerfilDispositivo&)>;
 
 // Any drawing of larguraTw x alturaTw twips as a file, the format following the extension (.png
 // or .pdf, any case): the PNG larguraPx wide at the drawing's proportions on the colour `fundo`
 // with text in `texto` (colour numbers) and the screen's profile; the PDF page of the drawing's
 // size, white, with the printer's profile and font, titled by TxtTitul. Through a SaidaSegura: on
 // any error the old file stays. Needs a QGuiApplication.
-ResultadoExportacao Grava_Desenho(const Desenho& desenho, int larguraTw, int alturaTw, const std::string& caminho,
+ResultadoExportacao Grava_Desenho(const DesenhoExportado& desenho, int larguraTw, int alturaTw, const std::string& caminho,
                                   int larguraPx, const std::string& TxtTitul, std::int32_t fundo, std::int32_t texto);
 
 // indice: a chart index, or TodosOsGraficos. The format follows the extension (.png or .pdf,

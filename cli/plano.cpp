@@ -39,7 +39,7 @@ bool LeOpcoes(const QStringList& argumentos, OpcoesPlano& o, std::string& erro) 
     const QCommandLineOption confiabilidade(QStringLiteral("reliability"),
                                             QStringLiteral("The reliability to show, between 0 and 1."),
                                             QStringLiteral("R"));
-    const QCommandLineOption missao(QStringLiteral("at"), QStringLiteral("The time at which the reliability holds."),
+    const QCommandLineOption missao(QStringLiteral("at"), QStringLiteral("The mission time at which the reliability is to hold."),
                                     QStringLiteral("T"));
     const QCommandLineOption confianca(QStringLiteral("confidence"),
                                        QStringLiteral("The confidence of the demonstration, between 0 and 1."),
@@ -228,7 +228,7 @@ int Plano(const QStringList& argumentos) {
         // Valid numbers without a plan that can be written down: the data refused, not the line.
         std::fprintf(stderr, "orvanta-cli: no plan: %s\n",
                      o.tempoEnsaio ? "more than 10^15 units would be needed; try a longer test time"
-                                   : "the test time needed is too large to represent");
+                                   : "the test time needed cannot be represented");
         return DadosRecusados;
     }
     if (!plano.valido()) return ErroDeUso(TextoMotivoDecisao(plano.motivo));

@@ -27,6 +27,7 @@ struct CasoEixo {
     bool logaritmico;
     std::vector<double> marcas;
 };
+void PrintTo(const CasoEixo& c, std::ostream* os) { *os << c.nome; }
 class Eixo : public ::testing::TestWithParam<CasoEixo> {};
 
 // The ticks by hand from the rule: a linear range of 1.2 to 2.8 widened by 6 % of its span
@@ -69,6 +70,20 @@ TEST(Eixo, LogarithmicAxisPutsEqualRatiosAtEqualLengthsAndAVerticalOneRuns) {
     EXPECT_EQ(e.Prioridade(1000), 0);
     EXPECT_EQ(e.Prioridade(5000), 1);
     EXPECT_EQ(e.Prioridade(3000), 2);
+}
+
+TEST(Eixo, ValuesAtTheEdgesOfTheDoublesStillGiveAnAxis) {
+    // Two doubles next to 1 (a step of 5e-17, which 1 + k x step cannot resolve), two
+    // subnormals (a step of 0), a range near the smallest normal double and one over 600
+    // decades: an axis each, with ticks that end.
+    for (const std::vector<double>& v : {std::vector<double>{1, 1 + 4.4e-16}, {1e-323, 1.5e-323}, {5e-308, 6e-308},
+                                         {1e-300, 1e300}}) {
+        const EixoContorno e(v, 0, 100);
+        const std::vector<double> m = e.Marcas();
+        EXPECT_LE(m.size(), 100u);
+        EXPECT_TRUE(std::is_sorted(m.begin(), m.end()) && std::adjacent_find(m.begin(), m.end()) == m.end());
+        for (const double x : v) EXPECT_TRUE(std::isfinite(e.Posicao(x))) << x;
+    }
 }
 
 TEST(Eixo, ValuesThatAreNotPositiveNumbersAreReported) {
@@ -176,6 +191,7 @@ struct CasoIdioma {
     std::string unidade;
     std::vector<std::string> textos;
 };
+void PrintTo(const CasoIdioma& c, std::ostream* os) { *os << c.nome; }
 class ContornosIdioma : public ::testing::TestWithParam<CasoIdioma> {};
 
 TEST_P(ContornosIdioma, CaptionsWithTheUnitAndTheLevel) {

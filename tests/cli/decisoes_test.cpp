@@ -55,6 +55,7 @@ struct CasoPlano {
     const char* resposta;  // "units" or "test_time"
     double valor;
 };
+void PrintTo(const CasoPlano& c, std::ostream* os) { *os << c.nome; }
 class Plano : public ::testing::TestWithParam<CasoPlano> {};
 
 // tests/engine/referencias/decisoes.saida.txt (R: the smallest n with pbinom(K, n, p) <= 1 - C,
