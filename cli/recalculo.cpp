@@ -50,7 +50,8 @@ int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>
 }
 
 int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::string>& metodo,
-                          const std::optional<std::int16_t>& limite, EstudoRecalculado& r, std::string& erro) {
+                          const std::optional<std::int16_t>& limite, EstudoRecalculado& r, std::string& erro,
+                          const std::string& origem) {
     const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);
     if (!leitura.ok()) {
         erro = std::string(MsgErroLeitura) + "\n" + *leitura.erro + "\n";
@@ -70,7 +71,7 @@ int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::s
     // No one to ask here: the rows the window would ask about are told, and the run goes on
     // with the rows as read.
     if (const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada); !linhas.empty())
-        std::fprintf(stderr, "orvanta-cli: warning: %s",
+        std::fprintf(stderr, "orvanta-cli: warning: %s%s", origem.empty() ? "" : (origem + ": ").c_str(),
                      Texto_Linhas_Nao_Lidas(linhas, true, linhas.size(), '.').c_str());
     r.caixas.LimpaTabela();
     InteracaoSilenciosa ui;

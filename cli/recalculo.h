@@ -27,9 +27,11 @@ int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>
 inline constexpr const char* EntradaPadrao = "-";
 
 // As RecalculaEstudo, "-" reading the study from standard input, with the reason returned in
-// `erro` (lines ended by a newline, as RecalculaEstudo prints them) instead of printed.
+// `erro` (lines ended by a newline, as RecalculaEstudo prints them) instead of printed. `origem`,
+// when given, names the study in the warning about rows not read as typed.
 int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::string>& metodo,
-                          const std::optional<std::int16_t>& limite, EstudoRecalculado& r, std::string& erro);
+                          const std::optional<std::int16_t>& limite, EstudoRecalculado& r, std::string& erro,
+                          const std::string& origem = {});
 
 // The analysis details of a recalculated study at a confidence level in (0, 1).
 DetalhesAnalise DetalhesDoEstudo(const EstudoRecalculado& r, double confianca);

@@ -81,9 +81,12 @@ struct PontoDado {
     bool suspensao;
 };
 
-// The run's likelihood sample and fit: every point above the minimum life (t - minimum life in
-// single precision), the units of the sample size not listed suspended at the largest listed
-// time. `aceito` when the fit converged with a shape inside (0.001, 30) and a scale that a float
+// The run's likelihood rows: every point above the minimum life (t - minimum life in single
+// precision), the units of the sample size not listed suspended at the largest listed time.
+std::vector<Observacao> Observacoes_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
+                                               float vidaMinima);
+
+// The run's likelihood sample and fit, over Observacoes_Da_Analise. `aceito` when the fit converged with a shape inside (0.001, 30) and a scale that a float
 // holds. The details use the same.
 struct VerossimilhancaDaAnalise {
     AmostraWeibull amostra;
