@@ -133,7 +133,7 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
         if (detalhes_ && detalhes_->melhorVidaMinima)
             emit usaVidaMinima(Q(TextoSingle(static_cast<float>(detalhes_->melhorVidaMinima->vidaMinima))));
     });
-    AplicaIdioma(true);
+    AplicaIdioma(Idioma::Ingles);
 }
 
 void JanelaDetalhes::Mostra(const Graficos& g, const std::vector<PontoDado>& pontos, const EstudoDetalhes& estudo) {
@@ -149,8 +149,9 @@ void JanelaDetalhes::Limpa() {
     Recalcula();
 }
 
-void JanelaDetalhes::AplicaIdioma(bool ingles) {
-    ingles_ = ingles;
+void JanelaDetalhes::AplicaIdioma(Idioma idioma) {
+    idioma_ = idioma;
+    const bool ingles = idioma == Idioma::Ingles;
     setWindowTitle(ingles ? QStringLiteral("Analysis details") : QStringLiteral("Detalhes da análise"));
     LblConfianca->setText(ingles ? QStringLiteral("Confidence level (two-sided):")
                                  : QStringLiteral("Nível de confiança (bilateral):"));
@@ -174,7 +175,7 @@ void JanelaDetalhes::Recalcula() {
         else invalido = true;
     }
     LblPercentualInvalido->setText(!invalido ? QString()
-                                   : ingles_ ? QStringLiteral("not a percentage between 0 and 100")
+                                   : idioma_ == Idioma::Ingles ? QStringLiteral("not a percentage between 0 and 100")
                                              : QStringLiteral("não é uma porcentagem entre 0 e 100"));
     if (g_) detalhes_ = Calcula_Detalhes(*g_, pontos_, CmbConfianca->currentData().toDouble(), extras);
     Desenha();
@@ -182,8 +183,8 @@ void JanelaDetalhes::Recalcula() {
 
 void JanelaDetalhes::Desenha() {
     // Without a calculation every table says so, rather than keeping an earlier study's values.
-    escritos_ = detalhes_ ? Escreve_Detalhes(*detalhes_, estudo_, ingles_, Separador())
-                          : Escreve_Sem_Detalhes(estudo_, ingles_);
+    escritos_ = detalhes_ ? Escreve_Detalhes(*detalhes_, estudo_, idioma_, Separador())
+                          : Escreve_Sem_Detalhes(estudo_, idioma_);
 
     QStringList avisos;
     for (const std::string& a : escritos_.avisos) avisos << Q(a);

@@ -51,7 +51,7 @@ Metodo::Metodo(Graficos& g, QWidget* parent)
 }
 
 void Metodo::Ativa() {
-    const bool ingles = g_.Idioma == "I";
+    const bool ingles = g_.Idioma == Idioma::Ingles;
     Label1->setText(QString::fromUtf8(ingles ? "SELECT THE ESTIMATION METHOD" : "SELECIONE O MÉTODO DE CALCULO"));
     OpMetodo[0]->setText(QString::fromUtf8(ingles ? "Graphics method estimation"
                                                   : "Estimação através de técnicas gráficas (Posto mediano)"));

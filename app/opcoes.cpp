@@ -234,7 +234,7 @@ double Opcoes::ValorDaCaixa(const QLineEdit* caixa, const ValorMostrado& mostrad
 }
 
 void Opcoes::Atualizar_Idioma() {
-    const bool ingles = g_->Idioma == "I";
+    const bool ingles = g_->Idioma == Idioma::Ingles;
     auto t = [ingles](const char* en, const char* pt) { return QString::fromUtf8(ingles ? en : pt); };
     Frame1->setTitle(t("Survivor Curve / Hazard Function", "Curva de Sobrevivencia / Taxa de Falhas"));
     Label1->setText(t("Final Scale:", "Escalas:"));

@@ -39,6 +39,10 @@ namespace {
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// The language selector's entries: 0 English, any other Portuguese.
+Idioma IdiomaDaEntrada(int entrada) { return entrada == 0 ? Idioma::Ingles : Idioma::Portugues; }
+int EntradaDoIdioma(Idioma idioma) { return idioma == Idioma::Ingles ? 0 : 1; }
+
 // A path, kept as bytes, as text for the caption, the dialogs and the log.
 QString NomeExibido(const std::string& caminho) { return QFile::decodeName(QByteArray::fromStdString(caminho)); }
 
@@ -182,8 +186,8 @@ EntradaCalculo Orv6::EntradaDaJanela() const {
 bool Orv6::ConfirmaLeitura(const EntradaCalculo& entrada) {
     const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada);
     if (linhas.empty()) return true;
-    const bool ingles = cmbLanguage->currentIndex() == 0;
-    const QString texto = QString::fromStdString(Texto_Linhas_Nao_Lidas(linhas, ingles)) + QLatin1Char('\n') +
+    const bool ingles = g_.Idioma == Idioma::Ingles;
+    const QString texto = QString::fromStdString(Texto_Linhas_Nao_Lidas(linhas, g_.Idioma)) + QLatin1Char('\n') +
                           (ingles ? QStringLiteral("Calculate with the rows as read?")
                                   : QStringLiteral("Calcular com as linhas como foram lidas?"));
     return apresentador_->pergunta(QMessageBox::Warning, QString::fromLatin1(NomePrograma), texto,
@@ -279,7 +283,7 @@ void Orv6::MostraDetalhes() {
     const bool primeira = !detalhes_;
     if (!detalhes_) {
         detalhes_ = new JanelaDetalhes(this);
-        detalhes_->AplicaIdioma(cmbLanguage->currentIndex() == 0);
+        detalhes_->AplicaIdioma(g_.Idioma);
         connect(detalhes_, &JanelaDetalhes::usaVidaMinima, this, [this](const QString& texto) { PoeTexto(VidaMin, texto); });
     }
     AtualizaDetalhes();
@@ -335,11 +339,11 @@ void Orv6::MostraCaixas(const CaixasResultado& c) {
 }
 
 void Orv6::cmbLanguage_Click() {
-    const bool ingles = cmbLanguage->currentIndex() == 0;
-    g_.Idioma = ingles ? "I" : "P";
+    g_.Idioma = IdiomaDaEntrada(cmbLanguage->currentIndex());
+    const bool ingles = g_.Idioma == Idioma::Ingles;
     FuIdioma[0]->setChecked(ingles);
     FuIdioma[1]->setChecked(!ingles);
-    AplicaIdioma(ingles);
+    AplicaIdioma(g_.Idioma);
 }
 
 void Orv6::FuIdioma_Click(int indice) {
@@ -354,9 +358,10 @@ void Orv6::SelecionaIdioma(int indice) {
     cmbLanguage_Click();
 }
 
-void Orv6::AplicaIdioma(bool ingles) {
+void Orv6::AplicaIdioma(Idioma idioma) {
+    const bool ingles = idioma == Idioma::Ingles;
     auto escolhe = [ingles](const char* en, const char* pt) { return Texto(ingles ? en : pt); };
-    if (detalhes_) detalhes_->AplicaIdioma(ingles);
+    if (detalhes_) detalhes_->AplicaIdioma(idioma);
     Graf->setText(escolhe(TextoGraf.ingles, TextoGraf.portugues));
 
     const LegendasResultado& legendas = ingles ? LegendasIngles : LegendasPortugues;
@@ -404,7 +409,7 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std
     const std::optional<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes, &motivo);
     if (c) {
         g_.DirDados = c->DirDados;
-        SelecionaIdioma(c->idioma);
+        SelecionaIdioma(EntradaDoIdioma(c->idioma));
         SelecionaGrafico(c->grafico);
     } else {
         qWarning().noquote() << "Orvanta: settings not read (" + QString::fromStdString(motivo) +
@@ -430,7 +435,7 @@ void Orv6::Salva_Configuracoes() {
     if (caminhoConfiguracoes_.empty()) return;
     std::string motivo;
     if (!Grava_Configuracoes(caminhoConfiguracoes_,
-                             Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), g_.DirDados},
+                             Configuracoes{g_.Idioma, cmbGraphics->currentIndex(), g_.DirDados},
                              &motivo))
         qWarning().noquote() << "Orvanta: settings not written:" << QString::fromStdString(motivo);
 }
@@ -583,13 +588,13 @@ bool Orv6::GravaArquivo(const std::string& caminho) {
 }
 
 DadosRelatorio Orv6::DadosImpressao() const {
-    DadosRelatorio d = DadosDoRelatorio(EstudoDaJanela(), CaixasAtuais(), cmbLanguage->currentIndex());
+    DadosRelatorio d = DadosDoRelatorio(EstudoDaJanela(), CaixasAtuais(), g_.Idioma);
     if (pontosCalculo_ && CalculoDisponivel()) {
         // Worked out only when a details page is chosen, at the level the details window shows.
         const double nivel = detalhes_ ? detalhes_->CmbConfianca->currentData().toDouble() : 0.90;
         const EstudoDetalhes estudo{TxtTitul->text().toStdString(), TxtUnidade->text().toStdString()};
-        d.fonteDetalhes = [g = g_, pontos = *pontosCalculo_, nivel, estudo, ingles = d.idioma == 0] {
-            return Escreve_Detalhes(Calcula_Detalhes(g, pontos, nivel), estudo, ingles);
+        d.fonteDetalhes = [g = g_, pontos = *pontosCalculo_, nivel, estudo, idioma = d.idioma] {
+            return Escreve_Detalhes(Calcula_Detalhes(g, pontos, nivel), estudo, idioma);
         };
     }
     return d;

@@ -190,7 +190,7 @@ private:
     void CriaControles(QWidget* area);
     void CriaBarraFerramentas(QWidget* area);
     void CriaMenus();
-    void AplicaIdioma(bool ingles);
+    void AplicaIdioma(Idioma idioma);
     CaixasResultado CaixasAtuais() const;
     // The report's data as the window shows it, with its details on demand.
     DadosRelatorio DadosImpressao() const;

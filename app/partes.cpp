@@ -86,7 +86,7 @@ Partes::Partes(Graficos& g, Apresentador& apresentador, QWidget* parent)
 
 void Partes::Ativa() {
     Label6->setText(QString::fromStdString(TextoSingle(g_.PearsonAtual)));
-    const bool ingles = g_.Idioma == "I";
+    const bool ingles = g_.Idioma == Idioma::Ingles;
     auto texto = [ingles](const char* en, const char* pt) { return QString::fromUtf8(ingles ? en : pt); };
     Label5->setText(texto("Actual Pearson Coefficient:", "Coeficiente de Pearson atual:"));
     Check1->setText(texto("To test the existence of more than one period of life.",
@@ -98,18 +98,18 @@ void Partes::Ativa() {
                           "Caso o programa não esteja conseguindo determinar os períodos de vida, você poderá "
                           "diminuir este valor."));
     Label3->setText(texto("Pearson Coefficient ( 0 a 100%) ?", "Coeficiente de Pearson ( 0 a 100%) ?"));
-    SublinhaMaiorQue(ingles);
+    SublinhaMaiorQue(g_.Idioma);
 }
 
 // Line2 turns the ">" of the recommendation into "greater or equal". The design places it at
 // x 1100..1220 (English) or 3600..3720 (Portuguese), y 1560, which is under the ">" only in
 // the original font; here it is placed under the ">" as this label lays its text out, and the
 // design's place is kept when the text has no ">".
-void Partes::SublinhaMaiorQue(bool ingles) {
+void Partes::SublinhaMaiorQue(Idioma idioma) {
     const QString texto = Label1->text();
     const qsizetype posicao = texto.indexOf(QLatin1Char('>'));
     if (posicao < 0) {
-        if (ingles) Line2->Define(1100, 1560, 1220, 1560);
+        if (idioma == Idioma::Ingles) Line2->Define(1100, 1560, 1220, 1560);
         else Line2->Define(3600, 1560, 3720, 1560);
         return;
     }

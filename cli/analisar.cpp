@@ -280,7 +280,7 @@ int AnalisaEstudo(const Opcoes& opcoes, const std::string& estudo, Resultado& r,
         Json(*r.json, g, caixas, split, s, detalhes);
     } else {
         r.texto = TextoTabela(e, g, caixas);
-        if (detalhes) r.texto += Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, true));
+        if (detalhes) r.texto += Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, Idioma::Ingles));
     }
     return Sucesso;
 }

@@ -71,7 +71,7 @@ int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::s
     // with the rows as read.
     if (const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada); !linhas.empty())
         std::fprintf(stderr, "orvanta-cli: warning: %s",
-                     Texto_Linhas_Nao_Lidas(linhas, true, linhas.size(), '.').c_str());
+                     Texto_Linhas_Nao_Lidas(linhas, Idioma::Ingles, linhas.size(), '.').c_str());
     r.caixas.LimpaTabela();
     InteracaoSilenciosa ui;
     if (!Calcular(g, entrada, manterEscalas, r.caixas, ui)) {

@@ -10,7 +10,7 @@ namespace {
 struct Bilingue {
     const char* ingles;
     const char* portugues;
-    const char* em(bool i) const { return i ? ingles : portugues; }
+    const char* em(Idioma i) const { return i == Idioma::Ingles ? ingles : portugues; }
 };
 
 // The reasons the details engine gives, in Portuguese; anything else stays as it is.
@@ -44,8 +44,8 @@ std::size_t Largura(const std::string& s) {
 
 }  // namespace
 
-std::string Motivo_Detalhes(const std::string& motivo, bool ingles) {
-    if (ingles) return motivo;
+std::string Motivo_Detalhes(const std::string& motivo, Idioma idioma) {
+    if (idioma == Idioma::Ingles) return motivo;
     for (const auto& [en, pt] : Motivos)
         if (motivo == en) return pt;
     return motivo;
@@ -64,8 +64,8 @@ void Nota(TabelaDetalhes& t, const std::string& nota) {
 
 // The tables' titles and heads, which the empty form shares.
 struct Textos {
-    bool ingles;
-    std::string em(const Bilingue& b) const { return b.em(ingles); }
+    Idioma idioma;
+    std::string em(const Bilingue& b) const { return b.em(idioma); }
 };
 
 constexpr Bilingue NomeRry{"Rank regression on Y", "Regressão em Y"};
@@ -99,10 +99,10 @@ std::vector<std::pair<std::string, std::string>> LinhasEstudo(const Textos& T, c
 
 }  // namespace
 
-DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& e, bool ingles, char separador) {
-    const Textos T{ingles};
+DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& e, Idioma idioma, char separador) {
+    const Textos T{idioma};
     auto num = [separador](double v) { return TextoGeral7(v, separador); };
-    auto motivo = [ingles](const std::string& m) { return Motivo_Detalhes(m, ingles); };
+    auto motivo = [idioma](const std::string& m) { return Motivo_Detalhes(m, idioma); };
     const double gama = d.vidaMinima;
     const std::string nivel = num(100.0 * d.confianca) + " %";
 
@@ -243,12 +243,12 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
     return r;
 }
 
-DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& e, bool ingles) {
-    const Textos T{ingles};
+DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& e, Idioma idioma) {
+    const Textos T{idioma};
     DetalhesEscritos r;
     r.estudo = LinhasEstudo(T, e);
     r.tabelas = TabelasVazias(T, e.unidade, "90 %");
-    for (TabelaDetalhes& t : r.tabelas) t.motivo = Motivo_Detalhes("no analysis run", ingles);
+    for (TabelaDetalhes& t : r.tabelas) t.motivo = Motivo_Detalhes("no analysis run", idioma);
     return r;
 }
 

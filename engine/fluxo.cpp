@@ -77,8 +77,9 @@ std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada) {
     return linhas;
 }
 
-std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, bool ingles, std::size_t mostradas,
+std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, Idioma idioma, std::size_t mostradas,
                                    char separador) {
+    const bool ingles = idioma == Idioma::Ingles;
     std::string s = ingles ? "Calc does not read these rows as typed:\n" : "O cálculo não lê estas linhas como foram digitadas:\n";
     for (std::size_t i = 0; i < linhas.size() && i < mostradas; ++i) {
         const LinhaNaoLida& l = linhas[i];

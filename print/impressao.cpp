@@ -109,7 +109,7 @@ ResultadoVisualizacao VisualizaImpressao(Graficos& g, const DadosRelatorio& d, b
         ap.Informacao(QString::fromUtf8(TituloImpressao), QString::fromUtf8(MsgSemCalculo));
         return ResultadoVisualizacao::SemCalculo;
     }
-    const int idioma = d.idioma == 0 ? 0 : 1;
+    const int idioma = d.idioma == Idioma::Ingles ? 0 : 1;
     QPrinter printer(QPrinter::HighResolution);
     sistema.PreparaVisualizacao(printer);
     QPrintPreviewDialog dlg(&printer, parent);

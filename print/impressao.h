@@ -63,7 +63,7 @@ enum class ResultadoImpressao {
 ResultadoImpressao Imprime(Graficos& g, const DadosRelatorio& d, bool calculoDisponivel, SistemaImpressao& sistema,
                            ApresentadorImpressao& ap, QWidget* parent = nullptr, const QString& pastaPdf = {});
 
-// The preview's texts by language entry (0 English, otherwise Portuguese).
+// The preview's texts by language (English, Portuguese).
 inline constexpr const char* TituloVisualizacao[] = {"Print Preview", "Visualizar impressão"};
 inline constexpr const char* TextoPaginaDetalhes[] = {"Details page", "Página de detalhes"};
 

@@ -79,7 +79,7 @@ void Linha(PaginaRelatorio& P, float x1, float y1, float x2, float y2) { P.Line(
 
 }  // namespace
 
-DadosRelatorio DadosDoRelatorio(const Estudo& e, const CaixasResultado& caixas, int idioma) {
+DadosRelatorio DadosDoRelatorio(const Estudo& e, const CaixasResultado& caixas, Idioma idioma) {
     DadosRelatorio d;
     d.TxtTitul = e.TxtTitul;
     d.TxtAmostra = e.TxtAmostra;
@@ -97,7 +97,7 @@ std::string TextoVidaMinima(float valor) {
 }
 
 void Desenha_Relatorio(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d) {
-    const bool ingles = d.idioma == 0;
+    const bool ingles = d.idioma == Idioma::Ingles;
     const TextosRelatorio& T = ingles ? TextosRelatorioIngles : TextosRelatorioPortugues;
     const LegendasResultado& L = ingles ? LegendasIngles : LegendasPortugues;
     const CaixasResultado& c = d.caixas;
@@ -286,7 +286,7 @@ float CorpoDetalhes(PaginaRelatorio& P, const DetalhesEscritos& e, double pontos
 
 void Desenha_Pagina_Detalhes(PaginaRelatorio& P, const DadosRelatorio& d) {
     if (!d.detalhes) return;
-    const bool ingles = d.idioma == 0;
+    const bool ingles = d.idioma == Idioma::Ingles;
     P.SetFont("Arial", 14, true);
     CentradoEm(P, ingles ? "ORVANTA - Analysis details" : "ORVANTA - Detalhes da análise", 5500, 500);
     // The largest type whose body ends above where the first page's conclusion box ends.

@@ -13,6 +13,7 @@
 #include "detalhes_tabelas.h"
 #include "estudo.h"
 #include "graficos.h"
+#include "idioma.h"
 #include "superficie.h"
 
 class QPainter;
@@ -71,7 +72,7 @@ struct DadosRelatorio {
     std::string TxtGarantia;
     std::string TxtVida;
     CaixasResultado caixas;  // result table and survival rows
-    int idioma = 0;          // language selector entry: 0 English, otherwise Portuguese
+    Idioma idioma = Idioma::Ingles;
     // The analysis details in the report's language; when there are any, each copy gets a
     // second page with them.
     std::optional<DetalhesEscritos> detalhes;
@@ -80,9 +81,9 @@ struct DadosRelatorio {
     std::function<DetalhesEscritos()> fonteDetalhes;
 };
 
-// The report's data from a study's boxes, the result boxes and the language entry: the one
+// The report's data from a study's boxes, the result boxes and the language: the one
 // assembly that the Print command and the command-line report share.
-DadosRelatorio DadosDoRelatorio(const Estudo& estudo, const CaixasResultado& caixas, int idioma);
+DadosRelatorio DadosDoRelatorio(const Estudo& estudo, const CaixasResultado& caixas, Idioma idioma);
 
 // The report's own texts in one language.
 struct TextosRelatorio {

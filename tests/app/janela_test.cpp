@@ -90,7 +90,7 @@ private slots:
         QVERIFY(janela->FuTipo[1]->isChecked());
         QVERIFY(!janela->FuTipo[0]->isChecked());
         QVERIFY(janela->FuIdioma[0]->isChecked());
-        QCOMPARE(g.Idioma.str(), std::string("I"));
+        QVERIFY(g.Idioma == Idioma::Ingles);
         QCOMPARE(g.Metodo.str(), std::string("E"));
         QCOMPARE(g.LimitePearson, std::int16_t(-1));
         QVERIFY(!janela->Graf->isEnabled());
@@ -440,13 +440,13 @@ private slots:
         janela->cmbLanguage->setCurrentIndex(1);
         emit janela->cmbLanguage->activated(1);
         QCOMPARE(texto(), portugues);
-        QCOMPARE(g.Idioma.str(), std::string("P"));
+        QVERIFY(g.Idioma == Idioma::Portugues);
         QVERIFY(janela->FuIdioma[1]->isChecked());
         QVERIFY(!janela->FuIdioma[0]->isChecked());
 
         janela->FuIdioma[0]->trigger();
         QCOMPARE(janela->cmbLanguage->currentIndex(), 0);
-        QCOMPARE(g.Idioma.str(), std::string("I"));
+        QVERIFY(g.Idioma == Idioma::Ingles);
         QVERIFY(janela->FuIdioma[0]->isChecked());
         QVERIFY(!janela->FuIdioma[1]->isChecked());
         QCOMPARE(texto(), ingles);

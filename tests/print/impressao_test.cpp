@@ -620,7 +620,7 @@ EstudoCalculado ComFonteDetalhes(int idioma, int& calculados) {
         ++calculados;
         DetalhesAnalise d;
         d.confianca = 0.9;
-        return Escreve_Detalhes(d, {"Bearings", "h"}, idioma == 0);
+        return Escreve_Detalhes(d, {"Bearings", "h"}, idioma == 0 ? Idioma::Ingles : Idioma::Portugues);
     };
     return e;
 }

@@ -173,7 +173,7 @@ void RelatorioTest::colunasDeSobrevivencia() {
 }
 
 void RelatorioTest::garantiaVazia() {
-    EstudoCalculado e = Calculado({{"100", ""}, {"200", "SUSP"}, {"400", ""}}, "3", "", "", 0);
+    EstudoCalculado e = Calculado({{"100", ""}, {"200", "SUSP"}, {"400", ""}}, "3", "", "", Idioma::Ingles);
     const PaginaGravacao p = Desenha(e);
     QVERIFY(p.Acha("  Guarantee: ( Hs)"));
     QVERIFY(p.Acha("  Specified life: ( Hs)"));
@@ -291,7 +291,7 @@ void RelatorioTest::paginaDeDetalhes() {
     entrada.grade.push_back({"300", "SUSP"});
     entrada.grade.push_back({"530", "SUSP"});
     e.d.detalhes = Escreve_Detalhes(Calcula_Detalhes(e.g, Pontos_Da_Entrada(entrada)), {e.d.TxtTitul, e.d.TxtUnidade},
-                                    true, '.');
+                                    Idioma::Ingles, '.');
     PaginaProporcional p;
     Desenha_Pagina_Detalhes(p, e.d);
     QVERIFY(p.Acha("Title:") && p.Acha("Sample size:") && p.Acha("Unit:") && p.Acha("Minimum life (δ):"));
