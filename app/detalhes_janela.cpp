@@ -17,6 +17,7 @@
 
 #include "numeros.h"
 #include "superficie.h"
+#include "textos.h"
 
 namespace orv {
 namespace {
@@ -151,14 +152,13 @@ void JanelaDetalhes::Limpa() {
 
 void JanelaDetalhes::AplicaIdioma(Idioma idioma) {
     idioma_ = idioma;
-    const bool ingles = idioma == Idioma::Ingles;
-    setWindowTitle(ingles ? QStringLiteral("Analysis details") : QStringLiteral("Detalhes da análise"));
-    LblConfianca->setText(ingles ? QStringLiteral("Confidence level (two-sided):")
-                                 : QStringLiteral("Nível de confiança (bilateral):"));
-    LblPercentual->setText(ingles ? QStringLiteral("B-life at") : QStringLiteral("Vida B para"));
-    BtnUsar->setText(ingles ? QStringLiteral("Use the best minimum life") : QStringLiteral("Usar a melhor vida mínima"));
-    BtnCopiar->setText(ingles ? QStringLiteral("Copy") : QStringLiteral("Copiar"));
-    BtnFechar->setText(ingles ? QStringLiteral("Close") : QStringLiteral("Fechar"));
+    auto t = [idioma](const Texto& texto) { return QString::fromUtf8(texto.em(idioma)); };
+    setWindowTitle(t(textos::TituloDetalhes));
+    LblConfianca->setText(t(textos::NivelConfianca));
+    LblPercentual->setText(t(textos::VidaBPara));
+    BtnUsar->setText(t(textos::UsarMelhorVidaMinima));
+    BtnCopiar->setText(t(textos::Copiar));
+    BtnFechar->setText(t(textos::Fechar));
     Recalcula();  // the numbers follow the language's decimal separator
 }
 
@@ -174,9 +174,7 @@ void JanelaDetalhes::Recalcula() {
         if (n.numero && n.inteiro && !n.foraDoAlcance && n.valor > 0.0f && n.valor < 100.0f) extras.push_back(n.valor);
         else invalido = true;
     }
-    LblPercentualInvalido->setText(!invalido ? QString()
-                                   : idioma_ == Idioma::Ingles ? QStringLiteral("not a percentage between 0 and 100")
-                                             : QStringLiteral("não é uma porcentagem entre 0 e 100"));
+    LblPercentualInvalido->setText(invalido ? QString::fromUtf8(textos::PercentualInvalido.em(idioma_)) : QString());
     if (g_) detalhes_ = Calcula_Detalhes(*g_, pontos_, CmbConfianca->currentData().toDouble(), extras);
     Desenha();
 }

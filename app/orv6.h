@@ -190,6 +190,8 @@ private:
     void CriaControles(QWidget* area);
     void CriaBarraFerramentas(QWidget* area);
     void CriaMenus();
+    // Puts a control's text in the list the language switch walks; `poe` sets it on the control.
+    void Legenda(std::function<void(const QString&)> poe, const Texto& texto);
     void AplicaIdioma(Idioma idioma);
     CaixasResultado CaixasAtuais() const;
     // The report's data as the window shows it, with its details on demand.
@@ -200,6 +202,12 @@ private:
     std::unique_ptr<Apresentador> apresentador_;
     DesenhoGrafico desenho_;
     std::array<QAction*, 15> posicoes_{};
+    // Every caption, tool tip and menu text that follows the language, with its text.
+    struct TextoControle {
+        std::function<void(const QString&)> poe;
+        const Texto* texto;
+    };
+    std::vector<TextoControle> legendas_;
     std::string caminhoConfiguracoes_;
     bool ocupado_ = false;
     JanelaDetalhes* detalhes_ = nullptr;

@@ -16,6 +16,7 @@
 
 #include "icones.h"
 #include "superficie.h"
+#include "textos.h"
 #include "twips.h"
 
 namespace orv {
@@ -25,7 +26,7 @@ namespace {
 // The window's font: 8 point MS Sans Serif, or the installed face closest to its metrics.
 QFont FonteJanela(bool negrito) { return FonteEquivalente("MS Sans Serif", 8.25, negrito); }
 
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Every command of the toolbar and the menus, by name: a toolbar button's key and a menu item
 // name the same entry, so both reach the same code.
@@ -110,38 +111,39 @@ void Orv6::CriaBarraFerramentas(QWidget* area) {
     BFerr->layout()->setContentsMargins(1, 1, 1, 1);
     PosicionaTwips(*BFerr, 0, 0, 11640, 420);
 
-    auto botao = [this](int posicao, const char* chave, const char* imagem) {
+    auto botao = [this](int posicao, const char* chave, const char* imagem, const Texto& dica) {
         QAction* a = BFerr->addAction(IconeFerramenta(QString::fromLatin1(imagem)), QString::fromLatin1(chave));
         a->setObjectName(QString::fromLatin1(chave));
+        Legenda([a](const QString& s) { a->setToolTip(s); }, dica);
         posicoes_[static_cast<std::size_t>(posicao)] = a;
         connect(a, &QAction::triggered, this, [this, a] { BFerr_ButtonClick(a->objectName()); });
         return a;
     };
     auto separador = [this](int posicao) { posicoes_[static_cast<std::size_t>(posicao)] = BFerr->addSeparator(); };
 
-    botao(1, "New", "New");
-    botao(2, "Open", "Open");
-    botao(3, "Save", "Save");
+    botao(1, "New", "New", textos::DicaNew);
+    botao(2, "Open", "Open", textos::DicaOpen);
+    botao(3, "Save", "Save", textos::DicaSave);
     separador(4);
-    botao(5, "DelRow", "Cut");
-    QAction* copia = botao(6, "Copy", "Copy");
-    botao(7, "Paste", "Paste");
+    botao(5, "DelRow", "Cut", textos::DicaDelRow);
+    QAction* copia = botao(6, "Copy", "Copy", textos::DicaCopy);
+    botao(7, "Paste", "Paste", textos::DicaPaste);
     separador(8);
-    botao(9, "Print", "Print");
+    botao(9, "Print", "Print", textos::DicaPrint);
     separador(10);
-    QAction* um = botao(11, "OneGraf", "OneGraf");
-    QAction* quatro = botao(12, "FourGraf", "FourGraf");
+    QAction* um = botao(11, "OneGraf", "OneGraf", textos::DicaOneGraf);
+    QAction* quatro = botao(12, "FourGraf", "FourGraf", textos::DicaFourGraf);
     separador(13);
-    botao(14, "Help", "Help");
+    botao(14, "Help", "Help", textos::DicaHelp);
 
     auto* menuCopia = new QMenu(this);
     menuCopia->setObjectName(QStringLiteral("MenuCopy"));
     const struct {
         const char* chave;
         const char* texto;
-    } entradas[] = {{"CopyGraf", "Copy Graphics"}, {"CopyTab", "Copy Table"}};
+    } entradas[] = {{"CopyGraf", textos::CopiaGrafico}, {"CopyTab", textos::CopiaTabela}};
     for (const auto& e : entradas) {
-        QAction* a = menuCopia->addAction(QString::fromLatin1(e.texto));
+        QAction* a = menuCopia->addAction(Q(e.texto));
         a->setObjectName(QString::fromLatin1(e.chave));
         connect(a, &QAction::triggered, this, [this, a] { BFerr_ButtonMenuClick(a->objectName()); });
     }
@@ -159,9 +161,11 @@ void Orv6::CriaBarraFerramentas(QWidget* area) {
 }
 
 void Orv6::CriaControles(QWidget* area) {
-    auto rotulo = [area](const char* nome, int x, int y, int w, int h, Qt::Alignment alinhamento, bool borda) {
+    auto rotulo = [this, area](const char* nome, const Texto& texto, int x, int y, int w, int h,
+                               Qt::Alignment alinhamento, bool borda) {
         auto* l = new QLabel(area);
         l->setObjectName(QString::fromLatin1(nome));
+        Legenda([l](const QString& s) { l->setText(s); }, texto);
         l->setAlignment(alinhamento | Qt::AlignVCenter);
         if (borda) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         PosicionaTwips(*l, x, y, w, h);
@@ -180,30 +184,30 @@ void Orv6::CriaControles(QWidget* area) {
     const Qt::Alignment centro = Qt::AlignHCenter;
     const Qt::Alignment esquerda = Qt::AlignLeft;
 
-    cmdCalc = new QPushButton(QStringLiteral("Calc"), area);
+    cmdCalc = new QPushButton(Q(textos::CmdCalc), area);
     cmdCalc->setObjectName(QStringLiteral("cmdCalc"));
-    cmdCalc->setToolTip(QStringLiteral("Calculate the Statistic"));
+    cmdCalc->setToolTip(Q(textos::DicaCalc));
     PosicionaTwips(*cmdCalc, 4240, 30, 780, 315);
 
     cmbLanguage = new QComboBox(area);
     cmbLanguage->setObjectName(QStringLiteral("cmbLanguage"));
-    cmbLanguage->setToolTip(QStringLiteral("Language"));
+    cmbLanguage->setToolTip(Q(textos::DicaIdioma));
     PosicionaTwips(*cmbLanguage, 5160, 50, 2535, 315);
 
     cmbGraphics = new QComboBox(area);
     cmbGraphics->setObjectName(QStringLiteral("cmbGraphics"));
-    cmbGraphics->setToolTip(QStringLiteral("Select Graphic"));
+    cmbGraphics->setToolTip(Q(textos::DicaGraficos));
     PosicionaTwips(*cmbGraphics, 7800, 50, 3735, 315);
 
-    LblInfancia = rotulo("LblInfancia", 3240, 600, 1215, 255, centro, true);
-    LblUtil = rotulo("LblUtil", 4440, 600, 1215, 255, centro, true);
-    LblVelhice = rotulo("LblVelhice", 5640, 600, 1215, 255, centro, true);
+    LblInfancia = rotulo("LblInfancia", textos::LblInfancia, 3240, 600, 1215, 255, centro, true);
+    LblUtil = rotulo("LblUtil", textos::LblUtil, 4440, 600, 1215, 255, centro, true);
+    LblVelhice = rotulo("LblVelhice", textos::LblVelhice, 5640, 600, 1215, 255, centro, true);
 
     const int linhas[4] = {840, 1110, 1380, 1650};
-    LblBeta = rotulo("LblBeta", 120, linhas[0], 3135, 285, esquerda, true);
-    LblVC = rotulo("LblVC", 120, linhas[1], 3135, 285, esquerda, true);
-    LblPearson = rotulo("LblPearson", 120, linhas[2], 3135, 285, esquerda, true);
-    LblTempo = rotulo("LblTempo", 120, linhas[3], 3135, 285, esquerda, true);
+    LblBeta = rotulo("LblBeta", textos::LblBeta, 120, linhas[0], 3135, 285, esquerda, true);
+    LblVC = rotulo("LblVC", textos::LblVC, 120, linhas[1], 3135, 285, esquerda, true);
+    LblPearson = rotulo("LblPearson", textos::LblPearson, 120, linhas[2], 3135, 285, esquerda, true);
+    LblTempo = rotulo("LblTempo", textos::LblTempo, 120, linhas[3], 3135, 285, esquerda, true);
     const int colunas[4] = {0, 3240, 4440, 5640};
     for (int k = 1; k <= 3; ++k) {
         B[k] = caixa(QStringLiteral("B%1").arg(k), colunas[k], linhas[0], 1215, 285, true);
@@ -224,7 +228,7 @@ void Orv6::CriaControles(QWidget* area) {
         PosicionaTwips(*Label1[i], colchetes[i].x - 90, colchetes[i].y, 255 + 180, 255);
     }
     auto simbolo = [area](const char* nome, const char* letra, int x, int y) {
-        auto* l = new QLabel(Texto(letra), area);
+        auto* l = new QLabel(Q(letra), area);
         l->setObjectName(QString::fromLatin1(nome));
         l->setAlignment(Qt::AlignCenter);
         PosicionaTwips(*l, x, y, 255, 255);
@@ -234,38 +238,39 @@ void Orv6::CriaControles(QWidget* area) {
     SymbVC = simbolo("SymbVC", "η", 2235, 1080);
     SymbVM = simbolo("SymbVM", "δ", 8400, 960);
 
-    Lblamostra = rotulo("Lblamostra", 7080, 600, 1695, 255, esquerda, false);
+    Lblamostra = rotulo("Lblamostra", textos::Lblamostra, 7080, 600, 1695, 255, esquerda, false);
     TxtAmostra = caixa(QStringLiteral("TxtAmostra"), 8880, 600, 735, 285, false);
-    LblVidaMin = rotulo("LblVidaMin", 7080, 960, 1695, 255, esquerda, false);
+    LblVidaMin = rotulo("LblVidaMin", textos::LblVidaMin, 7080, 960, 1695, 255, esquerda, false);
     VidaMin = caixa(QStringLiteral("VidaMin"), 8880, 960, 735, 285, false);
     VidaMin->setText(QStringLiteral("0"));
-    LblUnidade = rotulo("LblUnidade", 7080, 1320, 975, 255, esquerda, false);
+    LblUnidade = rotulo("LblUnidade", textos::LblUnidade, 7080, 1320, 975, 255, esquerda, false);
     TxtUnidade = caixa(QStringLiteral("TxtUnidade"), 8280, 1320, 1335, 285, false);
-    TxtUnidade->setText(QStringLiteral("Hs"));
-    LblTitulo = rotulo("LblTitulo", 7080, 1680, 735, 255, esquerda, false);
+    TxtUnidade->setText(Q(textos::UnidadeInicial));
+    LblTitulo = rotulo("LblTitulo", textos::LblTitulo, 7080, 1680, 735, 255, esquerda, false);
     TxtTitul = caixa(QStringLiteral("TxtTitul"), 7800, 1680, 3735, 285, false);
 
     Grade = new GradeDados(area);
     PosicionaTwips(*Grade, 7080, 2040, 4455, 5175);
 
-    Graf = new QPushButton(Texto("Atualizar"), area);
+    Graf = new QPushButton(Q(textos::Graf.portugues), area);
     Graf->setObjectName(QStringLiteral("Graf"));
+    Legenda([this](const QString& s) { Graf->setText(s); }, textos::Graf);
     Graf->setEnabled(false);
     PosicionaTwips(*Graf, 120, 1995, 1290, 255);
 
-    LblSobrev = rotulo("LblSobrev", 1440, 2040, 5415, 255, centro, true);
-    LblEsp = rotulo("LblEsp", 3240, 2280, 1215, 255, centro, true);
-    LblLS = rotulo("LblLS", 4440, 2280, 1215, 255, centro, true);
-    LblLI = rotulo("LblLI", 5640, 2280, 1215, 255, centro, true);
+    LblSobrev = rotulo("LblSobrev", textos::LblSobrev, 1440, 2040, 5415, 255, centro, true);
+    LblEsp = rotulo("LblEsp", textos::LblEsp, 3240, 2280, 1215, 255, centro, true);
+    LblLS = rotulo("LblLS", textos::LblLS, 4440, 2280, 1215, 255, centro, true);
+    LblLI = rotulo("LblLI", textos::LblLI, 5640, 2280, 1215, 255, centro, true);
 
-    LblGarantia = rotulo("LblGarantia", 720, 2520, 1335, 255, esquerda, false);
+    LblGarantia = rotulo("LblGarantia", textos::LblGarantia, 720, 2520, 1335, 255, esquerda, false);
     TxtGarantia = caixa(QStringLiteral("TxtGarantia"), 2280, 2520, 855, 285, false);
     TxtGarantia->setAlignment(Qt::AlignRight);
     TxtProb = caixa(QStringLiteral("TxtProb"), 3240, 2520, 1215, 285, true);
     TxtLI = caixa(QStringLiteral("TxtLI"), 4440, 2520, 1215, 285, true);
     TxtLS = caixa(QStringLiteral("TxtLS"), 5640, 2520, 1215, 285, true);
 
-    LblVida = rotulo("LblVida", 720, 2760, 1575, 255, esquerda, false);
+    LblVida = rotulo("LblVida", textos::LblVida, 720, 2760, 1575, 255, esquerda, false);
     TxtVida = caixa(QStringLiteral("TxtVida"), 2280, 2760, 855, 285, false);
     TxtVida->setAlignment(Qt::AlignRight);
     TxtProb2 = caixa(QStringLiteral("TxtProb2"), 3240, 2790, 1215, 285, true);
@@ -306,30 +311,34 @@ void Orv6::CriaControles(QWidget* area) {
 }
 
 void Orv6::CriaMenus() {
-    auto menu = [this](const char* nome) {
+    auto menu = [this](const char* nome, const Texto& texto) {
         auto* m = new QMenu(this);
         m->setObjectName(QString::fromLatin1(nome));
+        Legenda([m](const QString& s) { m->setTitle(s); }, texto);
         menuBar()->addMenu(m);
         return m;
     };
-    auto item = [this](QMenu* m, const QString& nome) {
+    auto item = [this](QMenu* m, const QString& nome, const Texto& texto) {
         QAction* a = m->addAction(nome);
         a->setParent(this);
         a->setObjectName(nome);
+        Legenda([a](const QString& s) { a->setText(s); }, texto);
         return a;
     };
-    auto fixo = [&item](QMenu* m, const char* nome) { return item(m, QString::fromLatin1(nome)); };
+    auto fixo = [&item](QMenu* m, const char* nome, const Texto& texto) {
+        return item(m, QString::fromLatin1(nome), texto);
+    };
 
-    MnArquivo = menu("MnArquivo");
-    FuNew = fixo(MnArquivo, "FuNew");
-    FuOpen = fixo(MnArquivo, "FuOpen");
-    FuSave = fixo(MnArquivo, "FuSave");
-    FuSaveAs = fixo(MnArquivo, "FuSaveAs");
+    MnArquivo = menu("MnArquivo", textos::MnArquivo);
+    FuNew = fixo(MnArquivo, "FuNew", textos::FuNew);
+    FuOpen = fixo(MnArquivo, "FuOpen", textos::FuOpen);
+    FuSave = fixo(MnArquivo, "FuSave", textos::FuSave);
+    FuSaveAs = fixo(MnArquivo, "FuSaveAs", textos::FuSaveAs);
     MnArquivo->addSeparator();
-    FuPreview = fixo(MnArquivo, "FuPreview");
-    FuPrint = fixo(MnArquivo, "FuPrint");
+    FuPreview = fixo(MnArquivo, "FuPreview", textos::FuPreview);
+    FuPrint = fixo(MnArquivo, "FuPrint", textos::FuPrint);
     MnArquivo->addSeparator();
-    FuExit = fixo(MnArquivo, "FuExit");
+    FuExit = fixo(MnArquivo, "FuExit", textos::FuExit);
     // The platform's keys for the file commands, the ones users try first. Exit gets none: it
     // drops an unsaved study without a question.
     FuNew->setShortcut(QKeySequence::New);
@@ -339,36 +348,36 @@ void Orv6::CriaMenus() {
     FuPrint->setShortcut(QKeySequence::Print);
     FuPrint->setEnabled(false);  // no calculation yet
 
-    MnEdit = menu("MnEdit");
-    FuDelRow = fixo(MnEdit, "FuDelRow");
-    FuCopyGraf = fixo(MnEdit, "FuCopyGraf");
-    FuCopyTable = fixo(MnEdit, "FuCopyTable");
-    FuPaste = fixo(MnEdit, "FuPaste");
+    MnEdit = menu("MnEdit", textos::MnEdit);
+    FuDelRow = fixo(MnEdit, "FuDelRow", textos::FuDelRow);
+    FuCopyGraf = fixo(MnEdit, "FuCopyGraf", textos::FuCopyGraf);
+    FuCopyTable = fixo(MnEdit, "FuCopyTable", textos::FuCopyTable);
+    FuPaste = fixo(MnEdit, "FuPaste", textos::FuPaste);
 
-    MnView = menu("MnView");
+    MnView = menu("MnView", textos::MnView);
     for (int i = 0; i < 4; ++i) {
-        FuTipo[i] = item(MnView, QStringLiteral("FuTipo(%1)").arg(i));
+        FuTipo[i] = item(MnView, QStringLiteral("FuTipo(%1)").arg(i), textos::FuTipo[i]);
         FuTipo[i]->setCheckable(true);
         connect(FuTipo[i], &QAction::triggered, this, [this, i] { FuTipo_Click(i); });
     }
     FuTipo[1]->setChecked(true);
     MnView->addSeparator();
-    FuDetalhes = fixo(MnView, "FuDetalhes");
+    FuDetalhes = fixo(MnView, "FuDetalhes", textos::FuDetalhes);
     FuDetalhes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     FuDetalhes->setEnabled(false);
 
-    MnIdioma = menu("MnIdioma");
+    MnIdioma = menu("MnIdioma", textos::MnIdioma);
     for (int i = 0; i < 2; ++i) {
-        FuIdioma[i] = item(MnIdioma, QStringLiteral("FuIdioma(%1)").arg(i));
+        FuIdioma[i] = item(MnIdioma, QStringLiteral("FuIdioma(%1)").arg(i), textos::FuIdioma[i]);
         FuIdioma[i]->setCheckable(true);
         connect(FuIdioma[i], &QAction::triggered, this, [this, i] { FuIdioma_Click(i); });
     }
     FuIdioma[0]->setChecked(true);
 
-    MnFormat = menu("MnFormat");
-    FuEscalas = fixo(MnFormat, "FuEscalas");
-    MnHelp = menu("MnHelp");
-    FuHelp = fixo(MnHelp, "FuHelp");
+    MnFormat = menu("MnFormat", textos::MnFormat);
+    FuEscalas = fixo(MnFormat, "FuEscalas", textos::FuEscalas);
+    MnHelp = menu("MnHelp", textos::MnHelp);
+    FuHelp = fixo(MnHelp, "FuHelp", textos::FuHelp);
 
     // Menu items run the same commands as the toolbar's buttons, and end quietly in the same way.
     const struct {

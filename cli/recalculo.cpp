@@ -6,6 +6,7 @@
 
 #include "comandos.h"
 #include "fluxo.h"
+#include "textos.h"
 
 namespace orv::cli {
 namespace {
@@ -53,7 +54,7 @@ int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::s
                           const std::optional<std::int16_t>& limite, EstudoRecalculado& r, std::string& erro) {
     const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);
     if (!leitura.ok()) {
-        erro = std::string(MsgErroLeitura) + "\n" + *leitura.erro + "\n";
+        erro = std::string(textos::ErroLeitura) + "\n" + *leitura.erro + "\n";
         return ErroUso;
     }
     r.estudo = leitura.estudo;

@@ -13,14 +13,6 @@
 
 namespace orv {
 
-// The start of every sample-size message; the reason and the limit follow.
-inline constexpr const char* MsgAmostraPt = "Tam. da amostra invalido";
-inline constexpr const char* MsgAmostraEn = "( Invalid Sample size";
-inline constexpr const char* MsgVidaMinimaPt = "Vida mínima >= Primeira falha";
-inline constexpr const char* MsgVidaMinimaEn = "( Minimum Life >= First Fault )";
-inline constexpr const char* MsgSemTemposPt = "Nenhum tempo de falha na tabela";
-inline constexpr const char* MsgSemTemposEn = "( No failure times in the grid )";
-
 struct EntradaCalculo {
     std::vector<LinhaGrade> grade;  // the grid's data rows in order
     std::string TxtAmostra;

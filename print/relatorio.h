@@ -85,21 +85,6 @@ struct DadosRelatorio {
 // assembly that the Print command and the command-line report share.
 DadosRelatorio DadosDoRelatorio(const Estudo& estudo, const CaixasResultado& caixas, Idioma idioma);
 
-// The report's own texts in one language.
-struct TextosRelatorio {
-    const char* titulo;
-    const char* sobrevivencia;  // chart titles: top left, top right, bottom left, bottom right
-    const char* histograma;
-    const char* weibull;
-    const char* taxaFalhas;
-    const char* conclusao;
-};
-inline constexpr TextosRelatorio TextosRelatorioIngles{"ORVANTA", "Survivor Curve", "Frequency Histogram",
-                                                       "Weibull paper", "Hazard function", "  Conclusion:"};
-inline constexpr TextosRelatorio TextosRelatorioPortugues{"ORVANTA", "Curva de Sobrevivencia",
-                                                          "Histograma de Frequencia", "Papel de Weibull",
-                                                          "Taxa de Falhas", "  Conclusão:"};
-
 // The minimum-life number as the report writes it: decimal point, up to 7 significant digits,
 // a leading blank when not negative (" 0", " .5", "-3").
 std::string TextoVidaMinima(float valor);

@@ -34,7 +34,8 @@ TEST(Calcula_Estatistica, AllFailuresAtOneTimeAreRefusedWithAMessage) {
     EXPECT_EQ(Calcula_Estatistica(g, c, ui), "Nao");
     ASSERT_EQ(ui.mensagens.size(), 1u);
     // The program's own message for times that give no line.
-    EXPECT_EQ(ui.mensagens[0], Mensagem_Dupla(MsgTemposIguaisPt, MsgTemposIguaisEn));
+    EXPECT_EQ(ui.mensagens[0], "Ajuste impossível: tempos das falhas iguais ou muito próximos\n\r"
+                               "( No fit possible: failure times equal or too close together )");
 }
 
 // 1.3887 (regression) and 2.0125 (likelihood) are the design's worked shapes for 100, 200, 400;
