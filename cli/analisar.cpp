@@ -106,7 +106,7 @@ void JsonLinha(EscritorJson& j, float tempo, const std::optional<LinhaConfiabili
     j.FechaObjeto();
 }
 
-// A part of the details under its key, or null with "<key>_reason" beside it.
+// A part of the details under its key, or null with "<key>_reason" beside it, in English.
 template <class T, class F>
 void Insere(EscritorJson& j, const char* chave, const Parte<T>& parte, F valor) {
     j.Chave(chave);
@@ -115,7 +115,7 @@ void Insere(EscritorJson& j, const char* chave, const Parte<T>& parte, F valor) 
         return;
     }
     j.Nulo();
-    j.Chave(std::string(chave) + "_reason").Texto(parte.motivo);
+    j.Chave(std::string(chave) + "_reason").Texto(TextoMotivo(parte.motivo).ingles);
 }
 
 void JsonDetalhes(EscritorJson& j, const DetalhesAnalise& d) {

@@ -9,27 +9,6 @@
 namespace orv {
 namespace {
 
-// The reasons the details engine gives, in Portuguese; anything else stays as it is.
-constexpr std::pair<const char*, const char*> Motivos[] = {
-    {"fewer than two failures", "menos de duas falhas"},
-    {"no analysis run", "nenhum cálculo feito"},
-    {"failure times equal or too close for a line", "tempos das falhas iguais ou muito próximos para uma reta"},
-    {"maximum likelihood estimate outside the range 0.001 to 30",
-     "estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"},
-    {"information matrix is singular", "matriz de informação singular"},
-    {"confidence level outside (0, 1)", "nível de confiança fora de (0, 1)"},
-    {"likelihood-ratio bound not found", "limite da razão de verossimilhança não encontrado"},
-    {"log-likelihood not finite", "log-verossimilhança não finita"},
-    {"a time is not above the minimum life", "um tempo não está acima da vida mínima"},
-    {"a listed time is not above 0", "um tempo da lista não está acima de 0"},
-    {"the line is straightest at a minimum life of 0", "os pontos ficam mais alinhados com vida mínima 0"},
-    {"bound too large to represent", "limite grande demais para ser representado"},
-    {"time too large to represent", "tempo grande demais para ser representado"},
-    {"mean life too large to represent", "vida média grande demais para ser representada"},
-    {"numerical failure", "falha numérica"},
-    {"no bounds for a rank regression", "uma regressão de postos não tem limites"},
-};
-
 // Characters of a UTF-8 text, for lining up columns.
 std::size_t Largura(const std::string& s) {
     std::size_t n = 0;
@@ -37,17 +16,6 @@ std::size_t Largura(const std::string& s) {
         if ((c >> 6) != 0x2) ++n;
     return n;
 }
-
-}  // namespace
-
-std::string Motivo_Detalhes(const std::string& motivo, Idioma idioma) {
-    if (idioma == Idioma::Ingles) return motivo;
-    for (const auto& [en, pt] : Motivos)
-        if (motivo == en) return pt;
-    return motivo;
-}
-
-namespace {
 
 // "η (h)": a caption with the study's unit, when there is one.
 std::string ComUnidade(const std::string& legenda, const std::string& unidade) {
@@ -93,7 +61,7 @@ std::vector<std::pair<std::string, std::string>> LinhasEstudo(const Textos& T, c
 DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& e, Idioma idioma, char separador) {
     const Textos T{idioma};
     auto num = [separador](double v) { return TextoGeral7(v, separador); };
-    auto motivo = [idioma](const std::string& m) { return Motivo_Detalhes(m, idioma); };
+    auto motivo = [idioma](Motivo m) { return std::string(TextoMotivo(m).em(idioma)); };
     const double gama = d.vidaMinima;
     const std::string nivel = num(100.0 * d.confianca) + " %";
 
@@ -224,7 +192,7 @@ DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& e, Idioma idioma) {
     DetalhesEscritos r;
     r.estudo = LinhasEstudo(T, e);
     r.tabelas = TabelasVazias(T, e.unidade, "90 %");
-    for (TabelaDetalhes& t : r.tabelas) t.motivo = Motivo_Detalhes("no analysis run", idioma);
+    for (TabelaDetalhes& t : r.tabelas) t.motivo = TextoMotivo(Motivo::SemCalculo).em(idioma);
     return r;
 }
 

@@ -46,9 +46,6 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
 // The same with no analysis to describe: each table says there is none.
 DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& estudo, Idioma idioma);
 
-// A reason of the engine in the interface's language.
-std::string Motivo_Detalhes(const std::string& motivo, Idioma idioma);
-
 // Tab-separated text (the study's lines first, then what is shown, then each table with a title
 // line, a head line, its rows and its notes, a blank line between parts; CR LF line ends), which
 // spreadsheets paste as cells.

@@ -51,13 +51,6 @@ std::string Citado(const std::string& s) {
     return "\"" + t + "\"";
 }
 
-// The sample-size message: what is wrong with it after the common start.
-std::string MensagemAmostra(const Texto& motivo, std::initializer_list<std::string_view> valores) {
-    const Texto& inicio = textos::AmostraInvalida;
-    return Mensagem_Dupla(std::string(inicio.portugues) + ": " + Preenche(motivo.portugues, valores),
-                          std::string(inicio.ingles) + ": " + Preenche(motivo.ingles, valores));
-}
-
 }  // namespace
 
 std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada) {
@@ -130,13 +123,13 @@ bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, Ca
     }
 
     if (!temMinimo) {
-        ui.Mensagem_Erro(Mensagem_Dupla(textos::SemTempos));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::SemTempos));
         return false;
     }
     const std::string limite = std::to_string(MaxDados);
     if (pontos.size() > static_cast<std::size_t>(MaxDados)) {
         const std::string n = std::to_string(pontos.size());
-        ui.Mensagem_Erro(MensagemAmostra(textos::AmostraLinhasDemais, {n, limite}));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraLinhasDemais, {n, limite}));
         return false;
     }
     for (const auto& [t, rotulo] : pontos) {
@@ -147,24 +140,24 @@ bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, Ca
     // Halves to even, as the Integer conversion does; a 16-bit overflow is simply above the limit.
     const double tam = std::nearbyint(static_cast<double>(Converte_Numero(entrada.TxtAmostra)));
     if (!(tam >= 1)) {
-        ui.Mensagem_Erro(MensagemAmostra(textos::AmostraMenorQueUm, {limite}));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraMenorQueUm, {limite}));
         return false;
     }
     if (tam > MaxDados) {
         const std::string n = TextoSingle(static_cast<float>(tam), '.');
-        ui.Mensagem_Erro(MensagemAmostra(textos::AmostraAcimaDoMaximo, {n, limite}));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraAcimaDoMaximo, {n, limite}));
         return false;
     }
     if (tam < g.NumDados) {
         const std::string n = std::to_string(static_cast<int>(tam)), linhas = std::to_string(g.NumDados);
-        ui.Mensagem_Erro(MensagemAmostra(textos::AmostraMenorQueLinhas, {n, linhas}));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraMenorQueLinhas, {n, linhas}));
         return false;
     }
     g.TamAmostra = static_cast<std::int16_t>(tam);
 
     g.VidaMinima = Converte_Numero(entrada.VidaMin);
     if (g.VidaMinima >= m) {
-        ui.Mensagem_Erro(Mensagem_Dupla(textos::VidaMinimaAcimaDaFalha));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::VidaMinimaAcimaDaFalha));
         return false;
     }
 

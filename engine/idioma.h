@@ -13,13 +13,26 @@ namespace orv {
 enum class Idioma : unsigned char { Ingles, Portugues };
 
 // One text in English and in Portuguese, UTF-8. Both are required, so no text can lack its
-// translation; "%1" .. "%9" mark the values that Preenche puts in.
+// translation: a text empty in one language only, or whose two forms do not take the same values
+// ("%1" .. "%9", which Preenche fills in), does not compile.
 struct Texto {
-    constexpr Texto(const char* en, const char* pt) : ingles(en), portugues(pt) {}
+    consteval Texto(const char* en, const char* pt) : ingles(en), portugues(pt) {
+        if ((*en == '\0') != (*pt == '\0')) throw "a text is empty in one language only";
+        if (Marcas(en) != Marcas(pt)) throw "the two languages of a text take different values";
+    }
     constexpr const char* em(Idioma idioma) const { return idioma == Idioma::Ingles ? ingles : portugues; }
 
     const char* ingles;
     const char* portugues;
+
+private:
+    // Bit n - 1 for each "%n" in the text.
+    static consteval unsigned Marcas(const char* s) {
+        unsigned m = 0;
+        for (; *s; ++s)
+            if (s[0] == '%' && s[1] >= '1' && s[1] <= '9') m |= 1u << (s[1] - '1');
+        return m;
+    }
 };
 
 // The text with "%1" .. "%9" replaced by the values in order, in one pass (a value that holds

@@ -1,5 +1,5 @@
-// Values put into the texts, and the program's two-language message.
-#include "idioma.h"
+// Values put into the texts, and the program's two-language messages.
+#include "textos.h"
 
 namespace orv {
 
@@ -28,6 +28,21 @@ std::string Mensagem_Dupla(std::string_view portugues, std::string_view ingles) 
 
 std::string Mensagem_Dupla(const Texto& texto, std::initializer_list<std::string_view> valores) {
     return Mensagem_Dupla(Preenche(texto.portugues, valores), Preenche(texto.ingles, valores));
+}
+
+std::string Mensagem_Motivo(Motivo motivo, std::initializer_list<std::string_view> valores) {
+    const Texto texto = TextoMotivo(motivo);
+    switch (motivo) {
+        case Motivo::AmostraLinhasDemais:
+        case Motivo::AmostraMenorQueUm:
+        case Motivo::AmostraAcimaDoMaximo:
+        case Motivo::AmostraMenorQueLinhas: {
+            const Texto& inicio = textos::AmostraInvalida;
+            return Mensagem_Dupla(std::string(inicio.portugues) + ": " + Preenche(texto.portugues, valores),
+                                  std::string(inicio.ingles) + ": " + Preenche(texto.ingles, valores));
+        }
+        default: return Mensagem_Dupla(texto, valores);
+    }
 }
 
 }  // namespace orv

@@ -4,7 +4,12 @@
 // the command-line tool take the same words. "&" marks a menu accelerator; "%1".."%9" a value.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "idioma.h"
+#include "motivos.h"
 
 namespace orv::textos {
 
@@ -95,23 +100,8 @@ inline constexpr Texto LidoComo{"%1 read as %2", "%1 lido como %2"};
 inline constexpr Texto MaisUmaLinha{"... and %1 more row.", "... e mais %1 linha."};
 inline constexpr Texto MaisLinhas{"... and %1 more rows.", "... e mais %1 linhas."};
 
-// ---- The analysis run's refusals (both languages in one message) ----
-inline constexpr Texto SemTempos{"No failure times in the grid", "Nenhum tempo de falha na tabela"};
+// ---- The start of every sample-size refusal (the reasons' words are at the end) ----
 inline constexpr Texto AmostraInvalida{"Invalid Sample size", "Tam. da amostra invalido"};
-inline constexpr Texto AmostraLinhasDemais{"%1 rows with a time are more than the %2 the program analyses",
-                                           "%1 linhas com tempo passam de %2, o máximo que o programa analisa"};
-inline constexpr Texto AmostraMenorQueUm{"it must be from 1 to %1 units", "deve ser de 1 a %1 unidades"};
-inline constexpr Texto AmostraAcimaDoMaximo{"%1 is above %2, the most units the program analyses",
-                                            "%1 passa de %2, o máximo de unidades que o programa analisa"};
-inline constexpr Texto AmostraMenorQueLinhas{
-    "%1 is below the %2 rows with a time; every unit listed belongs to the sample",
-    "%1 é menor que as %2 linhas com tempo; cada unidade listada faz parte da amostra"};
-inline constexpr Texto VidaMinimaAcimaDaFalha{"Minimum Life >= First Fault", "Vida mínima >= Primeira falha"};
-inline constexpr Texto FalhasInsuficientes{"Insuficient Fails Number", "Numero de falhas insuficiente"};
-inline constexpr Texto TemposIguais{"No fit possible: failure times equal or too close together",
-                                    "Ajuste impossível: tempos das falhas iguais ou muito próximos"};
-inline constexpr Texto VerossimilhancaForaDaFaixa{"Maximum likelihood estimate outside the range 0.001 to 30",
-                                                  "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
 
 // ---- Threshold dialog ----
 inline constexpr Texto PearsonAtual{"Actual Pearson Coefficient:", "Coeficiente de Pearson atual:"};
@@ -273,3 +263,62 @@ inline constexpr const char* InfoSistema = "&System Info...";
 inline constexpr const char* SemInfoSistema = "System Information Is Unavailable At This Time";
 
 }  // namespace orv::textos
+
+namespace orv {
+
+// ---- The words of the engine's reasons: a part of the details without a value, a refused run ----
+constexpr Texto TextoMotivo(Motivo motivo) {
+    switch (motivo) {
+        case Motivo::Nenhum: return {"", ""};
+        case Motivo::MenosDeDuasFalhas: return {"fewer than two failures", "menos de duas falhas"};
+        case Motivo::SemCalculo: return {"no analysis run", "nenhum cálculo feito"};
+        case Motivo::TemposIguaisReta:
+            return {"failure times equal or too close for a line", "tempos das falhas iguais ou muito próximos para uma reta"};
+        case Motivo::VerossimilhancaForaDaFaixa:
+            return {"maximum likelihood estimate outside the range 0.001 to 30",
+                    "estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+        case Motivo::MatrizSingular: return {"information matrix is singular", "matriz de informação singular"};
+        case Motivo::ConfiancaForaDaFaixa: return {"confidence level outside (0, 1)", "nível de confiança fora de (0, 1)"};
+        case Motivo::LimiteRazaoNaoEncontrado:
+            return {"likelihood-ratio bound not found", "limite da razão de verossimilhança não encontrado"};
+        case Motivo::VerossimilhancaNaoFinita: return {"log-likelihood not finite", "log-verossimilhança não finita"};
+        case Motivo::TempoNaoAcimaVidaMinima:
+            return {"a time is not above the minimum life", "um tempo não está acima da vida mínima"};
+        case Motivo::TempoListadoNaoPositivo: return {"a listed time is not above 0", "um tempo da lista não está acima de 0"};
+        case Motivo::RetaMaisAlinhadaEmZero:
+            return {"the line is straightest at a minimum life of 0", "os pontos ficam mais alinhados com vida mínima 0"};
+        case Motivo::LimiteGrandeDemais: return {"bound too large to represent", "limite grande demais para ser representado"};
+        case Motivo::TempoGrandeDemais: return {"time too large to represent", "tempo grande demais para ser representado"};
+        case Motivo::VidaMediaGrandeDemais:
+            return {"mean life too large to represent", "vida média grande demais para ser representada"};
+        case Motivo::FalhaNumerica: return {"numerical failure", "falha numérica"};
+        case Motivo::RegressaoSemLimites: return {"no bounds for a rank regression", "uma regressão de postos não tem limites"};
+
+        case Motivo::SemTempos: return {"No failure times in the grid", "Nenhum tempo de falha na tabela"};
+        case Motivo::AmostraLinhasDemais:
+            return {"%1 rows with a time are more than the %2 the program analyses",
+                    "%1 linhas com tempo passam de %2, o máximo que o programa analisa"};
+        case Motivo::AmostraMenorQueUm: return {"it must be from 1 to %1 units", "deve ser de 1 a %1 unidades"};
+        case Motivo::AmostraAcimaDoMaximo:
+            return {"%1 is above %2, the most units the program analyses",
+                    "%1 passa de %2, o máximo de unidades que o programa analisa"};
+        case Motivo::AmostraMenorQueLinhas:
+            return {"%1 is below the %2 rows with a time; every unit listed belongs to the sample",
+                    "%1 é menor que as %2 linhas com tempo; cada unidade listada faz parte da amostra"};
+        case Motivo::VidaMinimaAcimaDaFalha: return {"Minimum Life >= First Fault", "Vida mínima >= Primeira falha"};
+        case Motivo::FalhasInsuficientes: return {"Insuficient Fails Number", "Numero de falhas insuficiente"};
+        case Motivo::TemposIguais:
+            return {"No fit possible: failure times equal or too close together",
+                    "Ajuste impossível: tempos das falhas iguais ou muito próximos"};
+        case Motivo::VerossimilhancaRecusada:
+            return {"Maximum likelihood estimate outside the range 0.001 to 30",
+                    "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+    }
+    return {"", ""};
+}
+
+// A refusal of the analysis run as the program's two-language message; a sample-size reason
+// after the words every such message starts with.
+std::string Mensagem_Motivo(Motivo motivo, std::initializer_list<std::string_view> valores = {});
+
+}  // namespace orv
