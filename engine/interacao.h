@@ -17,7 +17,7 @@ public:
     virtual std::int16_t Pede_Pearson(const Graficos& g) = 0;
     // Method dialog: 1 maximum likelihood, 0 graphical (median-rank regression).
     virtual std::int16_t Escolhe_Metodo(const Graficos& g) = 0;
-    // An input or analysis error: error icon, title "ERROR", the two-language text (Mensagem_Dupla).
+    // An input or analysis error: error icon, title "ERROR", the two-language text (Mensagem_Motivo).
     virtual void Mensagem_Erro(std::string_view texto) = 0;
     // Busy pointer during a run.
     virtual void Ocupado(bool /*ocupado*/) {}

@@ -1,7 +1,8 @@
-// Every text the user reads, in one place: one line per text with its English and Portuguese
-// forms side by side (the window, its dialogs, the details, the report, the messages), then the
-// texts that read the same whichever language is chosen. GUI-free, so the window, the report and
-// the command-line tool take the same words. "&" marks a menu accelerator; "%1".."%9" a value.
+// Every text the user reads, in one place: a line per text (or per language) with its English and
+// Portuguese forms side by side (the window, its dialogs, the details, the report, the messages),
+// then the texts that read the same whichever language is chosen. GUI-free, so the window, the
+// report and the command-line tool take the same words. "&" marks a menu accelerator; "%1".."%9"
+// a value.
 #pragma once
 
 #include <initializer_list>
