@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "graficos.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -44,7 +46,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    void SublinhaMaiorQue(bool ingles);
+    void SublinhaMaiorQue(Idioma idioma);
     Graficos& g_;
     Apresentador& apresentador_;
 };

@@ -6,6 +6,7 @@
 
 #include "comandos.h"
 #include "fluxo.h"
+#include "textos.h"
 
 namespace orv::cli {
 namespace {
@@ -54,7 +55,7 @@ int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::s
                           const std::string& origem) {
     const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);
     if (!leitura.ok()) {
-        erro = std::string(MsgErroLeitura) + "\n" + *leitura.erro + "\n";
+        erro = std::string(textos::ErroLeitura) + "\n" + *leitura.erro + "\n";
         return ErroUso;
     }
     r.estudo = leitura.estudo;
@@ -72,7 +73,7 @@ int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::s
     // with the rows as read.
     if (const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada); !linhas.empty())
         std::fprintf(stderr, "orvanta-cli: warning: %s%s", origem.empty() ? "" : (origem + ": ").c_str(),
-                     Texto_Linhas_Nao_Lidas(linhas, true, linhas.size(), '.').c_str());
+                     Texto_Linhas_Nao_Lidas(linhas, Idioma::Ingles, linhas.size(), '.').c_str());
     r.caixas.LimpaTabela();
     InteracaoSilenciosa ui;
     if (!Calcular(g, entrada, manterEscalas, r.caixas, ui)) {

@@ -3,6 +3,7 @@
 #include "analise.h"
 
 #include "numeros.h"
+#include "textos.h"
 
 namespace orv {
 
@@ -67,7 +68,7 @@ std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao&
 
     PonteiroOcupado ocupado(ui);
     if (r < 2) {
-        ui.Mensagem_Erro(Mensagem_Dupla(MsgFalhasInsuficientesPt, MsgFalhasInsuficientesEn));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::FalhasInsuficientes));
         return "Nao";
     }
 
@@ -85,7 +86,7 @@ std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao&
     g.NumFalhas = static_cast<std::int16_t>(r);
     Calcula_Postos(g);
     if (!Regressao_Weibull(g, 1, r)) {
-        ui.Mensagem_Erro(Mensagem_Dupla(MsgTemposIguaisPt, MsgTemposIguaisEn));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::TemposIguais));
         return "Nao";
     }
 
@@ -114,7 +115,7 @@ std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao&
         if (metodo == "E") {
             ui.Ocupado(true);
             if (!Estima_Verossimilhanca(g, ordenados)) {
-                ui.Mensagem_Erro(Mensagem_Dupla(MsgVerossimilhancaPt, MsgVerossimilhancaEn));
+                ui.Mensagem_Erro(Mensagem_Motivo(Motivo::VerossimilhancaRecusada));
                 return "Nao";
             }
         }

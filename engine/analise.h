@@ -26,16 +26,6 @@ struct CaixasResultado {
     void LimpaProbabilidades(); // the six survival boxes emptied
 };
 
-// Messages of the run beyond the design's own, for data that cannot be fitted.
-inline constexpr const char* MsgFalhasInsuficientesPt = "Numero de falhas insuficiente";
-inline constexpr const char* MsgFalhasInsuficientesEn = "( Insuficient Fails Number )";
-inline constexpr const char* MsgTemposIguaisPt = "Ajuste impossível: tempos das falhas iguais ou muito próximos";
-inline constexpr const char* MsgTemposIguaisEn = "( No fit possible: failure times equal or too close together )";
-inline constexpr const char* MsgVerossimilhancaPt =
-    "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30";
-inline constexpr const char* MsgVerossimilhancaEn =
-    "( Maximum likelihood estimate outside the range 0.001 to 30 )";
-
 // Johnson's adjusted order numbers and Benard's median ranks; compacts the failures to the front.
 void Calcula_Postos(Graficos& g);
 

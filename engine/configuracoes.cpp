@@ -106,7 +106,7 @@ std::optional<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo)
     const auto idioma = Indice(campos[0], 1);
     const auto grafico = Indice(campos[1], 3);
     if (!idioma || !grafico) return std::nullopt;
-    return Configuracoes{*idioma, *grafico, campos[2]};
+    return Configuracoes{*idioma == 0 ? Idioma::Ingles : Idioma::Portugues, *grafico, campos[2]};
 }
 
 std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho, std::string* motivo) {
@@ -119,7 +119,7 @@ std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho, std::s
 }
 
 std::string Texto_Configuracoes(const Configuracoes& c) {
-    return "Language =" + NumeroLinha(c.idioma) + "\r\nGraphics =" + NumeroLinha(c.grafico) + "\r\n" +
+    return "Language =" + NumeroLinha(c.idioma == Idioma::Ingles ? 0 : 1) + "\r\nGraphics =" + NumeroLinha(c.grafico) + "\r\n" +
            LinhaPasta(c.DirDados) + "\r\n";
 }
 

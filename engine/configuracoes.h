@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "idioma.h"
+
 namespace orv {
 
 struct Configuracoes {
-    int idioma = 0;   // index of the language list: 0 English, 1 Portuguese
-    int grafico = 1;  // index of the chart list: 0 survivor .. 3 hazard
+    Idioma idioma = Idioma::Ingles;  // stored as the language list's index: 0 English, 1 Portuguese
+    int grafico = 1;                 // index of the chart list: 0 survivor .. 3 hazard
     std::string DirDados;
 };
 

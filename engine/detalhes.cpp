@@ -17,10 +17,6 @@
 namespace orv {
 namespace {
 
-constexpr const char* MotivoFalhas = "fewer than two failures";
-constexpr const char* MotivoConfianca = "confidence level outside (0, 1)";
-constexpr const char* MotivoGrande = "too large to represent";
-
 template <class T>
 Parte<T> Presente(T valor) {
     Parte<T> p;
@@ -29,9 +25,9 @@ Parte<T> Presente(T valor) {
 }
 
 template <class T>
-Parte<T> Ausente(std::string motivo) {
+Parte<T> Ausente(Motivo motivo) {
     Parte<T> p;
-    p.motivo = std::move(motivo);
+    p.motivo = motivo;
     return p;
 }
 
@@ -43,11 +39,11 @@ bool ConfiancaValida(double c) { return c > 0.0 && c < 1.0; }
 // Regressions
 
 Parte<AjusteRegressao> RegressaoYX(const Graficos& g) {
-    if (g.NumFalhas < 2) return Ausente<AjusteRegressao>(MotivoFalhas);
-    if (g.NumFalhas > MaxDados) return Ausente<AjusteRegressao>("no analysis run");
+    if (g.NumFalhas < 2) return Ausente<AjusteRegressao>(Motivo::MenosDeDuasFalhas);
+    if (g.NumFalhas > MaxDados) return Ausente<AjusteRegressao>(Motivo::SemCalculo);
     Graficos copia = g;  // the fit writes the record's latest fit
     if (!Regressao_Weibull(copia, 1, copia.NumFalhas))
-        return Ausente<AjusteRegressao>("failure times equal or too close for a line");
+        return Ausente<AjusteRegressao>(Motivo::TemposIguaisReta);
     return Presente(AjusteRegressao{copia.BetaAtual, static_cast<double>(g.VidaMinima) + copia.EtaAtual,
                                     copia.PearsonAtual});
 }
@@ -56,8 +52,8 @@ Parte<AjusteRegressao> RegressaoYX(const Graficos& g) {
 // line's X at Y = 0 is ln eta. Centred sums, so clustered large times keep their digits.
 Parte<AjusteRegressao> RegressaoXY(const Graficos& g) {
     const int r = g.NumFalhas;
-    if (r < 2) return Ausente<AjusteRegressao>(MotivoFalhas);
-    if (r > MaxDados) return Ausente<AjusteRegressao>("no analysis run");
+    if (r < 2) return Ausente<AjusteRegressao>(Motivo::MenosDeDuasFalhas);
+    if (r > MaxDados) return Ausente<AjusteRegressao>(Motivo::SemCalculo);
     const double gama = g.VidaMinima;
     std::vector<double> X(static_cast<std::size_t>(r)), Y(static_cast<std::size_t>(r));
     double mx = 0.0, my = 0.0;
@@ -81,7 +77,7 @@ Parte<AjusteRegressao> RegressaoXY(const Graficos& g) {
     const double eta = std::exp(mx - inclinacao * my);
     const double pearson = 100.0 * sxy / std::sqrt(sxx * syy);
     if (!(Finito(beta) && beta > 0 && Finito(eta) && eta > 0 && Finito(pearson)))
-        return Ausente<AjusteRegressao>("failure times equal or too close for a line");
+        return Ausente<AjusteRegressao>(Motivo::TemposIguaisReta);
     return Presente(AjusteRegressao{beta, gama + eta, pearson});
 }
 
@@ -104,8 +100,8 @@ std::vector<VidaB> VidasBRegressao(const AjusteRegressao& a, double gama, const 
         VidaB b;
         b.percentual = p;
         const double t = gama + (a.eta - gama) * std::pow(-std::log1p(-p / 100.0), 1.0 / a.beta);
-        b.tempo = Finito(t) ? Presente(t) : Ausente<double>(std::string("time ") + MotivoGrande);
-        b.fisher = Ausente<Intervalo>("no bounds for a rank regression");
+        b.tempo = Finito(t) ? Presente(t) : Ausente<double>(Motivo::TempoGrandeDemais);
+        b.fisher = Ausente<Intervalo>(Motivo::RegressaoSemLimites);
         vidas.push_back(std::move(b));
     }
     return vidas;
@@ -117,13 +113,13 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
     int r = 0;
     for (const PontoDado& p : pontos) {
         const float x = p.tempo - g.VidaMinima;
-        if (!(std::isfinite(x) && x > 0)) return Ausente<AjusteVerossimilhanca>("a time is not above the minimum life");
+        if (!(std::isfinite(x) && x > 0)) return Ausente<AjusteVerossimilhanca>(Motivo::TempoNaoAcimaVidaMinima);
         if (!p.suspensao) ++r;
     }
-    if (r < 2) return Ausente<AjusteVerossimilhanca>(MotivoFalhas);
+    if (r < 2) return Ausente<AjusteVerossimilhanca>(Motivo::MenosDeDuasFalhas);
 
     const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(pontos, g.TamAmostra, g.VidaMinima);
-    if (!v.aceito) return Ausente<AjusteVerossimilhanca>("maximum likelihood estimate outside the range 0.001 to 30");
+    if (!v.aceito) return Ausente<AjusteVerossimilhanca>(Motivo::VerossimilhancaForaDaFaixa);
     const AjusteWeibull& f = v.ajuste;
 
     // The estimates as the run holds them (single precision), so the details show the result
@@ -136,7 +132,7 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
     m.beta = beta;
     m.eta = gama + eta;
     m.logVerossimilhanca = f.logVerossimilhanca;
-    if (!Finito(m.logVerossimilhanca)) return Ausente<AjusteVerossimilhanca>("log-likelihood not finite");
+    if (!Finito(m.logVerossimilhanca)) return Ausente<AjusteVerossimilhanca>(Motivo::VerossimilhancaNaoFinita);
 
     const bool nivel = ConfiancaValida(confianca);
     const double z =
@@ -144,9 +140,9 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
 
     const std::optional<Covariancia>& cov = f.covariancia;
     if (!nivel) {
-        m.fisher = Ausente<LimitesParametros>(MotivoConfianca);
+        m.fisher = Ausente<LimitesParametros>(Motivo::ConfiancaForaDaFaixa);
     } else if (!cov) {
-        m.fisher = Ausente<LimitesParametros>("information matrix is singular");
+        m.fisher = Ausente<LimitesParametros>(Motivo::MatrizSingular);
     } else {
         // Normal on the log scale of each parameter.
         const double sb = z * std::sqrt(cov->bb), se = z * std::sqrt(cov->muMu);
@@ -155,14 +151,14 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
         if (Finito(l.beta.superior) && Finito(l.eta.superior) && l.beta.inferior > 0)
             m.fisher = Presente(l);
         else
-            m.fisher = Ausente<LimitesParametros>(std::string("bound ") + MotivoGrande);
+            m.fisher = Ausente<LimitesParametros>(Motivo::LimiteGrandeDemais);
     }
 
     if (!nivel) {
-        m.razaoBeta = m.razaoEta = Ausente<Intervalo>(MotivoConfianca);
+        m.razaoBeta = m.razaoEta = Ausente<Intervalo>(Motivo::ConfiancaForaDaFaixa);
     } else {
         auto intervalo = [](const LimitesRazao& l, double deslocamento) {
-            if (!l.inferior || !l.superior) return Ausente<Intervalo>("likelihood-ratio bound not found");
+            if (!l.inferior || !l.superior) return Ausente<Intervalo>(Motivo::LimiteRazaoNaoEncontrado);
             return Presente(Intervalo{deslocamento + *l.inferior, deslocamento + *l.superior});
         };
         m.razaoBeta = intervalo(Limites_Razao_Beta(v.amostra, f, confianca), 0.0);
@@ -177,28 +173,28 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
         const double lnT = mu + c / beta;
         const double t = gama + std::exp(lnT);
         if (!Finito(t)) {
-            b.tempo = Ausente<double>(std::string("time ") + MotivoGrande);
-            b.fisher = Ausente<Intervalo>(std::string("time ") + MotivoGrande);
+            b.tempo = Ausente<double>(Motivo::TempoGrandeDemais);
+            b.fisher = Ausente<Intervalo>(Motivo::TempoGrandeDemais);
         } else {
             b.tempo = Presente(t);
             if (!nivel) {
-                b.fisher = Ausente<Intervalo>(MotivoConfianca);
+                b.fisher = Ausente<Intervalo>(Motivo::ConfiancaForaDaFaixa);
             } else if (!cov) {
-                b.fisher = Ausente<Intervalo>("information matrix is singular");
+                b.fisher = Ausente<Intervalo>(Motivo::MatrizSingular);
             } else {
                 // d ln t_p / d ln beta = -c / beta.
                 const double d = c / beta;
                 const double var = cov->muMu + d * d * cov->bb - 2.0 * d * cov->muB;
                 const double s = z * std::sqrt(std::max(var, 0.0));
                 const Intervalo i{gama + std::exp(lnT - s), gama + std::exp(lnT + s)};
-                b.fisher = Finito(i.superior) ? Presente(i) : Ausente<Intervalo>(std::string("bound ") + MotivoGrande);
+                b.fisher = Finito(i.superior) ? Presente(i) : Ausente<Intervalo>(Motivo::LimiteGrandeDemais);
             }
         }
         m.vidasB.push_back(std::move(b));
     }
 
     const double media = gama + std::exp(mu + boost::math::lgamma(1.0 + 1.0 / beta));
-    m.vidaMedia = Finito(media) ? Presente(media) : Ausente<double>(std::string("mean life ") + MotivoGrande);
+    m.vidaMedia = Finito(media) ? Presente(media) : Ausente<double>(Motivo::VidaMediaGrandeDemais);
     return Presente(std::move(m));
 }
 
@@ -233,11 +229,11 @@ double PearsonCom(const std::vector<double>& t, const std::vector<double>& yCent
 // only the failures). It ends at the largest float below T; ties keep the smaller minimum life.
 Parte<MelhorVidaMinima> MelhorVida(const Graficos& g, const std::vector<PontoDado>& pontos) {
     const int r = g.NumFalhas;
-    if (r < 2) return Ausente<MelhorVidaMinima>(MotivoFalhas);
-    if (r > MaxDados) return Ausente<MelhorVidaMinima>("no analysis run");
+    if (r < 2) return Ausente<MelhorVidaMinima>(Motivo::MenosDeDuasFalhas);
+    if (r > MaxDados) return Ausente<MelhorVidaMinima>(Motivo::SemCalculo);
     float menor = g.Tempos[1];
     for (const PontoDado& p : pontos) menor = std::min(menor, p.tempo);
-    if (!(menor > 0)) return Ausente<MelhorVidaMinima>("a listed time is not above 0");
+    if (!(menor > 0)) return Ausente<MelhorVidaMinima>(Motivo::TempoListadoNaoPositivo);
     const double T = menor;
     const float maiorGama = std::nextafter(menor, 0.0f);
 
@@ -256,7 +252,7 @@ Parte<MelhorVidaMinima> MelhorVida(const Graficos& g, const std::vector<PontoDad
     auto rho = [&](double v) { return PearsonCom(t, y, gamaDe(v), x); };
 
     const double rhoZero = rho(0.0);
-    if (!Finito(rhoZero)) return Ausente<MelhorVidaMinima>("failure times equal or too close for a line");
+    if (!Finito(rhoZero)) return Ausente<MelhorVidaMinima>(Motivo::TemposIguaisReta);
 
     // Eighths of T near 0, then halving steps of T - gama up to the float resolution.
     std::vector<double> grade;
@@ -290,12 +286,12 @@ Parte<MelhorVidaMinima> MelhorVida(const Graficos& g, const std::vector<PontoDad
     auto naCaixa = [](float v) { return Converte_Numero(TextoSingle(v, '.')); };
     for (int passo = 0; naCaixa(gamaF) >= menor && passo < 64; ++passo) gamaF = std::nextafter(gamaF, 0.0f);
     gamaF = naCaixa(gamaF);
-    if (!(gamaF >= 0.0f && gamaF < menor)) return Ausente<MelhorVidaMinima>("the line is straightest at a minimum life of 0");
+    if (!(gamaF >= 0.0f && gamaF < menor)) return Ausente<MelhorVidaMinima>(Motivo::RetaMaisAlinhadaEmZero);
     const double rhoF = PearsonCom(t, y, gamaF, x);
     // A gain below this is rounding, not a straighter line.
     constexpr double Empate = 1e-9;
     if (gamaF == 0.0f || !(rhoF > rhoZero + Empate))
-        return Ausente<MelhorVidaMinima>("the line is straightest at a minimum life of 0");
+        return Ausente<MelhorVidaMinima>(Motivo::RetaMaisAlinhadaEmZero);
     return Presente(MelhorVidaMinima{gamaF, 100.0 * rhoF});
 }
 
@@ -305,7 +301,7 @@ Parte<T> Protegido(F calcula) {
     try {
         return calcula();
     } catch (const std::exception&) {
-        return Ausente<T>("numerical failure");
+        return Ausente<T>(Motivo::FalhaNumerica);
     }
 }
 

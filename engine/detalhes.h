@@ -3,18 +3,18 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "analise.h"
+#include "motivos.h"
 
 namespace orv {
 
-// One part of the details: its value, or the short English reason it could not be computed.
+// One part of the details: its value, or the reason it could not be computed.
 template <class T>
 struct Parte {
     std::optional<T> valor;
-    std::string motivo;  // empty when the value is present
+    Motivo motivo = Motivo::Nenhum;  // Nenhum when the value is present
 
     explicit operator bool() const { return valor.has_value(); }
     const T& operator*() const { return *valor; }

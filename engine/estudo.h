@@ -69,11 +69,9 @@ struct LeituraEstudo {
     bool caixasLidas = false;    // lines 1 to 6
     bool coresLidas = false;     // the four colour lines
     bool opcoesLidas = false;    // the run options (and scales)
-    std::optional<std::string> erro;  // why the read failed; callers show "Erro ao ler o arquivo"
+    std::optional<std::string> erro;  // why the read failed, after the message textos::ErroLeitura
     bool ok() const { return !erro; }
 };
-
-inline constexpr const char* MsgErroLeitura = "Erro ao ler o arquivo";
 
 // The path form reads only a regular file of at most TamanhoMaximoEstudo bytes; both forms refuse
 // a content larger than that or a line longer than LinhaMaximaEstudo.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "numeros.h"
+#include "textos.h"
 
 namespace orv {
 
@@ -50,10 +51,6 @@ std::string Citado(const std::string& s) {
     return "\"" + t + "\"";
 }
 
-std::string MensagemAmostra(const std::string& pt, const std::string& en) {
-    return Mensagem_Dupla(std::string(MsgAmostraPt) + ": " + pt, std::string(MsgAmostraEn) + ": " + en + " )");
-}
-
 }  // namespace
 
 std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada) {
@@ -77,38 +74,28 @@ std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada) {
     return linhas;
 }
 
-std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, bool ingles, std::size_t mostradas,
+std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, Idioma idioma, std::size_t mostradas,
                                    char separador) {
-    std::string s = ingles ? "Calc does not read these rows as typed:\n" : "O cálculo não lê estas linhas como foram digitadas:\n";
+    auto em = [idioma](const Texto& t) { return t.em(idioma); };
+    std::string s = std::string(em(textos::LinhasNaoLidas)) + "\n";
     for (std::size_t i = 0; i < linhas.size() && i < mostradas; ++i) {
         const LinhaNaoLida& l = linhas[i];
-        s += (ingles ? "Row " : "Linha ") + std::to_string(l.linha) + ": ";
+        const std::string citado = Citado(l.texto);
+        s += Preenche(em(textos::LinhaNumero), {std::to_string(l.linha)});
         switch (l.leitura) {
-            case LeituraLinha::SemTempo:
-                s += ingles ? "label " + Citado(l.texto) + " without a time, skipped"
-                            : "rótulo " + Citado(l.texto) + " sem tempo, ignorada";
-                break;
-            case LeituraLinha::NaoNumero:
-                s += Citado(l.texto) + (ingles ? " is not a number, skipped" : " não é um número, ignorada");
-                break;
-            case LeituraLinha::ForaDoAlcance:
-                s += Citado(l.texto) + (ingles ? " is too large or too small a number, skipped"
-                                               : " é um número grande ou pequeno demais, ignorada");
-                break;
-            case LeituraLinha::NaoPositivo:
-                s += Citado(l.texto) + (ingles ? " is not above 0, skipped" : " não é maior que 0, ignorada");
-                break;
+            case LeituraLinha::SemTempo: s += Preenche(em(textos::RotuloSemTempo), {citado}); break;
+            case LeituraLinha::NaoNumero: s += Preenche(em(textos::NaoNumero), {citado}); break;
+            case LeituraLinha::ForaDoAlcance: s += Preenche(em(textos::ForaDoAlcance), {citado}); break;
+            case LeituraLinha::NaoPositivo: s += Preenche(em(textos::NaoPositivo), {citado}); break;
             case LeituraLinha::EmParte:
-                s += Citado(l.texto) + (ingles ? " read as " : " lido como ") + TextoSingle(l.valor, separador);
+                s += Preenche(em(textos::LidoComo), {citado, TextoSingle(l.valor, separador)});
                 break;
         }
         s += "\n";
     }
     if (linhas.size() > mostradas) {
-        const std::string n = std::to_string(linhas.size() - mostradas);
-        const bool uma = linhas.size() - mostradas == 1;
-        s += ingles ? "... and " + n + (uma ? " more row.\n" : " more rows.\n")
-                    : "... e mais " + n + (uma ? " linha.\n" : " linhas.\n");
+        const std::size_t mais = linhas.size() - mostradas;
+        s += Preenche(em(mais == 1 ? textos::MaisUmaLinha : textos::MaisLinhas), {std::to_string(mais)}) + "\n";
     }
     return s;
 }
@@ -136,15 +123,13 @@ bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, Ca
     }
 
     if (!temMinimo) {
-        ui.Mensagem_Erro(Mensagem_Dupla(MsgSemTemposPt, MsgSemTemposEn));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::SemTempos));
         return false;
     }
     const std::string limite = std::to_string(MaxDados);
     if (pontos.size() > static_cast<std::size_t>(MaxDados)) {
         const std::string n = std::to_string(pontos.size());
-        ui.Mensagem_Erro(MensagemAmostra(n + " linhas com tempo passam de " + limite + ", o máximo que o programa analisa",
-                                         n + " rows with a time are more than the " + limite +
-                                             " the program analyses"));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraLinhasDemais, {n, limite}));
         return false;
     }
     for (const auto& [t, rotulo] : pontos) {
@@ -155,29 +140,24 @@ bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, Ca
     // Halves to even, as the Integer conversion does; a 16-bit overflow is simply above the limit.
     const double tam = std::nearbyint(static_cast<double>(Converte_Numero(entrada.TxtAmostra)));
     if (!(tam >= 1)) {
-        ui.Mensagem_Erro(MensagemAmostra("deve ser de 1 a " + limite + " unidades",
-                                         "it must be from 1 to " + limite + " units"));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraMenorQueUm, {limite}));
         return false;
     }
     if (tam > MaxDados) {
         const std::string n = TextoSingle(static_cast<float>(tam), '.');
-        ui.Mensagem_Erro(MensagemAmostra(n + " passa de " + limite + ", o máximo de unidades que o programa analisa",
-                                         n + " is above " + limite + ", the most units the program analyses"));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraAcimaDoMaximo, {n, limite}));
         return false;
     }
     if (tam < g.NumDados) {
         const std::string n = std::to_string(static_cast<int>(tam)), linhas = std::to_string(g.NumDados);
-        ui.Mensagem_Erro(MensagemAmostra(n + " é menor que as " + linhas +
-                                             " linhas com tempo; cada unidade listada faz parte da amostra",
-                                         n + " is below the " + linhas +
-                                             " rows with a time; every unit listed belongs to the sample"));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraMenorQueLinhas, {n, linhas}));
         return false;
     }
     g.TamAmostra = static_cast<std::int16_t>(tam);
 
     g.VidaMinima = Converte_Numero(entrada.VidaMin);
     if (g.VidaMinima >= m) {
-        ui.Mensagem_Erro(Mensagem_Dupla(MsgVidaMinimaPt, MsgVidaMinimaEn));
+        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::VidaMinimaAcimaDaFalha));
         return false;
     }
 

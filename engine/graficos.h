@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "idioma.h"
 #include "texto_fixo.h"
 
 namespace orv {
@@ -55,7 +56,7 @@ struct Graficos {
     std::int16_t RespostaDialogo = 0;
     std::string ArquivoAtual;
     std::string DirDados;
-    TextoFixo<1> Idioma{"I"};
+    orv::Idioma Idioma = orv::Idioma::Ingles;
     std::int16_t NumCopias = 1;
 
     // Chart settings.

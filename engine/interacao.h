@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace orv {
@@ -18,18 +17,10 @@ public:
     virtual std::int16_t Pede_Pearson(const Graficos& g) = 0;
     // Method dialog: 1 maximum likelihood, 0 graphical (median-rank regression).
     virtual std::int16_t Escolhe_Metodo(const Graficos& g) = 0;
-    // An input or analysis error: error icon, title "ERROR", the two-language text.
+    // An input or analysis error: error icon, title "ERROR", the two-language text (Mensagem_Motivo).
     virtual void Mensagem_Erro(std::string_view texto) = 0;
     // Busy pointer during a run.
     virtual void Ocupado(bool /*ocupado*/) {}
 };
-
-// "Portuguese" LF CR "( English )": the two-line pattern of every input check message.
-inline std::string Mensagem_Dupla(std::string_view pt, std::string_view en) {
-    std::string s(pt);
-    s += "\n\r";
-    s += en;
-    return s;
-}
 
 }  // namespace orv

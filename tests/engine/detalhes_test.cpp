@@ -14,9 +14,13 @@
 #include "detalhes_tabelas.h"
 #include "fluxo.h"
 #include "numeros.h"
+#include "textos.h"
 
 namespace orv {
 namespace {
+
+// A reason in the words the command line gives it.
+std::string Ingles(Motivo motivo) { return TextoMotivo(motivo).ingles; }
 
 // A record after Calc, with the graphical method so that the run itself never refuses data the
 // likelihood step cannot fit; the details fit the likelihood on their own.
@@ -168,25 +172,25 @@ TEST_P(DetalhesReferencia, MatchesIndependentReference) {
     const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos, 0.90, {20.0});
     EXPECT_EQ(d.confianca, 0.90);
 
-    ASSERT_TRUE(d.rry) << d.rry.motivo;
+    ASSERT_TRUE(d.rry) << Ingles(d.rry.motivo);
     Perto(d.rry->beta, r.rry.beta, 1e-5, "rry beta");
     Perto(d.rry->eta, r.rry.eta, 1e-5, "rry eta");
     EXPECT_NEAR(d.rry->pearson, r.rry.pearson, 2e-5) << "rry pearson";
-    ASSERT_TRUE(d.rrx) << d.rrx.motivo;
+    ASSERT_TRUE(d.rrx) << Ingles(d.rrx.motivo);
     Perto(d.rrx->beta, r.rrx.beta, 1e-9, "rrx beta");
     Perto(d.rrx->eta, r.rrx.eta, 1e-9, "rrx eta");
     EXPECT_NEAR(d.rrx->pearson, r.rrx.pearson, 1e-9) << "rrx pearson";
 
-    ASSERT_TRUE(d.mle) << d.mle.motivo;
+    ASSERT_TRUE(d.mle) << Ingles(d.mle.motivo);
     const AjusteVerossimilhanca& m = *d.mle;
     Perto(m.beta, r.beta, 1e-6, "mle beta");
     Perto(m.eta, r.eta, 1e-6, "mle eta");
     Perto(m.logVerossimilhanca, r.logVerossimilhanca, 1e-9, "log-likelihood");
-    ASSERT_TRUE(m.fisher) << m.fisher.motivo;
+    ASSERT_TRUE(m.fisher) << Ingles(m.fisher.motivo);
     Perto(m.fisher->beta, r.fisherBeta, 1e-6, "Fisher beta");
     Perto(m.fisher->eta, r.fisherEta, 1e-6, "Fisher eta");
-    ASSERT_TRUE(m.razaoBeta) << m.razaoBeta.motivo;
-    ASSERT_TRUE(m.razaoEta) << m.razaoEta.motivo;
+    ASSERT_TRUE(m.razaoBeta) << Ingles(m.razaoBeta.motivo);
+    ASSERT_TRUE(m.razaoEta) << Ingles(m.razaoEta.motivo);
     Perto(*m.razaoBeta, r.razaoBeta, 1e-7, "likelihood-ratio beta");
     Perto(*m.razaoEta, r.razaoEta, 1e-7, "likelihood-ratio eta");
     ASSERT_EQ(m.vidasB.size(), r.vidasB.size());
@@ -198,16 +202,16 @@ TEST_P(DetalhesReferencia, MatchesIndependentReference) {
         Perto(*b.tempo, r.vidasB[k].tempo, 1e-6, "time");
         Perto(*b.fisher, {r.vidasB[k].inferior, r.vidasB[k].superior}, 1e-6, "Fisher bounds");
     }
-    ASSERT_TRUE(m.vidaMedia) << m.vidaMedia.motivo;
+    ASSERT_TRUE(m.vidaMedia) << Ingles(m.vidaMedia.motivo);
     Perto(*m.vidaMedia, r.media, 1e-6, "mean life");
 
     if (r.melhor) {
-        ASSERT_TRUE(d.melhorVidaMinima) << d.melhorVidaMinima.motivo;
+        ASSERT_TRUE(d.melhorVidaMinima) << Ingles(d.melhorVidaMinima.motivo);
         Perto(d.melhorVidaMinima->vidaMinima, r.melhor->vidaMinima, 1e-6, "best minimum life");
         EXPECT_NEAR(d.melhorVidaMinima->pearson, r.melhor->pearson, 1e-6);
     } else {
         EXPECT_FALSE(d.melhorVidaMinima);
-        EXPECT_EQ(d.melhorVidaMinima.motivo, "the line is straightest at a minimum life of 0");
+        EXPECT_EQ(Ingles(d.melhorVidaMinima.motivo), "the line is straightest at a minimum life of 0");
     }
 }
 
@@ -282,8 +286,8 @@ TEST(Calcula_Detalhes, NoLikelihoodFitLeavesTheRegressions) {
     EXPECT_TRUE(d.rry);
     EXPECT_TRUE(d.rrx);
     EXPECT_FALSE(d.mle);
-    EXPECT_EQ(d.mle.motivo, "maximum likelihood estimate outside the range 0.001 to 30");
-    EXPECT_TRUE(d.melhorVidaMinima || !d.melhorVidaMinima.motivo.empty());
+    EXPECT_EQ(Ingles(d.mle.motivo), "maximum likelihood estimate outside the range 0.001 to 30");
+    EXPECT_TRUE(d.melhorVidaMinima || !Ingles(d.melhorVidaMinima.motivo).empty());
 }
 
 // Which fit the main window shows follows from the record: the stored method, unless the run
@@ -317,7 +321,7 @@ TEST(Calcula_Detalhes, RegressionBLivesLieOnItsLine) {
 TEST(Escreve_Detalhes, SaysWhatItShows) {
     const Analisado a = Analisa({{"100", ""}, {"200", ""}, {"400", ""}}, "3", "50");
     const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos);
-    const DetalhesEscritos e = Escreve_Detalhes(d, {"Rig", "h"}, true, ',');
+    const DetalhesEscritos e = Escreve_Detalhes(d, {"Rig", "h"}, Idioma::Ingles, ',');
     ASSERT_EQ(e.estudo.size(), 4u);
     EXPECT_EQ(e.estudo[0], (std::pair<std::string, std::string>{"Title:", "Rig"}));
     EXPECT_EQ(e.estudo[1], (std::pair<std::string, std::string>{"Sample size:", "3"}));
@@ -338,7 +342,7 @@ TEST(Escreve_Detalhes, SaysWhatItShows) {
     const std::string copia = Texto_Tabulado(e);
     EXPECT_EQ(copia.rfind("Title:\tRig\r\nSample size:\t3\r\nUnit:\th\r\nMinimum life (δ):\t50 h\r\n", 0), 0u);
     // Numbers right-aligned on a terminal: every full row of the B-lives ends where its head does.
-    const std::string alinhado = Texto_Alinhado(Escreve_Detalhes(d, {"Rig", "h"}, true, '.'));
+    const std::string alinhado = Texto_Alinhado(Escreve_Detalhes(d, {"Rig", "h"}, Idioma::Ingles, '.'));
     std::istringstream linhas(alinhado.substr(alinhado.find("\nB-lives (h)") + 1));
     std::string linha, cabecalho;
     std::getline(linhas, linha);  // the title
@@ -347,7 +351,7 @@ TEST(Escreve_Detalhes, SaysWhatItShows) {
 
     // The likelihood step refuses steep data: its cells stay empty and the reason is a note.
     const Analisado ingreme = Analisa({{"1000", ""}, {"1001", ""}, {"1002", ""}}, "3", "0");
-    const DetalhesEscritos sem = Escreve_Detalhes(Calcula_Detalhes(ingreme.g, ingreme.pontos), {"", ""}, true, '.');
+    const DetalhesEscritos sem = Escreve_Detalhes(Calcula_Detalhes(ingreme.g, ingreme.pontos), {"", ""}, Idioma::Ingles, '.');
     EXPECT_EQ(sem.tabelas[0].linhas[2], (std::vector<std::string>{"Maximum likelihood", "", "", "", ""}));
     EXPECT_EQ(sem.tabelas[0].notas,
               std::vector<std::string>{"Maximum likelihood: maximum likelihood estimate outside the range 0.001 to 30"});
@@ -359,8 +363,8 @@ TEST(Escreve_Detalhes, SaysWhatItShows) {
 TEST(Calcula_Detalhes, RecordWithoutAnalysisHasOnlyReasons) {
     const Graficos g;
     const DetalhesAnalise d = Calcula_Detalhes(g, {});
-    for (const std::string* motivo : {&d.rry.motivo, &d.rrx.motivo, &d.mle.motivo, &d.melhorVidaMinima.motivo})
-        EXPECT_EQ(*motivo, "fewer than two failures");
+    for (const Motivo* motivo : {&d.rry.motivo, &d.rrx.motivo, &d.mle.motivo, &d.melhorVidaMinima.motivo})
+        EXPECT_EQ(Ingles(*motivo), "fewer than two failures");
     EXPECT_FALSE(d.rry || d.rrx || d.mle || d.melhorVidaMinima);
 }
 
@@ -374,9 +378,9 @@ TEST(Calcula_Detalhes, ConfidenceOutsideTheOpenIntervalGivesNoBounds) {
         ASSERT_TRUE(d.mle);
         EXPECT_EQ(d.mle->beta, normal.mle->beta);  // estimates do not depend on the level
         EXPECT_EQ(d.mle->eta, normal.mle->eta);
-        EXPECT_EQ(d.mle->fisher.motivo, "confidence level outside (0, 1)");
-        EXPECT_EQ(d.mle->razaoBeta.motivo, "confidence level outside (0, 1)");
-        EXPECT_EQ(d.mle->razaoEta.motivo, "confidence level outside (0, 1)");
+        EXPECT_EQ(Ingles(d.mle->fisher.motivo), "confidence level outside (0, 1)");
+        EXPECT_EQ(Ingles(d.mle->razaoBeta.motivo), "confidence level outside (0, 1)");
+        EXPECT_EQ(Ingles(d.mle->razaoEta.motivo), "confidence level outside (0, 1)");
         for (const VidaB& b : d.mle->vidasB) {
             EXPECT_TRUE(b.tempo);
             EXPECT_FALSE(b.fisher);
@@ -414,7 +418,7 @@ TEST(Calcula_Detalhes, BestMinimumLifeStaysBelowTheFirstListedTime) {
         SCOPED_TRACE(c.nome);
         const Analisado a = Analisa(c.grade, c.amostra, "0");
         const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos);
-        ASSERT_TRUE(d.melhorVidaMinima) << d.melhorVidaMinima.motivo;
+        ASSERT_TRUE(d.melhorVidaMinima) << Ingles(d.melhorVidaMinima.motivo);
         const float gama = static_cast<float>(d.melhorVidaMinima->vidaMinima);
         EXPECT_EQ(static_cast<double>(gama), d.melhorVidaMinima->vidaMinima);
         EXPECT_GT(gama, 0.0f);
@@ -430,7 +434,8 @@ TEST(Calcula_Detalhes, BestMinimumLifeStaysBelowTheFirstListedTime) {
 TEST(Calcula_Detalhes, HostileSamplesNeverGiveNaN) {
     std::mt19937 aleatorio(20240611);
     std::uniform_real_distribution<double> u(0.0, 1.0);
-    auto confere = [](bool presente, const std::string& motivo) {
+    auto confere = [](bool presente, Motivo codigo) {
+        const std::string motivo = Ingles(codigo);
         EXPECT_TRUE(presente || !motivo.empty());
         EXPECT_TRUE(!presente || motivo.empty());
     };
