@@ -2,6 +2,8 @@
 // the surface as float twips, each checked finite, as the four charts do.
 #include "contornos.h"
 
+#include "textos.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -141,29 +143,18 @@ std::vector<bool> RotulosQueCabem(const std::vector<double>& posicoes, const std
 }
 
 DadosContornos Dados_Contornos(const ComparacaoEstudos& c, double confianca, const std::string& nomeA,
-                               const std::string& nomeB, const std::string& unidade, bool ingles) {
+                               const std::string& nomeB, const std::string& unidade, Idioma idioma) {
     const ContornosComparacao k = Contornos_Comparacao(c, confianca);
     DadosContornos d;
     d.a = {nomeA, k.a, {c.a.beta, c.a.eta}};
     d.b = {nomeB, k.b, {c.b.beta, c.b.eta}};
     d.confianca = confianca;
     d.unidade = unidade;
-    d.ingles = ingles;
+    d.idioma = idioma;
     return d;
 }
 
 namespace {
-
-struct Textos {
-    const char* beta;
-    const char* eta;
-    const char* nivel;      // the level follows, then " %"
-    const char* semContorno;
-};
-constexpr Textos Ingles{"Shape parameter \u03B2", "Characteristic life \u03B7", "Likelihood contours at ",
-                        " (no contour found)"};
-constexpr Textos Portugues{"Fator de forma \u03B2", "Vida caracter\u00EDstica \u03B7",
-                           "Contornos de verossimilhan\u00E7a a ", " (contorno n\u00E3o encontrado)"};
 
 class Desenhista {
 public:
@@ -248,7 +239,6 @@ void Contorno(Desenhista& t, const std::vector<PontoContorno>& pontos, const Eix
 
 void Grafico_Contornos(Superficie& s, const DadosContornos& d, const Retangulo& r, const PerfilDispositivo& perfil) {
     Desenhista t(s, perfil);
-    const Textos& L = d.ingles ? Ingles : Portugues;
     std::vector<double> betas, etas;
     for (const EstudoContorno* e : {&d.a, &d.b}) {
         betas.push_back(e->estimativa.beta);
@@ -311,11 +301,11 @@ void Grafico_Contornos(Superficie& s, const DadosContornos& d, const Retangulo& 
     // Captions: beta centred under its labels; eta with its unit over the top-left corner; the
     // level over the top-right corner.
     t.Negrito(false);
-    const std::string capX = L.beta;
+    const std::string capX = textos::ContornoBeta.em(d.idioma);
     t.Texto(r.X0 + (r.X1 - r.X0) / 2.0 - t.Largura(capX) / 2, r.Y1 + 60 + altura, capX);
-    const std::string capY = std::string(L.eta) + (d.unidade.empty() ? "" : " (" + d.unidade + ")");
+    const std::string capY = std::string(textos::ContornoEta.em(d.idioma)) + (d.unidade.empty() ? "" : " (" + d.unidade + ")");
     t.Texto(std::max(esquerda, 60.0), r.Y0 - 1.5 * altura, capY);
-    const std::string nivel = L.nivel + RotuloGrafico(100 * d.confianca) + " %";
+    const std::string nivel = textos::ContornoNivel.em(d.idioma) + RotuloGrafico(100 * d.confianca) + " %";
     t.Texto(r.X1 - t.Largura(nivel), r.Y0 - 1.5 * altura, nivel);
 
     // Legend: a line of each study's style with its marker, then its name, cut to the frame.
@@ -327,7 +317,7 @@ void Grafico_Contornos(Superficie& s, const DadosContornos& d, const Retangulo& 
         if (deA) t.Linha(r.X0, ym, r.X0 + amostra, ym, CorContornoA);
         else t.Tracejado(r.X0, ym, r.X0 + amostra, ym, CorContornoB, fase);
         Estimativa(t, r.X0 + amostra / 2, ym, deA);
-        const std::string nome = std::string(deA ? "A: " : "B: ") + e->nome + (e->contorno.empty() ? L.semContorno : "");
+        const std::string nome = std::string(deA ? "A: " : "B: ") + e->nome + (e->contorno.empty() ? textos::ContornoAusente.em(d.idioma) : "");
         t.Texto(r.X0 + amostra + 120, yl, t.Cabe(nome, r.X1 - (r.X0 + amostra + 120)));
         yl += 1.3 * altura;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comparacao.h"
+#include "idioma.h"
 #include "exportacao.h"
 #include "geometria.h"
 #include "graficos_desenho.h"
@@ -42,14 +43,14 @@ struct DadosContornos {
     EstudoContorno a, b;
     double confianca = 0.90;  // the contours' level, written above the plot
     std::string unidade;      // the time unit in eta's caption; none when empty
-    bool ingles = true;       // captions in English, else Portuguese
+    Idioma idioma = Idioma::Ingles;  // of the captions
     std::int32_t corEixos = 0;
 };
 
 // The chart's data from a valid comparison: both contours at the level (dof 1, so each contour's
 // extremes are its study's likelihood-ratio bounds) and both estimates.
 DadosContornos Dados_Contornos(const ComparacaoEstudos& c, double confianca, const std::string& nomeA,
-                               const std::string& nomeB, const std::string& unidade, bool ingles = true);
+                               const std::string& nomeB, const std::string& unidade, Idioma idioma = Idioma::Ingles);
 
 // An axis of the chart over positive values, mapped onto [inicio, fim] twips (fim below inicio
 // for the vertical axis). Logarithmic when the values span a ratio of 4 or more, where equal

@@ -112,7 +112,7 @@ TEST(Rotulos, PowersOfTenFirstThenWhatStillFits) {
 
 // R survival's imotor at 170 and 190 degrees (the engine's comparison references), the chart's
 // data as the window and the command line build it.
-DadosContornos Motores(bool ingles = true) {
+DadosContornos Motores(Idioma idioma = Idioma::Ingles) {
     using C = Censura;
     const std::vector<Observacao> a = {{C::Exata, 1764}, {C::Exata, 2772}, {C::Exata, 3444}, {C::Exata, 3542},
                                        {C::Exata, 3780}, {C::Exata, 4860}, {C::Exata, 5196}, {C::Direita, 5448, 0, 3}};
@@ -120,7 +120,7 @@ DadosContornos Motores(bool ingles = true) {
                                        {C::Direita, 1680, 0, 5}};
     const ComparacaoEstudos c = Compara_Estudos(a, b);
     EXPECT_TRUE(c.valida());
-    return Dados_Contornos(c, 0.9, "Motors at 170", "Motors at 190", "h", ingles);
+    return Dados_Contornos(c, 0.9, "Motors at 170", "Motors at 190", "h", idioma);
 }
 
 bool Dentro(const Reg& r) {
@@ -187,7 +187,7 @@ TEST(Contornos, BothStudiesInsideTheFrameWithTheirEstimatesAndLegend) {
 
 struct CasoIdioma {
     const char* nome;
-    bool ingles;
+    Idioma idioma;
     std::string unidade;
     std::vector<std::string> textos;
 };
@@ -195,7 +195,7 @@ void PrintTo(const CasoIdioma& c, std::ostream* os) { *os << c.nome; }
 class ContornosIdioma : public ::testing::TestWithParam<CasoIdioma> {};
 
 TEST_P(ContornosIdioma, CaptionsWithTheUnitAndTheLevel) {
-    DadosContornos d = Motores(GetParam().ingles);
+    DadosContornos d = Motores(GetParam().idioma);
     d.unidade = GetParam().unidade;
     d.confianca = 0.95;
     SuperficieGravacao s;
@@ -206,12 +206,12 @@ TEST_P(ContornosIdioma, CaptionsWithTheUnitAndTheLevel) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, ContornosIdioma,
     ::testing::Values(
-        CasoIdioma{"english", true, "h",
+        CasoIdioma{"english", Idioma::Ingles, "h",
                    {"Shape parameter \u03B2", "Characteristic life \u03B7 (h)", "Likelihood contours at 95 %"}},
-        CasoIdioma{"portuguese", false, "ciclos",
+        CasoIdioma{"portuguese", Idioma::Portugues, "ciclos",
                    {"Fator de forma \u03B2", "Vida caracter\u00EDstica \u03B7 (ciclos)",
                     "Contornos de verossimilhan\u00E7a a 95 %"}},
-        CasoIdioma{"no_unit", true, "", {"Characteristic life \u03B7"}}),
+        CasoIdioma{"no_unit", Idioma::Ingles, "", {"Characteristic life \u03B7"}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(Contornos, AStudyWithoutContourKeepsItsEstimateAndSaysSo) {
