@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "textos.h"
+
 namespace orv {
 namespace {
 // The message box is titled with the program's name.
@@ -43,7 +45,7 @@ bool InfoSistemaPath::Inicia(const QString& programa) {
 
 bool StartSysInfo(InfoSistema& info, const MensagemSobre& mensagem) {
     if (const std::optional<QString> programa = info.Localiza(); programa && info.Inicia(*programa)) return true;
-    mensagem(QString::fromLatin1(NomePrograma), QString::fromLatin1(MsgSemInfoSistema));
+    mensagem(QString::fromLatin1(NomePrograma), QString::fromUtf8(textos::SemInfoSistema));
     return false;
 }
 

@@ -39,12 +39,11 @@ private:
     QStringList ferramentas_;
 };
 
-inline constexpr const char* MsgSemInfoSistema = "System Information Is Unavailable At This Time";
-
 // A message box with one OK button: title, text.
 using MensagemSobre = std::function<void(const QString& titulo, const QString& texto)>;
 
-// Starts the tool, or shows the unavailable message when there is none or it does not start.
+// Starts the tool, or shows the unavailable message (textos::SemInfoSistema) when there is none or it
+// does not start.
 // True when the tool was started.
 bool StartSysInfo(InfoSistema& info, const MensagemSobre& mensagem);
 

@@ -15,6 +15,7 @@
 
 #include "fonte.h"
 #include "superficie.h"
+#include "textos.h"
 #include "twips.h"
 #include "versao.h"
 
@@ -56,7 +57,7 @@ QString NomeSistema() {
 }  // namespace
 
 QString LinhaVersao() {
-    return QStringLiteral("Version: %1.%2.%3 for %4 - bit %5")
+    return QString::fromUtf8(textos::LinhaVersao)
         .arg(ORVANTA_VERSAO_MAIOR)
         .arg(ORVANTA_VERSAO_MENOR)
         .arg(ORVANTA_VERSAO_REVISAO)
@@ -65,7 +66,7 @@ QString LinhaVersao() {
 }
 
 QString TituloSobre() {
-    return QStringLiteral("About Orvanta %1.%2").arg(ORVANTA_VERSAO_MAIOR).arg(ORVANTA_VERSAO_MENOR);
+    return QString::fromUtf8(textos::SobreOrvanta).arg(ORVANTA_VERSAO_MAIOR).arg(ORVANTA_VERSAO_MENOR);
 }
 
 SobreOrv::SobreOrv(QWidget* parent, std::unique_ptr<InfoSistema> info, MensagemSobre mensagem)
@@ -89,7 +90,7 @@ SobreOrv::SobreOrv(QWidget* parent, std::unique_ptr<InfoSistema> info, MensagemS
     PosicionaTwips(*picIcon, 240, 240, 765, 2085);
     picIcon->setPixmap(Figura(picIcon->width(), picIcon->height()));
 
-    lblTitle = new QLabel(QStringLiteral("Análise de Confiabilidade"), this);
+    lblTitle = new QLabel(QString::fromUtf8(textos::AnaliseConfiabilidade), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setFont(FonteEquivalente("MS Sans Serif", 13.5, true));
     QPalette preto = lblTitle->palette();
@@ -112,7 +113,7 @@ SobreOrv::SobreOrv(QWidget* parent, std::unique_ptr<InfoSistema> info, MensagemS
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(QString::fromUtf8(textos::InfoSistema), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     PosicionaTwips(*cmdSysInfo, 4440, 3075, 1245, 345);
     cmdSysInfo->setAutoDefault(false);

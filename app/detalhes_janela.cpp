@@ -17,6 +17,7 @@
 
 #include "numeros.h"
 #include "superficie.h"
+#include "textos.h"
 
 namespace orv {
 namespace {
@@ -133,7 +134,7 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
         if (detalhes_ && detalhes_->melhorVidaMinima)
             emit usaVidaMinima(Q(TextoSingle(static_cast<float>(detalhes_->melhorVidaMinima->vidaMinima))));
     });
-    AplicaIdioma(true);
+    AplicaIdioma(Idioma::Ingles);
 }
 
 void JanelaDetalhes::Mostra(const Graficos& g, const std::vector<PontoDado>& pontos, const EstudoDetalhes& estudo) {
@@ -149,15 +150,15 @@ void JanelaDetalhes::Limpa() {
     Recalcula();
 }
 
-void JanelaDetalhes::AplicaIdioma(bool ingles) {
-    ingles_ = ingles;
-    setWindowTitle(ingles ? QStringLiteral("Analysis details") : QStringLiteral("Detalhes da análise"));
-    LblConfianca->setText(ingles ? QStringLiteral("Confidence level (two-sided):")
-                                 : QStringLiteral("Nível de confiança (bilateral):"));
-    LblPercentual->setText(ingles ? QStringLiteral("B-life at") : QStringLiteral("Vida B para"));
-    BtnUsar->setText(ingles ? QStringLiteral("Use the best minimum life") : QStringLiteral("Usar a melhor vida mínima"));
-    BtnCopiar->setText(ingles ? QStringLiteral("Copy") : QStringLiteral("Copiar"));
-    BtnFechar->setText(ingles ? QStringLiteral("Close") : QStringLiteral("Fechar"));
+void JanelaDetalhes::AplicaIdioma(Idioma idioma) {
+    idioma_ = idioma;
+    auto t = [idioma](const Texto& texto) { return QString::fromUtf8(texto.em(idioma)); };
+    setWindowTitle(t(textos::TituloDetalhes));
+    LblConfianca->setText(t(textos::NivelConfianca));
+    LblPercentual->setText(t(textos::VidaBPara));
+    BtnUsar->setText(t(textos::UsarMelhorVidaMinima));
+    BtnCopiar->setText(t(textos::Copiar));
+    BtnFechar->setText(t(textos::Fechar));
     Recalcula();  // the numbers follow the language's decimal separator
 }
 
@@ -173,17 +174,15 @@ void JanelaDetalhes::Recalcula() {
         if (n.numero && n.inteiro && !n.foraDoAlcance && n.valor > 0.0f && n.valor < 100.0f) extras.push_back(n.valor);
         else invalido = true;
     }
-    LblPercentualInvalido->setText(!invalido ? QString()
-                                   : ingles_ ? QStringLiteral("not a percentage between 0 and 100")
-                                             : QStringLiteral("não é uma porcentagem entre 0 e 100"));
+    LblPercentualInvalido->setText(invalido ? QString::fromUtf8(textos::PercentualInvalido.em(idioma_)) : QString());
     if (g_) detalhes_ = Calcula_Detalhes(*g_, pontos_, CmbConfianca->currentData().toDouble(), extras);
     Desenha();
 }
 
 void JanelaDetalhes::Desenha() {
     // Without a calculation every table says so, rather than keeping an earlier study's values.
-    escritos_ = detalhes_ ? Escreve_Detalhes(*detalhes_, estudo_, ingles_, Separador())
-                          : Escreve_Sem_Detalhes(estudo_, ingles_);
+    escritos_ = detalhes_ ? Escreve_Detalhes(*detalhes_, estudo_, idioma_, Separador())
+                          : Escreve_Sem_Detalhes(estudo_, idioma_);
 
     QStringList avisos;
     for (const std::string& a : escritos_.avisos) avisos << Q(a);

@@ -33,7 +33,7 @@ public:
     void Mostra(const Graficos& g, const std::vector<PontoDado>& pontos, const EstudoDetalhes& estudo);
     // No calculation to show (New, a failed Calc or read): every table gives the reason.
     void Limpa();
-    void AplicaIdioma(bool ingles);
+    void AplicaIdioma(Idioma idioma);
 
     // What is shown, for the clipboard and the tests.
     const DetalhesEscritos& Escritos() const { return escritos_; }
@@ -59,9 +59,9 @@ signals:
 private:
     void Recalcula();
     void Desenha();
-    char Separador() const { return ingles_ ? '.' : ','; }
+    char Separador() const { return idioma_ == Idioma::Ingles ? '.' : ','; }
 
-    bool ingles_ = true;
+    Idioma idioma_ = Idioma::Ingles;
     std::optional<Graficos> g_;
     std::vector<PontoDado> pontos_;
     EstudoDetalhes estudo_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "numeros.h"
+#include "textos.h"
 #include "twips.h"
 
 namespace orv {
@@ -112,8 +113,8 @@ void GradeDados::LigaBotoes(QAction* delRow, QAction* paste) {
 void GradeDados::Formata_Tabela() {
     setColumnWidth(0, Pixels(1000));
     setColumnWidth(1, Pixels(3100));
-    setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral(" Hs")));
-    setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("Ocorr.")));
+    setHorizontalHeaderItem(0, new QTableWidgetItem(QString::fromUtf8(textos::GradeTempo)));
+    setHorizontalHeaderItem(1, new QTableWidgetItem(QString::fromUtf8(textos::GradeOcorrencia)));
 }
 
 int GradeDados::Row() const { return currentRow() + 1; }

@@ -7,6 +7,7 @@
 
 #include "graficos.h"
 #include "superficie.h"
+#include "textos.h"
 #include "twips.h"
 
 namespace orv {
@@ -14,6 +15,8 @@ namespace orv {
 namespace {
 
 QFont FonteArial(double pontos) { return FonteEquivalente("Arial", pontos, true); }
+
+QString Q(const char* texto) { return QString::fromUtf8(texto); }
 
 }  // namespace
 
@@ -24,7 +27,7 @@ Metodo::Metodo(const Graficos& g, QWidget* parent)
     setFixedSize(Pixels(5970), Pixels(2085));
     move(Pixels(3000), Pixels(3660));
 
-    Label1 = new QLabel(QString::fromUtf8("MÉTODO DE CALCULO A SER UTILIZADO ?"), this);
+    Label1 = new QLabel(Q(textos::MetodoAUtilizar), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(FonteArial(9.75));
     QPalette p = Label1->palette();
@@ -32,10 +35,8 @@ Metodo::Metodo(const Graficos& g, QWidget* parent)
     Label1->setPalette(p);
     PosicionaTwips(*Label1, 360, 240, 4455, 255);
 
-    const char* textos[2] = {"Estimação através de técnicas gráficas (Posto mediano)",
-                             "Estimadores de máxima verossimilhança - E.M.V."};
     for (int i = 0; i < 2; ++i) {
-        OpMetodo[i] = new QRadioButton(QString::fromUtf8(textos[i]), this);
+        OpMetodo[i] = new QRadioButton(Q(textos::OpMetodo[i].portugues), this);
         OpMetodo[i]->setObjectName(QStringLiteral("OpMetodo(%1)").arg(i));
         OpMetodo[i]->setFont(FonteArial(9));
         PosicionaTwips(*OpMetodo[i], 360, i == 0 ? 720 : 1080, 5175, 255);
@@ -51,12 +52,8 @@ Metodo::Metodo(const Graficos& g, QWidget* parent)
 }
 
 void Metodo::Ativa() {
-    const bool ingles = g_.Idioma == "I";
-    Label1->setText(QString::fromUtf8(ingles ? "SELECT THE ESTIMATION METHOD" : "SELECIONE O MÉTODO DE CALCULO"));
-    OpMetodo[0]->setText(QString::fromUtf8(ingles ? "Graphics method estimation"
-                                                  : "Estimação através de técnicas gráficas (Posto mediano)"));
-    OpMetodo[1]->setText(QString::fromUtf8(ingles ? "Maximum verisimilitude method estimation"
-                                                  : "Estimadores de máxima verossimilhança - E.M.V."));
+    Label1->setText(Q(textos::EscolhaMetodo.em(g_.Idioma)));
+    for (int i = 0; i < 2; ++i) OpMetodo[i]->setText(Q(textos::OpMetodo[i].em(g_.Idioma)));
 }
 
 MetodoEstimacao Metodo::Pergunta() {

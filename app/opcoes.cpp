@@ -19,6 +19,7 @@
 
 #include "fonte.h"
 #include "numeros.h"
+#include "textos.h"
 #include "twips.h"
 
 namespace orv {
@@ -95,7 +96,7 @@ std::optional<std::int32_t> ApresentadorPadrao::EscolheCor(QWidget* pai, std::in
 
 Opcoes::Opcoes(const Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(&g), apresentador_(&apresentador) {
-    setWindowTitle(QStringLiteral("Formatar gráficos"));
+    setWindowTitle(QString::fromUtf8(textos::FormatarGraficos));
     setModal(true);
     setFont(FonteDialogo());
     const double dpi = 1440.0 * PixelsPorTwip();
@@ -235,25 +236,24 @@ double Opcoes::ValorDaCaixa(const QLineEdit* caixa, const ValorMostrado& mostrad
 }
 
 void Opcoes::Atualizar_Idioma() {
-    const bool ingles = g_->Idioma == "I";
-    auto t = [ingles](const char* en, const char* pt) { return QString::fromUtf8(ingles ? en : pt); };
-    Frame1->setTitle(t("Survivor Curve / Hazard Function", "Curva de Sobrevivencia / Taxa de Falhas"));
-    Label1->setText(t("Final Scale:", "Escalas:"));
-    Frame2->setTitle(t("Frequency Histogram", "Histograma de Frequencia"));
-    Label2->setText(t("Minimum value:", "Valor mínimo:"));
-    Label3->setText(t("Maximum value:", "Valor máximo:"));
-    Label4->setText(t("Number of clusters:", "Número de classes:"));
-    Label5->setText(t("Amplitude", "Amplitude"));
-    Frame3->setTitle(t("Weibull paper", "Papel de Weibull"));
-    Label7->setText(t("Initial scale:", "Início:"));
-    Label8->setText(t("Final scale:", "Final:"));
-    ChkOpIC->setText(t("Show Confidence limits", "Exibir o Intervalo de Confiança"));
-    Frame4->setTitle(t("Colors", "Cores"));
-    Label9->setText(t("Back color:", "Segundo Plano:"));
-    Label11->setText(t("Lines / Text:", "Eixos / Texto:"));
-    Label12->setText(t("Curve:", "Curva:"));
-    Label6->setText(t("Bars:", "Barras:"));
-    BtnCancel->setText(t("Cancel", "Cancelar"));
+    auto t = [this](const Texto& texto) { return QString::fromUtf8(texto.em(g_->Idioma)); };
+    Frame1->setTitle(t(textos::SobrevivenciaTaxaFalhas));
+    Label1->setText(t(textos::EscalaFinalCurvas));
+    Frame2->setTitle(t(textos::HistogramaFrequencia));
+    Label2->setText(t(textos::ValorMinimo));
+    Label3->setText(t(textos::ValorMaximo));
+    Label4->setText(t(textos::NumeroClasses));
+    Label5->setText(t(textos::Amplitude));
+    Frame3->setTitle(t(textos::PapelWeibull));
+    Label7->setText(t(textos::EscalaInicial));
+    Label8->setText(t(textos::EscalaFinal));
+    ChkOpIC->setText(t(textos::MostraLimites));
+    Frame4->setTitle(t(textos::Cores));
+    Label9->setText(t(textos::CorFundo));
+    Label11->setText(t(textos::CorEixos));
+    Label12->setText(t(textos::CorCurva));
+    Label6->setText(t(textos::CorBarras));
+    BtnCancel->setText(t(textos::Cancelar));
 }
 
 void Opcoes::testa_cores() {
@@ -298,17 +298,20 @@ void Opcoes::BtnOk_Click() {
     const double ini = selecionadas ? LeTextoGeral(CmbI->currentText()) : 0.0;
     const double fin = selecionadas ? LeTextoGeral(CmbF->currentText()) : 0.0;
     if (!selecionadas || static_cast<float>(fin / ini) > 9999999.0f || !(fin > ini)) {
-        apresentador_->Erro(this, MsgEscalasIncorretas + ParteWeibull);
+        // In English whatever the language, as designed; the part is named as its frame is.
+        apresentador_->Erro(this, QString::fromUtf8(textos::EscalasIncorretas) +
+                                      QString::fromUtf8(textos::PapelWeibull.ingles));
         return;
     }
-    if (fin / ini > 999999) apresentador_->Informacao(this, MsgRecomendaDecadas);
+    if (fin / ini > 999999) apresentador_->Informacao(this, QString::fromUtf8(textos::RecomendaDecadas));
 
     const double min = ValorDaCaixa(TxtIniH, histMin_);
     const double max = ValorDaCaixa(TxtFimH, histMax_);
     const double n = ParteInteira(TxtNclH->text());
     // HistClasses is a 16-bit count.
     if (!(n > 0) || n > 32767 || !(max > min)) {
-        apresentador_->Erro(this, MsgEscalasIncorretas + ParteHistograma);
+        apresentador_->Erro(this, QString::fromUtf8(textos::EscalasIncorretas) +
+                                      QString::fromUtf8(textos::HistogramaFrequencia.ingles));
         return;
     }
 

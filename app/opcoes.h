@@ -45,12 +45,6 @@ public:
     std::optional<std::int32_t> EscolheCor(QWidget* pai, std::int32_t inicial) override;
 };
 
-inline const QString MsgEscalasIncorretas = QStringLiteral("ERROR: Incorrect Scales in\r\n");
-inline const QString ParteWeibull = QStringLiteral("Weibull paper");
-inline const QString ParteHistograma = QStringLiteral("Frequency Histogram");
-inline const QString MsgRecomendaDecadas =
-    QStringLiteral("We recomend to use maximum\r\n5 evolutions in Weibull paper.");
-
 class Opcoes : public QDialog {
     Q_OBJECT
 public:

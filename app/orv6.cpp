@@ -26,28 +26,31 @@
 #include "estudo.h"
 #include "fluxo.h"
 #include "graficos_desenho.h"
-#include "idioma.h"
 #include "numeros.h"
 #include "opcoes.h"
 #include "relatorio.h"
 #include "superficie.h"
+#include "textos.h"
 #include "twips.h"
+#include "versao.h"
 
 namespace orv {
 
 namespace {
 
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The language selector's entries: 0 English, any other Portuguese.
+Idioma IdiomaDaEntrada(int entrada) { return entrada == 0 ? Idioma::Ingles : Idioma::Portugues; }
+int EntradaDoIdioma(Idioma idioma) { return idioma == Idioma::Ingles ? 0 : 1; }
 
 // A path, kept as bytes, as text for the caption, the dialogs and the log.
 QString NomeExibido(const std::string& caminho) { return QFile::decodeName(QByteArray::fromStdString(caminho)); }
 
+const QString TituloInicial = QStringLiteral("  Orvanta " ORVANTA_VERSAO_CURTA);
 const QString TituloPrograma = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA);
 const QString PrefixoTituloArquivo = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA " - ");
-const QString FiltroEstudos = QStringLiteral("Arquivos de Dados (*.ORV)|*.orv|Todos os arquivos (*.*)|*.*");
 const QString ExtensaoEstudo = QStringLiteral("ORV");
-// A failed save: the two-language pattern of the program's messages, then the system's reason.
-const QString MsgErroGravacao = QStringLiteral("Erro ao gravar o arquivo\n\r( Error writing the file )");
 
 // A box filled by the program shows the start of its text, as a number's leading digits, even
 // when the text is longer than the box.
@@ -135,18 +138,18 @@ void Orv6::ExecutaComando(const std::function<Resultado<void>()>& comando) {
 void Orv6::MostraFalha(const Falha& falha) {
     switch (TipoDeFalha(falha.codigo)) {
         case TipoFalha::Entrada:
-            apresentador_->mensagem(QMessageBox::Critical, QStringLiteral("ERROR"),
+            apresentador_->mensagem(QMessageBox::Critical, Q(textos::TituloErro),
                                     QString::fromStdString(MensagemFalha(falha)));
             break;
         case TipoFalha::Leitura:
             apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
-                                    QString::fromUtf8(MsgErroLeitura) + QStringLiteral("\n\r") +
+                                    Q(textos::ErroLeitura) + QStringLiteral("\n\r") +
                                         NomeExibido(DescreveFalha(falha)));
             break;
         case TipoFalha::Gravacao:
             // The previous file stays as it was: the codecs write beside it and rename at the end.
-            apresentador_->mensagem(QMessageBox::Critical, QStringLiteral("ERROR"),
-                                    MsgErroGravacao + QStringLiteral("\n\r") + QString::fromStdString(DescreveFalha(falha)));
+            apresentador_->mensagem(QMessageBox::Critical, Q(textos::TituloErro),
+                                    QString::fromStdString(Mensagem_Dupla(textos::ErroGravacao) + "\n\r" + DescreveFalha(falha)));
             break;
         default:
             qWarning().noquote() << "Orvanta:" << QString::fromStdString(DescreveFalha(falha));
@@ -163,13 +166,13 @@ void Orv6::Carrega() {
     g_.opcoes.Metodo = MetodoEstimacao::Verossimilhanca;
     g_.opcoes.LimitePearson = -1;
     g_.opcoes.EscalasUsuario = SimNao::Nao;
-    setWindowTitle(Texto(TituloInicial));
+    setWindowTitle(TituloInicial);
 
     Grade->Formata_Tabela();
     cmbLanguage->clear();
-    for (const char* e : EntradasIdioma) cmbLanguage->addItem(Texto(e));
+    for (const char* e : textos::EntradasIdioma) cmbLanguage->addItem(Q(e));
     cmbGraphics->clear();
-    for (const char* e : EntradasGraficos) cmbGraphics->addItem(Texto(e));
+    for (const char* e : textos::EntradasGraficos) cmbGraphics->addItem(Q(e));
 
     SelecionaIdioma(0);
     SelecionaGrafico(1);
@@ -197,13 +200,11 @@ EntradaCalculo Orv6::EntradaDaJanela() const {
 bool Orv6::ConfirmaLeitura(const EntradaCalculo& entrada) {
     const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada);
     if (linhas.empty()) return true;
-    const bool ingles = cmbLanguage->currentIndex() == 0;
-    const QString texto = QString::fromStdString(Texto_Linhas_Nao_Lidas(linhas, ingles)) + QLatin1Char('\n') +
-                          (ingles ? QStringLiteral("Calculate with the rows as read?")
-                                  : QStringLiteral("Calcular com as linhas como foram lidas?"));
+    auto t = [this](const Texto& texto) { return Q(texto.em(g_.Idioma)); };
+    const QString texto = QString::fromStdString(Texto_Linhas_Nao_Lidas(linhas, g_.Idioma)) + QLatin1Char('\n') +
+                          t(textos::CalcularComoLidas);
     return apresentador_->pergunta(QMessageBox::Warning, QString::fromLatin1(NomePrograma), texto,
-                                   ingles ? QStringLiteral("Calculate") : QStringLiteral("Calcular"),
-                                   ingles ? QStringLiteral("Cancel") : QStringLiteral("Cancelar"));
+                                   t(textos::BotaoCalcular), t(textos::Cancelar));
 }
 
 Resultado<void> Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
@@ -233,14 +234,9 @@ Resultado<void> Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterE
 }
 
 void Orv6::AvisaLinhasDeFora(int linhas) {
-    const QString n = QString::number(linhas);
-    const QString texto =
-        linhas == 1
-            ? QStringLiteral("1 linha não coube nas 199 linhas da tabela e ficou de fora\n\r"
-                             "( 1 row did not fit in the grid's 199 rows and was left out )")
-            : n + QStringLiteral(" linhas não couberam nas 199 linhas da tabela e ficaram de fora\n\r( ") + n +
-                  QStringLiteral(" rows did not fit in the grid's 199 rows and were left out )");
-    apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma), texto);
+    const std::string texto = linhas == 1 ? Mensagem_Dupla(textos::UmaLinhaDeFora)
+                                          : Mensagem_Dupla(textos::LinhasDeFora, {std::to_string(linhas)});
+    apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma), QString::fromStdString(texto));
 }
 
 void Orv6::Atualiza() {
@@ -286,7 +282,7 @@ void Orv6::MostraDetalhes() {
     const bool primeira = !detalhes_;
     if (!detalhes_) {
         detalhes_ = new JanelaDetalhes(this);
-        detalhes_->AplicaIdioma(cmbLanguage->currentIndex() == 0);
+        detalhes_->AplicaIdioma(g_.Idioma);
         connect(detalhes_, &JanelaDetalhes::usaVidaMinima, this, [this](const QString& texto) { PoeTexto(VidaMin, texto); });
     }
     AtualizaDetalhes();
@@ -342,11 +338,11 @@ void Orv6::MostraCaixas(const CaixasResultado& c) {
 }
 
 void Orv6::cmbLanguage_Click() {
-    const bool ingles = cmbLanguage->currentIndex() == 0;
-    g_.Idioma = ingles ? "I" : "P";
+    g_.Idioma = IdiomaDaEntrada(cmbLanguage->currentIndex());
+    const bool ingles = g_.Idioma == Idioma::Ingles;
     FuIdioma[0]->setChecked(ingles);
     FuIdioma[1]->setChecked(!ingles);
-    AplicaIdioma(ingles);
+    AplicaIdioma(g_.Idioma);
 }
 
 void Orv6::FuIdioma_Click(int indice) {
@@ -361,24 +357,13 @@ void Orv6::SelecionaIdioma(int indice) {
     cmbLanguage_Click();
 }
 
-void Orv6::AplicaIdioma(bool ingles) {
-    auto escolhe = [ingles](const char* en, const char* pt) { return Texto(ingles ? en : pt); };
-    if (detalhes_) detalhes_->AplicaIdioma(ingles);
-    Graf->setText(escolhe(TextoGraf.ingles, TextoGraf.portugues));
+void Orv6::Legenda(std::function<void(const QString&)> poe, const Texto& texto) {
+    legendas_.push_back({std::move(poe), &texto});
+}
 
-    const LegendasResultado& legendas = ingles ? LegendasIngles : LegendasPortugues;
-    for (const LegendaRotulo& r : LegendasRotulos)
-        if (auto* l = centralWidget()->findChild<QLabel*>(QString::fromLatin1(r.controle), Qt::FindDirectChildrenOnly))
-            l->setText(Texto(legendas.*r.texto));
-
-    for (const DicaPosicao& d : DicasBFerr)
-        if (QAction* a = BotaoPosicao(d.posicao)) a->setToolTip(escolhe(d.ingles, d.portugues));
-
-    for (const TextoBilingue& t : TextosMenu) {
-        const QString nome = QString::fromLatin1(t.controle);
-        if (auto* m = findChild<QMenu*>(nome, Qt::FindDirectChildrenOnly)) m->setTitle(escolhe(t.ingles, t.portugues));
-        else if (auto* a = findChild<QAction*>(nome, Qt::FindDirectChildrenOnly)) a->setText(escolhe(t.ingles, t.portugues));
-    }
+void Orv6::AplicaIdioma(Idioma idioma) {
+    if (detalhes_) detalhes_->AplicaIdioma(idioma);
+    for (const TextoControle& l : legendas_) l.poe(Q(l.texto->em(idioma)));
 }
 
 void Orv6::cmbGraphics_Click() {
@@ -410,7 +395,7 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std
     const Resultado<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes);
     if (c) {
         DirDados = c->DirDados;
-        SelecionaIdioma(c->idioma);
+        SelecionaIdioma(EntradaDoIdioma(c->idioma));
         SelecionaGrafico(c->grafico);
     } else {
         qWarning().noquote() << "Orvanta: settings not read (" + QString::fromStdString(c.motivo()) +
@@ -435,7 +420,7 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std
 void Orv6::Salva_Configuracoes() {
     if (caminhoConfiguracoes_.empty()) return;
     const Resultado<void> gravadas = Grava_Configuracoes(
-        caminhoConfiguracoes_, Configuracoes{cmbLanguage->currentIndex(), cmbGraphics->currentIndex(), DirDados});
+        caminhoConfiguracoes_, Configuracoes{g_.Idioma, cmbGraphics->currentIndex(), DirDados});
     if (!gravadas) qWarning().noquote() << "Orvanta: settings not written:" << QString::fromStdString(gravadas.motivo());
 }
 
@@ -461,7 +446,7 @@ void Orv6::Novo() {
     TxtVida->clear();
     TxtAmostra->setText(QStringLiteral("0"));
     VidaMin->setText(QStringLiteral("0"));
-    TxtUnidade->setText(QStringLiteral("Hs"));
+    TxtUnidade->setText(Q(textos::UnidadeInicial));
     Grade->Limpa();
     setWindowTitle(TituloPrograma);
     ArquivoAtual.clear();
@@ -474,7 +459,7 @@ void Orv6::Novo() {
 
 void Orv6::Abre() {
     const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaAbrir(FiltroEstudos, QString::fromStdString(DirDados));
+        apresentador_->ArquivoParaAbrir(Q(textos::FiltroEstudos), QString::fromStdString(DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
     const QFileInfo info(*escolhido);
     ArquivoAtual = QFile::encodeName(info.absoluteFilePath()).toStdString();
@@ -507,8 +492,8 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
     const LeituraEstudo leitura = Le_Estudo(caminho);
     const Estudo& e = leitura.estudo;
     QLineEdit* caixas[] = {TxtTitul, VidaMin, TxtUnidade, TxtGarantia, TxtVida};
-    const std::string* textos[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
-    for (int i = 0; i < leitura.linhasCabecalho; ++i) PoeTexto(caixas[i], QString::fromStdString(*textos[i]));
+    const std::string* lidos[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
+    for (int i = 0; i < leitura.linhasCabecalho; ++i) PoeTexto(caixas[i], QString::fromStdString(*lidos[i]));
     if (leitura.caixasLidas) PoeTexto(TxtAmostra, QString::fromStdString(e.TxtAmostra));
     AplicaLeituraAoEstado(leitura, g_);
 
@@ -551,7 +536,7 @@ void Orv6::Salva() {
 void Orv6::SalvaComo() {
     const QString atual = NomeExibido(ArquivoAtual);
     const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaGravar(FiltroEstudos, atual, ExtensaoEstudo, NomeExibido(DirDados));
+        apresentador_->ArquivoParaGravar(Q(textos::FiltroEstudos), atual, ExtensaoEstudo, NomeExibido(DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
     // The name proposed and taken as it was keeps its bytes, which its text may not carry. The
     // study takes the new name only once it is written there; after a failure it is still the
@@ -587,13 +572,13 @@ Resultado<void> Orv6::GravaArquivo(const std::string& caminho) {
 }
 
 DadosRelatorio Orv6::DadosImpressao() const {
-    DadosRelatorio d = DadosDoRelatorio(EstudoDaJanela(), CaixasAtuais(), cmbLanguage->currentIndex());
+    DadosRelatorio d = DadosDoRelatorio(EstudoDaJanela(), CaixasAtuais(), g_.Idioma);
     if (pontosCalculo_ && CalculoDisponivel()) {
         // Worked out only when a details page is chosen, at the level the details window shows.
         const double nivel = detalhes_ ? detalhes_->CmbConfianca->currentData().toDouble() : 0.90;
         const EstudoDetalhes estudo{TxtTitul->text().toStdString(), TxtUnidade->text().toStdString()};
-        d.fonteDetalhes = [g = g_, pontos = *pontosCalculo_, nivel, estudo, ingles = d.idioma == 0] {
-            return Escreve_Detalhes(Calcula_Detalhes(g, pontos, nivel), estudo, ingles);
+        d.fonteDetalhes = [g = g_, pontos = *pontosCalculo_, nivel, estudo, idioma = d.idioma] {
+            return Escreve_Detalhes(Calcula_Detalhes(g, pontos, nivel), estudo, idioma);
         };
     }
     return d;

@@ -3,6 +3,7 @@
 // names, as members and as object names.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 
 #include <array>
@@ -212,10 +213,14 @@ private:
     // read and write messages of the study files; anything else goes to the log.
     void MostraFalha(const Falha& falha);
 
+    // One action per command of the table of commands, before the toolbar and the menus take them.
+    void CriaAcoes();
     void CriaControles(QWidget* area);
     void CriaBarraFerramentas(QWidget* area);
     void CriaMenus();
-    void AplicaIdioma(bool ingles);
+    // Puts a control's text in the list the language switch walks; `poe` sets it on the control.
+    void Legenda(std::function<void(const QString&)> poe, const Texto& texto);
+    void AplicaIdioma(Idioma idioma);
     CaixasResultado CaixasAtuais() const;
     // The report's data as the window shows it, with its details on demand.
     DadosRelatorio DadosImpressao() const;
@@ -225,6 +230,14 @@ private:
     std::unique_ptr<Apresentador> apresentador_;
     DesenhoGrafico desenho_;
     std::array<QAction*, 15> posicoes_{};
+    QList<QAction*> botoes_;         // the toolbar's buttons, each the action of its command
+    QList<QAction*> entradasCopia_;  // the copy button's menu
+    // Every caption, tool tip and menu text that follows the language, with its text.
+    struct TextoControle {
+        std::function<void(const QString&)> poe;
+        const Texto* texto;
+    };
+    std::vector<TextoControle> legendas_;
     std::string caminhoConfiguracoes_;
     bool ocupado_ = false;
     JanelaDetalhes* detalhes_ = nullptr;

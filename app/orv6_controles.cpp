@@ -1,5 +1,5 @@
-// The main window's construction: the controls at their places in twips, the toolbar, the menus,
-// and the one table of commands that the toolbar's buttons and the menu items run.
+// The main window's construction: the one table of commands and their actions, the toolbar and the
+// menus built from them, and the controls at their places in twips.
 #include "orv6.h"
 
 #include <QActionGroup>
@@ -16,6 +16,7 @@
 
 #include "icones.h"
 #include "superficie.h"
+#include "textos.h"
 #include "twips.h"
 
 namespace orv {
@@ -25,35 +26,85 @@ namespace {
 // The window's font: 8 point MS Sans Serif, or the installed face closest to its metrics.
 QFont FonteJanela(bool negrito) { return FonteEquivalente("MS Sans Serif", 8.25, negrito); }
 
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Every command of the toolbar and the menus, by name: a toolbar button's key and a menu item
-// name the same entry, so both reach the same code.
+// Every command of the window once: what it runs, its menu item and its toolbar button. A command
+// in a menu and on the toolbar is one QAction, as in Qt's application example, except where the
+// design gives the button another state or text than the item: Print's button is offered without
+// a calculation (the command then says there is none) while its item follows Refresh, Paste's
+// button follows the clipboard while its item follows Cut rows, and the copy button's entries keep
+// their English words while the Edit items follow the language. Those buttons are actions of their
+// own that run the same command.
 struct ComandoJanela {
-    const char* nome;
+    const char* nome;  // the command's name, and its toolbar button's key
     void (*executa)(Orv6&);
+    QAction* Orv6::*item = nullptr;      // its menu item
+    const char* nomeItem = nullptr;      // the item's name, when the item is not also the button
+    const Texto* texto = nullptr;        // the item's text
+    const char* imagem = nullptr;        // its toolbar button's image
+    const Texto* dica = nullptr;         // and tool tip
+    bool botaoProprio = false;           // the button is an action apart from the item
+    const char* entradaCopia = nullptr;  // its entry in the copy button's menu
 };
 const ComandoJanela Comandos[] = {
-    {"New", [](Orv6& j) { j.Novo(); }},
-    {"Open", [](Orv6& j) { j.Abre(); }},
-    {"Save", [](Orv6& j) { j.Salva(); }},
-    {"SaveAs", [](Orv6& j) { j.SalvaComo(); }},
-    {"Print", [](Orv6& j) { j.Imprime(); }},
-    {"Preview", [](Orv6& j) { j.VisualizaImpressao(); }},
-    {"Exit",
-     [](Orv6& j) {
-         if (j.close()) QCoreApplication::quit();
-     }},
-    {"DelRow", [](Orv6& j) { j.Grade->RecortaLinhas(); }},
-    {"Paste", [](Orv6& j) { j.Grade->ColaLinhas(); }},
-    {"CopyGraf", [](Orv6& j) { j.CopiaGrafico(); }},
-    {"CopyTab", [](Orv6& j) { j.Grade->CopiaTabela(); }},
-    {"OneGraf", [](Orv6& j) { j.UmGrafico(); }},
-    {"FourGraf", [](Orv6& j) { j.QuatroGraficos(); }},
-    {"Format", [](Orv6& j) { j.MostraOpcoes(); }},
-    {"Help", [](Orv6& j) { j.Sobre(); }},
-    {"Details", [](Orv6& j) { j.MostraDetalhes(); }},
+    {.nome = "New", .executa = [](Orv6& j) { j.Novo(); }, .item = &Orv6::FuNew, .texto = &textos::FuNew,
+     .imagem = "New", .dica = &textos::DicaNew},
+    {.nome = "Open", .executa = [](Orv6& j) { j.Abre(); }, .item = &Orv6::FuOpen, .texto = &textos::FuOpen,
+     .imagem = "Open", .dica = &textos::DicaOpen},
+    {.nome = "Save", .executa = [](Orv6& j) { j.Salva(); }, .item = &Orv6::FuSave, .texto = &textos::FuSave,
+     .imagem = "Save", .dica = &textos::DicaSave},
+    {.nome = "SaveAs", .executa = [](Orv6& j) { j.SalvaComo(); }, .item = &Orv6::FuSaveAs, .nomeItem = "FuSaveAs",
+     .texto = &textos::FuSaveAs},
+    {.nome = "Preview", .executa = [](Orv6& j) { j.VisualizaImpressao(); }, .item = &Orv6::FuPreview,
+     .nomeItem = "FuPreview", .texto = &textos::FuPreview},
+    {.nome = "Print", .executa = [](Orv6& j) { j.Imprime(); }, .item = &Orv6::FuPrint, .nomeItem = "FuPrint",
+     .texto = &textos::FuPrint, .imagem = "Print", .dica = &textos::DicaPrint, .botaoProprio = true},
+    {.nome = "Exit",
+     .executa =
+         [](Orv6& j) {
+             if (j.close()) QCoreApplication::quit();
+         },
+     .item = &Orv6::FuExit, .nomeItem = "FuExit", .texto = &textos::FuExit},
+    {.nome = "DelRow", .executa = [](Orv6& j) { j.Grade->RecortaLinhas(); }, .item = &Orv6::FuDelRow,
+     .texto = &textos::FuDelRow, .imagem = "Cut", .dica = &textos::DicaDelRow},
+    {.nome = "Copy", .executa = [](Orv6&) {}, .imagem = "Copy", .dica = &textos::DicaCopy},  // its entries act
+    {.nome = "CopyGraf", .executa = [](Orv6& j) { j.CopiaGrafico(); }, .item = &Orv6::FuCopyGraf,
+     .nomeItem = "FuCopyGraf", .texto = &textos::FuCopyGraf, .entradaCopia = textos::CopiaGrafico},
+    {.nome = "CopyTab", .executa = [](Orv6& j) { j.Grade->CopiaTabela(); }, .item = &Orv6::FuCopyTable,
+     .nomeItem = "FuCopyTable", .texto = &textos::FuCopyTable, .entradaCopia = textos::CopiaTabela},
+    {.nome = "Paste", .executa = [](Orv6& j) { j.Grade->ColaLinhas(); }, .item = &Orv6::FuPaste, .nomeItem = "FuPaste",
+     .texto = &textos::FuPaste, .imagem = "Paste", .dica = &textos::DicaPaste, .botaoProprio = true},
+    {.nome = "OneGraf", .executa = [](Orv6& j) { j.UmGrafico(); }, .imagem = "OneGraf", .dica = &textos::DicaOneGraf},
+    {.nome = "FourGraf", .executa = [](Orv6& j) { j.QuatroGraficos(); }, .imagem = "FourGraf",
+     .dica = &textos::DicaFourGraf},
+    {.nome = "Format", .executa = [](Orv6& j) { j.MostraOpcoes(); }, .item = &Orv6::FuEscalas, .nomeItem = "FuEscalas",
+     .texto = &textos::FuEscalas},
+    {.nome = "Help", .executa = [](Orv6& j) { j.Sobre(); }, .item = &Orv6::FuHelp, .texto = &textos::FuHelp,
+     .imagem = "Help", .dica = &textos::DicaHelp},
+    {.nome = "Details", .executa = [](Orv6& j) { j.MostraDetalhes(); }, .item = &Orv6::FuDetalhes,
+     .nomeItem = "FuDetalhes", .texto = &textos::FuDetalhes},
 };
+
+const ComandoJanela* ComandoDoNome(const QString& nome) {
+    for (const ComandoJanela& c : Comandos)
+        if (nome == QLatin1String(c.nome)) return &c;
+    return nullptr;
+}
+
+// The button shows its command's picture, which the action itself does not carry: a menu makes room
+// for pictures as soon as one of its actions has one, and the menus show none. The button takes
+// the action's (empty) picture again whenever the action changes, so it gets its own back then.
+void PoeImagem(QToolBar& barra, QAction* acao, const QIcon& imagem) {
+    auto* botao = qobject_cast<QToolButton*>(barra.widgetForAction(acao));
+    if (!botao) return;
+    auto poe = [botao, imagem] { botao->setIcon(imagem); };
+    poe();
+    QObject::connect(acao, &QAction::changed, botao, poe);
+}
+
+// The toolbar's 14 positions by key; the separators keep the positions of the buttons after them.
+constexpr const char* PosicoesBFerr[] = {"New",   "Open", "Save",  nullptr, "DelRow",  "Copy",     "Paste",
+                                         nullptr, "Print", nullptr, "OneGraf", "FourGraf", nullptr, "Help"};
 
 }  // namespace
 
@@ -68,6 +119,7 @@ Orv6::Orv6(Graficos& g, std::unique_ptr<Apresentador> apresentador, QWidget* par
     area->setFixedSize(Pixels(11640), Pixels(7320));
     setCentralWidget(area);
 
+    CriaAcoes();
     CriaBarraFerramentas(area);
     CriaControles(area);
     CriaMenus();
@@ -86,8 +138,8 @@ QAction* Orv6::BotaoPosicao(int posicao) const {
 }
 
 QAction* Orv6::Botao(const QString& chave) const {
-    for (int i = 1; i <= 14; ++i)
-        if (posicoes_[i] && !posicoes_[i]->isSeparator() && posicoes_[i]->objectName() == chave) return posicoes_[i];
+    for (QAction* a : botoes_)
+        if (a->objectName() == chave) return a;
     return nullptr;
 }
 
@@ -110,41 +162,24 @@ void Orv6::CriaBarraFerramentas(QWidget* area) {
     BFerr->layout()->setContentsMargins(1, 1, 1, 1);
     PosicionaTwips(*BFerr, 0, 0, 11640, 420);
 
-    auto botao = [this](int posicao, const char* chave, const char* imagem) {
-        QAction* a = BFerr->addAction(IconeFerramenta(QString::fromLatin1(imagem)), QString::fromLatin1(chave));
-        a->setObjectName(QString::fromLatin1(chave));
-        posicoes_[static_cast<std::size_t>(posicao)] = a;
-        connect(a, &QAction::triggered, this, [this, a] { BFerr_ButtonClick(a->objectName()); });
-        return a;
-    };
-    auto separador = [this](int posicao) { posicoes_[static_cast<std::size_t>(posicao)] = BFerr->addSeparator(); };
-
-    botao(1, "New", "New");
-    botao(2, "Open", "Open");
-    botao(3, "Save", "Save");
-    separador(4);
-    botao(5, "DelRow", "Cut");
-    QAction* copia = botao(6, "Copy", "Copy");
-    botao(7, "Paste", "Paste");
-    separador(8);
-    botao(9, "Print", "Print");
-    separador(10);
-    QAction* um = botao(11, "OneGraf", "OneGraf");
-    QAction* quatro = botao(12, "FourGraf", "FourGraf");
-    separador(13);
-    botao(14, "Help", "Help");
+    for (std::size_t i = 0; i < std::size(PosicoesBFerr); ++i) {
+        const char* chave = PosicoesBFerr[i];
+        if (!chave) {
+            posicoes_[i + 1] = BFerr->addSeparator();
+            continue;
+        }
+        QAction* a = Botao(QString::fromLatin1(chave));
+        posicoes_[i + 1] = a;
+        BFerr->addAction(a);
+        PoeImagem(*BFerr, a, IconeFerramenta(QString::fromLatin1(ComandoDoNome(a->objectName())->imagem)));
+    }
+    QAction* copia = Botao(QStringLiteral("Copy"));
+    QAction* um = Botao(QStringLiteral("OneGraf"));
+    QAction* quatro = Botao(QStringLiteral("FourGraf"));
 
     auto* menuCopia = new QMenu(this);
     menuCopia->setObjectName(QStringLiteral("MenuCopy"));
-    const struct {
-        const char* chave;
-        const char* texto;
-    } entradas[] = {{"CopyGraf", "Copy Graphics"}, {"CopyTab", "Copy Table"}};
-    for (const auto& e : entradas) {
-        QAction* a = menuCopia->addAction(QString::fromLatin1(e.texto));
-        a->setObjectName(QString::fromLatin1(e.chave));
-        connect(a, &QAction::triggered, this, [this, a] { BFerr_ButtonMenuClick(a->objectName()); });
-    }
+    menuCopia->addActions(entradasCopia_);
     copia->setMenu(menuCopia);
     if (auto* b = qobject_cast<QToolButton*>(BFerr->widgetForAction(copia)))
         b->setPopupMode(QToolButton::MenuButtonPopup);
@@ -159,9 +194,11 @@ void Orv6::CriaBarraFerramentas(QWidget* area) {
 }
 
 void Orv6::CriaControles(QWidget* area) {
-    auto rotulo = [area](const char* nome, int x, int y, int w, int h, Qt::Alignment alinhamento, bool borda) {
+    auto rotulo = [this, area](const char* nome, const Texto& texto, int x, int y, int w, int h,
+                               Qt::Alignment alinhamento, bool borda) {
         auto* l = new QLabel(area);
         l->setObjectName(QString::fromLatin1(nome));
+        Legenda([l](const QString& s) { l->setText(s); }, texto);
         l->setAlignment(alinhamento | Qt::AlignVCenter);
         if (borda) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         PosicionaTwips(*l, x, y, w, h);
@@ -180,30 +217,30 @@ void Orv6::CriaControles(QWidget* area) {
     const Qt::Alignment centro = Qt::AlignHCenter;
     const Qt::Alignment esquerda = Qt::AlignLeft;
 
-    cmdCalc = new QPushButton(QStringLiteral("Calc"), area);
+    cmdCalc = new QPushButton(Q(textos::CmdCalc), area);
     cmdCalc->setObjectName(QStringLiteral("cmdCalc"));
-    cmdCalc->setToolTip(QStringLiteral("Calculate the Statistic"));
+    cmdCalc->setToolTip(Q(textos::DicaCalc));
     PosicionaTwips(*cmdCalc, 4240, 30, 780, 315);
 
     cmbLanguage = new QComboBox(area);
     cmbLanguage->setObjectName(QStringLiteral("cmbLanguage"));
-    cmbLanguage->setToolTip(QStringLiteral("Language"));
+    cmbLanguage->setToolTip(Q(textos::DicaIdioma));
     PosicionaTwips(*cmbLanguage, 5160, 50, 2535, 315);
 
     cmbGraphics = new QComboBox(area);
     cmbGraphics->setObjectName(QStringLiteral("cmbGraphics"));
-    cmbGraphics->setToolTip(QStringLiteral("Select Graphic"));
+    cmbGraphics->setToolTip(Q(textos::DicaGraficos));
     PosicionaTwips(*cmbGraphics, 7800, 50, 3735, 315);
 
-    LblInfancia = rotulo("LblInfancia", 3240, 600, 1215, 255, centro, true);
-    LblUtil = rotulo("LblUtil", 4440, 600, 1215, 255, centro, true);
-    LblVelhice = rotulo("LblVelhice", 5640, 600, 1215, 255, centro, true);
+    LblInfancia = rotulo("LblInfancia", textos::LblInfancia, 3240, 600, 1215, 255, centro, true);
+    LblUtil = rotulo("LblUtil", textos::LblUtil, 4440, 600, 1215, 255, centro, true);
+    LblVelhice = rotulo("LblVelhice", textos::LblVelhice, 5640, 600, 1215, 255, centro, true);
 
     const int linhas[4] = {840, 1110, 1380, 1650};
-    LblBeta = rotulo("LblBeta", 120, linhas[0], 3135, 285, esquerda, true);
-    LblVC = rotulo("LblVC", 120, linhas[1], 3135, 285, esquerda, true);
-    LblPearson = rotulo("LblPearson", 120, linhas[2], 3135, 285, esquerda, true);
-    LblTempo = rotulo("LblTempo", 120, linhas[3], 3135, 285, esquerda, true);
+    LblBeta = rotulo("LblBeta", textos::LblBeta, 120, linhas[0], 3135, 285, esquerda, true);
+    LblVC = rotulo("LblVC", textos::LblVC, 120, linhas[1], 3135, 285, esquerda, true);
+    LblPearson = rotulo("LblPearson", textos::LblPearson, 120, linhas[2], 3135, 285, esquerda, true);
+    LblTempo = rotulo("LblTempo", textos::LblTempo, 120, linhas[3], 3135, 285, esquerda, true);
     const int colunas[4] = {0, 3240, 4440, 5640};
     for (int k = 1; k <= 3; ++k) {
         B[k] = caixa(QStringLiteral("B%1").arg(k), colunas[k], linhas[0], 1215, 285, true);
@@ -224,7 +261,7 @@ void Orv6::CriaControles(QWidget* area) {
         PosicionaTwips(*Label1[i], colchetes[i].x - 90, colchetes[i].y, 255 + 180, 255);
     }
     auto simbolo = [area](const char* nome, const char* letra, int x, int y) {
-        auto* l = new QLabel(Texto(letra), area);
+        auto* l = new QLabel(Q(letra), area);
         l->setObjectName(QString::fromLatin1(nome));
         l->setAlignment(Qt::AlignCenter);
         PosicionaTwips(*l, x, y, 255, 255);
@@ -234,38 +271,39 @@ void Orv6::CriaControles(QWidget* area) {
     SymbVC = simbolo("SymbVC", "η", 2235, 1080);
     SymbVM = simbolo("SymbVM", "δ", 8400, 960);
 
-    Lblamostra = rotulo("Lblamostra", 7080, 600, 1695, 255, esquerda, false);
+    Lblamostra = rotulo("Lblamostra", textos::Lblamostra, 7080, 600, 1695, 255, esquerda, false);
     TxtAmostra = caixa(QStringLiteral("TxtAmostra"), 8880, 600, 735, 285, false);
-    LblVidaMin = rotulo("LblVidaMin", 7080, 960, 1695, 255, esquerda, false);
+    LblVidaMin = rotulo("LblVidaMin", textos::LblVidaMin, 7080, 960, 1695, 255, esquerda, false);
     VidaMin = caixa(QStringLiteral("VidaMin"), 8880, 960, 735, 285, false);
     VidaMin->setText(QStringLiteral("0"));
-    LblUnidade = rotulo("LblUnidade", 7080, 1320, 975, 255, esquerda, false);
+    LblUnidade = rotulo("LblUnidade", textos::LblUnidade, 7080, 1320, 975, 255, esquerda, false);
     TxtUnidade = caixa(QStringLiteral("TxtUnidade"), 8280, 1320, 1335, 285, false);
-    TxtUnidade->setText(QStringLiteral("Hs"));
-    LblTitulo = rotulo("LblTitulo", 7080, 1680, 735, 255, esquerda, false);
+    TxtUnidade->setText(Q(textos::UnidadeInicial));
+    LblTitulo = rotulo("LblTitulo", textos::LblTitulo, 7080, 1680, 735, 255, esquerda, false);
     TxtTitul = caixa(QStringLiteral("TxtTitul"), 7800, 1680, 3735, 285, false);
 
     Grade = new GradeDados(area);
     PosicionaTwips(*Grade, 7080, 2040, 4455, 5175);
 
-    Graf = new QPushButton(Texto("Atualizar"), area);
+    Graf = new QPushButton(Q(textos::Graf.portugues), area);
     Graf->setObjectName(QStringLiteral("Graf"));
+    Legenda([this](const QString& s) { Graf->setText(s); }, textos::Graf);
     Graf->setEnabled(false);
     PosicionaTwips(*Graf, 120, 1995, 1290, 255);
 
-    LblSobrev = rotulo("LblSobrev", 1440, 2040, 5415, 255, centro, true);
-    LblEsp = rotulo("LblEsp", 3240, 2280, 1215, 255, centro, true);
-    LblLS = rotulo("LblLS", 4440, 2280, 1215, 255, centro, true);
-    LblLI = rotulo("LblLI", 5640, 2280, 1215, 255, centro, true);
+    LblSobrev = rotulo("LblSobrev", textos::LblSobrev, 1440, 2040, 5415, 255, centro, true);
+    LblEsp = rotulo("LblEsp", textos::LblEsp, 3240, 2280, 1215, 255, centro, true);
+    LblLS = rotulo("LblLS", textos::LblLS, 4440, 2280, 1215, 255, centro, true);
+    LblLI = rotulo("LblLI", textos::LblLI, 5640, 2280, 1215, 255, centro, true);
 
-    LblGarantia = rotulo("LblGarantia", 720, 2520, 1335, 255, esquerda, false);
+    LblGarantia = rotulo("LblGarantia", textos::LblGarantia, 720, 2520, 1335, 255, esquerda, false);
     TxtGarantia = caixa(QStringLiteral("TxtGarantia"), 2280, 2520, 855, 285, false);
     TxtGarantia->setAlignment(Qt::AlignRight);
     TxtProb = caixa(QStringLiteral("TxtProb"), 3240, 2520, 1215, 285, true);
     TxtLI = caixa(QStringLiteral("TxtLI"), 4440, 2520, 1215, 285, true);
     TxtLS = caixa(QStringLiteral("TxtLS"), 5640, 2520, 1215, 285, true);
 
-    LblVida = rotulo("LblVida", 720, 2760, 1575, 255, esquerda, false);
+    LblVida = rotulo("LblVida", textos::LblVida, 720, 2760, 1575, 255, esquerda, false);
     TxtVida = caixa(QStringLiteral("TxtVida"), 2280, 2760, 855, 285, false);
     TxtVida->setAlignment(Qt::AlignRight);
     TxtProb2 = caixa(QStringLiteral("TxtProb2"), 3240, 2790, 1215, 285, true);
@@ -305,31 +343,73 @@ void Orv6::CriaControles(QWidget* area) {
     });
 }
 
+void Orv6::CriaAcoes() {
+    for (const ComandoJanela& c : Comandos) {
+        auto nova = [this, &c](const char* nome) {
+            auto* a = new QAction(this);
+            a->setObjectName(QString::fromLatin1(nome));
+            connect(a, &QAction::triggered, this, [this, &c] { Comando([this, &c] { c.executa(*this); }); });
+            return a;
+        };
+        const bool compartilhado = c.item && c.imagem && !c.botaoProprio;
+        if (c.item) {
+            QAction* item = nova(compartilhado ? c.nome : c.nomeItem);
+            Legenda([item](const QString& s) { item->setText(s); }, *c.texto);
+            this->*c.item = item;
+        }
+        if (c.imagem) {
+            QAction* botao = compartilhado ? this->*c.item : nova(c.nome);
+            if (!compartilhado) botao->setText(QString::fromLatin1(c.nome));
+            Legenda([botao](const QString& s) { botao->setToolTip(s); }, *c.dica);
+            botoes_.push_back(botao);
+        }
+        if (c.entradaCopia) {
+            QAction* entrada = nova(c.nome);
+            entrada->setText(Q(c.entradaCopia));
+            entradasCopia_.push_back(entrada);
+        }
+    }
+}
+
 void Orv6::CriaMenus() {
-    auto menu = [this](const char* nome) {
+    auto menu = [this](const char* nome, const Texto& texto, std::initializer_list<QAction*> itens) {
         auto* m = new QMenu(this);
         m->setObjectName(QString::fromLatin1(nome));
+        Legenda([m](const QString& s) { m->setTitle(s); }, texto);
+        for (QAction* a : itens) {
+            if (a) m->addAction(a);
+            else m->addSeparator();
+        }
         menuBar()->addMenu(m);
         return m;
     };
-    auto item = [this](QMenu* m, const QString& nome) {
-        QAction* a = m->addAction(nome);
-        a->setParent(this);
+    // The View and Language items choose one of a list; the check mark follows the choice.
+    auto escolha = [this](const QString& nome, const Texto& texto) {
+        auto* a = new QAction(this);
         a->setObjectName(nome);
+        a->setCheckable(true);
+        Legenda([a](const QString& s) { a->setText(s); }, texto);
         return a;
     };
-    auto fixo = [&item](QMenu* m, const char* nome) { return item(m, QString::fromLatin1(nome)); };
+    for (int i = 0; i < 4; ++i) {
+        FuTipo[i] = escolha(QStringLiteral("FuTipo(%1)").arg(i), textos::FuTipo[i]);
+        connect(FuTipo[i], &QAction::triggered, this, [this, i] { FuTipo_Click(i); });
+    }
+    FuTipo[1]->setChecked(true);
+    for (int i = 0; i < 2; ++i) {
+        FuIdioma[i] = escolha(QStringLiteral("FuIdioma(%1)").arg(i), textos::FuIdioma[i]);
+        connect(FuIdioma[i], &QAction::triggered, this, [this, i] { FuIdioma_Click(i); });
+    }
+    FuIdioma[0]->setChecked(true);
 
-    MnArquivo = menu("MnArquivo");
-    FuNew = fixo(MnArquivo, "FuNew");
-    FuOpen = fixo(MnArquivo, "FuOpen");
-    FuSave = fixo(MnArquivo, "FuSave");
-    FuSaveAs = fixo(MnArquivo, "FuSaveAs");
-    MnArquivo->addSeparator();
-    FuPreview = fixo(MnArquivo, "FuPreview");
-    FuPrint = fixo(MnArquivo, "FuPrint");
-    MnArquivo->addSeparator();
-    FuExit = fixo(MnArquivo, "FuExit");
+    MnArquivo = menu("MnArquivo", textos::MnArquivo,
+                     {FuNew, FuOpen, FuSave, FuSaveAs, nullptr, FuPreview, FuPrint, nullptr, FuExit});
+    MnEdit = menu("MnEdit", textos::MnEdit, {FuDelRow, FuCopyGraf, FuCopyTable, FuPaste});
+    MnView = menu("MnView", textos::MnView, {FuTipo[0], FuTipo[1], FuTipo[2], FuTipo[3], nullptr, FuDetalhes});
+    MnIdioma = menu("MnIdioma", textos::MnIdioma, {FuIdioma[0], FuIdioma[1]});
+    MnFormat = menu("MnFormat", textos::MnFormat, {FuEscalas});
+    MnHelp = menu("MnHelp", textos::MnHelp, {FuHelp});
+
     // The platform's keys for the file commands, the ones users try first. Exit gets none: it
     // drops an unsaved study without a question.
     FuNew->setShortcut(QKeySequence::New);
@@ -338,50 +418,8 @@ void Orv6::CriaMenus() {
     FuSaveAs->setShortcut(QKeySequence::SaveAs);
     FuPrint->setShortcut(QKeySequence::Print);
     FuPrint->setEnabled(false);  // no calculation yet
-
-    MnEdit = menu("MnEdit");
-    FuDelRow = fixo(MnEdit, "FuDelRow");
-    FuCopyGraf = fixo(MnEdit, "FuCopyGraf");
-    FuCopyTable = fixo(MnEdit, "FuCopyTable");
-    FuPaste = fixo(MnEdit, "FuPaste");
-
-    MnView = menu("MnView");
-    for (int i = 0; i < 4; ++i) {
-        FuTipo[i] = item(MnView, QStringLiteral("FuTipo(%1)").arg(i));
-        FuTipo[i]->setCheckable(true);
-        connect(FuTipo[i], &QAction::triggered, this, [this, i] { FuTipo_Click(i); });
-    }
-    FuTipo[1]->setChecked(true);
-    MnView->addSeparator();
-    FuDetalhes = fixo(MnView, "FuDetalhes");
     FuDetalhes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     FuDetalhes->setEnabled(false);
-
-    MnIdioma = menu("MnIdioma");
-    for (int i = 0; i < 2; ++i) {
-        FuIdioma[i] = item(MnIdioma, QStringLiteral("FuIdioma(%1)").arg(i));
-        FuIdioma[i]->setCheckable(true);
-        connect(FuIdioma[i], &QAction::triggered, this, [this, i] { FuIdioma_Click(i); });
-    }
-    FuIdioma[0]->setChecked(true);
-
-    MnFormat = menu("MnFormat");
-    FuEscalas = fixo(MnFormat, "FuEscalas");
-    MnHelp = menu("MnHelp");
-    FuHelp = fixo(MnHelp, "FuHelp");
-
-    // Menu items run the same commands as the toolbar's buttons, and end quietly in the same way.
-    const struct {
-        QAction* item;
-        const char* comando;
-    } itens[] = {{FuNew, "New"},         {FuOpen, "Open"},        {FuSave, "Save"},           {FuSaveAs, "SaveAs"},
-                 {FuPreview, "Preview"}, {FuPrint, "Print"},     {FuExit, "Exit"},        {FuDelRow, "DelRow"},       {FuCopyGraf, "CopyGraf"},
-                 {FuCopyTable, "CopyTab"}, {FuPaste, "Paste"},    {FuEscalas, "Format"},      {FuHelp, "Help"},
-                 {FuDetalhes, "Details"}};
-    for (const auto& i : itens) {
-        const QString comando = QString::fromLatin1(i.comando);
-        connect(i.item, &QAction::triggered, this, [this, comando] { Executa(comando); });
-    }
 
     // Items are enabled just before their menu drops down.
     connect(MnArquivo, &QMenu::aboutToShow, this, [this] {
@@ -389,9 +427,8 @@ void Orv6::CriaMenus() {
         FuPreview->setEnabled(CalculoDisponivel());
     });
     connect(MnEdit, &QMenu::aboutToShow, this, [this] {
-        const bool grade = Botao(QStringLiteral("DelRow"))->isEnabled();
-        FuDelRow->setEnabled(grade);
-        FuPaste->setEnabled(grade);
+        // Cut rows is the toolbar's button itself, which the grid enables while it has the focus.
+        FuPaste->setEnabled(FuDelRow->isEnabled());
         FuCopyGraf->setEnabled(true);
         FuCopyTable->setEnabled(true);
     });
@@ -399,11 +436,7 @@ void Orv6::CriaMenus() {
 }
 
 void Orv6::Executa(const QString& comando) {
-    for (const ComandoJanela& c : Comandos)
-        if (comando == QLatin1String(c.nome)) {
-            Comando([this, &c] { c.executa(*this); });
-            return;
-        }
+    if (const ComandoJanela* c = ComandoDoNome(comando)) Comando([this, c] { c->executa(*this); });
 }
 
 void Orv6::BFerr_ButtonClick(const QString& chave) { Executa(chave); }

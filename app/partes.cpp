@@ -15,6 +15,7 @@
 #include "linha.h"
 #include "numeros.h"
 #include "superficie.h"
+#include "textos.h"
 #include "twips.h"
 
 namespace orv {
@@ -38,7 +39,8 @@ Partes::Partes(const Graficos& g, Apresentador& apresentador, QWidget* parent)
     setFixedSize(Pixels(5130), Pixels(3240));
     setFont(FonteEquivalente("Arial", 8.25, true));
 
-    Label5 = Rotulo(this, "Label5", 240, 120, 2895, 255, "Coeficiente de Pearson atual:");
+    // The design's captions are the Portuguese ones, until the first showing relabels.
+    Label5 = Rotulo(this, "Label5", 240, 120, 2895, 255, textos::PearsonAtual.portugues);
     Label6 = Rotulo(this, "Label6", 3360, 120, 975, 255, "");
     for (QLabel* l : {Label5, Label6}) {
         QPalette p = l->palette();
@@ -49,23 +51,20 @@ Partes::Partes(const Graficos& g, Apresentador& apresentador, QWidget* parent)
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->Define(0, 480, 5640, 480);
 
-    Check1 = new QCheckBox(QString::fromUtf8("Testar a existencia de mais de um período de vida."), this);
+    Check1 = new QCheckBox(QString::fromUtf8(textos::TestarPeriodos.portugues), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     PosicionaTwips(*Check1, 240, 720, 5175, 255);
 
-    Label1 = Rotulo(this, "Label1", 240, 1200, 4815, 495,
-                    "O valor recomendado do Coeficiente de Pearson  para a determinação dos períodos de vida e de > 98%");
+    Label1 = Rotulo(this, "Label1", 240, 1200, 4815, 495, textos::PearsonRecomendado.portugues);
     Line2 = new Linha(this);
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->Define(3600, 1560, 3720, 1560);
-    Label2 = Rotulo(this, "Label2", 240, 1680, 4815, 495,
-                    "Caso o programa não esteja conseguindo determinar os períodos de vida, você poderá diminuir "
-                    "este valor.");
+    Label2 = Rotulo(this, "Label2", 240, 1680, 4815, 495, textos::PearsonDiminuir.portugues);
     for (QLabel* l : {Label1, Label2}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    Label3 = Rotulo(this, "Label3", 240, 2280, 3615, 255, "Coeficiente de Pearson ( 0 a 100%) ?");
+    Label3 = Rotulo(this, "Label3", 240, 2280, 3615, 255, textos::PearsonPergunta.portugues);
 
     CoeficientePearson = new QLineEdit(QStringLiteral("98"), this);
     CoeficientePearson->setObjectName(QStringLiteral("CoeficientePearson"));
@@ -86,30 +85,24 @@ Partes::Partes(const Graficos& g, Apresentador& apresentador, QWidget* parent)
 
 void Partes::Ativa() {
     Label6->setText(QString::fromStdString(TextoSingle(g_.resultados.PearsonAtual)));
-    const bool ingles = g_.Idioma == "I";
-    auto texto = [ingles](const char* en, const char* pt) { return QString::fromUtf8(ingles ? en : pt); };
-    Label5->setText(texto("Actual Pearson Coefficient:", "Coeficiente de Pearson atual:"));
-    Check1->setText(texto("To test the existence of more than one period of life.",
-                          "Testar a existencia de mais de um período de vida."));
-    Label1->setText(texto("The recommended Pearson Coefficient to determinate the periods of life is > 98%",
-                          "O valor recomendado do Coeficiente de Pearson  para a determinação dos períodos de vida "
-                          "e de > 98%"));
-    Label2->setText(texto("When the program can not find more than one period of life, you may decrease this value.",
-                          "Caso o programa não esteja conseguindo determinar os períodos de vida, você poderá "
-                          "diminuir este valor."));
-    Label3->setText(texto("Pearson Coefficient ( 0 a 100%) ?", "Coeficiente de Pearson ( 0 a 100%) ?"));
-    SublinhaMaiorQue(ingles);
+    auto texto = [this](const Texto& t) { return QString::fromUtf8(t.em(g_.Idioma)); };
+    Label5->setText(texto(textos::PearsonAtual));
+    Check1->setText(texto(textos::TestarPeriodos));
+    Label1->setText(texto(textos::PearsonRecomendado));
+    Label2->setText(texto(textos::PearsonDiminuir));
+    Label3->setText(texto(textos::PearsonPergunta));
+    SublinhaMaiorQue(g_.Idioma);
 }
 
 // Line2 turns the ">" of the recommendation into "greater or equal". The design places it at
 // x 1100..1220 (English) or 3600..3720 (Portuguese), y 1560, which is under the ">" only in
 // the original font; here it is placed under the ">" as this label lays its text out, and the
 // design's place is kept when the text has no ">".
-void Partes::SublinhaMaiorQue(bool ingles) {
+void Partes::SublinhaMaiorQue(Idioma idioma) {
     const QString texto = Label1->text();
     const qsizetype posicao = texto.indexOf(QLatin1Char('>'));
     if (posicao < 0) {
-        if (ingles) Line2->Define(1100, 1560, 1220, 1560);
+        if (idioma == Idioma::Ingles) Line2->Define(1100, 1560, 1220, 1560);
         else Line2->Define(3600, 1560, 3720, 1560);
         return;
     }
@@ -150,9 +143,8 @@ void Partes::BtnOk_Click() {
         resposta_ = v ? *v : static_cast<std::int16_t>(lido < 0 ? -32768 : 32767);
         if (resposta_ < 0 || resposta_ > 100) {
             apresentador_.beep();
-            apresentador_.mensagem(QMessageBox::Critical, QStringLiteral("ERRO"),
-                                   QString::fromUtf8("Coeficiente de Pearson deve estar entre 0% e 100%\n\r"
-                                                     "( Pearson Coefficient must between 0% and 100% )"));
+            apresentador_.mensagem(QMessageBox::Critical, QString::fromUtf8(textos::TituloErroPearson),
+                                   QString::fromStdString(Mensagem_Dupla(textos::PearsonForaDaFaixa)));
         }
     } else {
         resposta_ = -1;

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "graficos.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -49,7 +51,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    void SublinhaMaiorQue(bool ingles);
+    void SublinhaMaiorQue(Idioma idioma);
     const Graficos& g_;
     Apresentador& apresentador_;
     std::int16_t resposta_ = -1;

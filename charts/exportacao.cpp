@@ -93,12 +93,9 @@ void DescrevePdf(QPdfWriter& pdf, const std::string& TxtTitul) {
     pdf.setCreator(QString::fromLatin1(CriadorPdf));
 }
 
-ResultadoExportacao Grava_Grafico(const Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
-                                  int larguraPx, const std::string& TxtTitul) {
+ResultadoExportacao Grava_Desenho(const DesenhoExportado& desenho, int larguraTw, int alturaTw, const std::string& caminho,
+                                  int larguraPx, const std::string& TxtTitul, std::int32_t fundo, std::int32_t texto) {
     ResultadoExportacao res;
-    const bool quatro = indice == TodosOsGraficos;
-    const int larguraTw = quatro ? LarguraQuatroGraficos : LarguraUmGrafico;
-    const int alturaTw = quatro ? AlturaQuatroGraficos : AlturaUmGrafico;
     const QString ext = QFileInfo(QString::fromStdString(caminho)).suffix().toLower();
 
     if (ext == QLatin1String("png")) {
@@ -106,12 +103,12 @@ ResultadoExportacao Grava_Grafico(const Graficos& g, int indice, const std::stri
             res.erro = "the image width must be positive";
             return res;
         }
-        // The resolution that makes the chart area larguraPx wide; fonts scale with it.
+        // The resolution that makes the drawing larguraPx wide; fonts scale with it.
         SuperficieImagem tela(larguraTw, alturaTw, larguraPx * 1440.0 / larguraTw);
-        tela.SetBackColor(CorQt(CorInteira(g.config.CorFundo)));
-        tela.SetForeColor(CorQt(CorInteira(g.config.CorEixos)));
+        tela.SetBackColor(CorQt(fundo));
+        tela.SetForeColor(CorQt(texto));
         tela.Cls();
-        res.falhas = Desenha(tela, g, indice, TxtUnidade, PerfilTela);
+        res.falhas = desenho(tela, PerfilTela);
         SaidaSegura saida(caminho);
         if (saida.erro()) {
             res.erro = saida.erro();
@@ -150,7 +147,7 @@ ResultadoExportacao Grava_Grafico(const Graficos& g, int indice, const std::stri
             }
             // The printed report's font: 8 point bold, black text on white paper.
             SuperficiePintor papel(pintor, pdf.logicalDpiX(), FonteEquivalente("MS Sans Serif", 8, true), Qt::black);
-            res.falhas = Desenha(papel, g, indice, TxtUnidade, PerfilImpressora);
+            res.falhas = desenho(papel, PerfilImpressora);
             if (!pintor.end()) {
                 res.erro = saida.Falha().value_or("cannot write " + caminho);
                 return res;
@@ -161,6 +158,17 @@ ResultadoExportacao Grava_Grafico(const Graficos& g, int indice, const std::stri
     }
     res.erro = "the output file must end in .png or .pdf";
     return res;
+}
+
+ResultadoExportacao Grava_Grafico(const Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
+                                  int larguraPx, const std::string& TxtTitul) {
+    const bool quatro = indice == TodosOsGraficos;
+    const DesenhoExportado desenho = [&](Superficie& s, const PerfilDispositivo& perfil) {
+        return Desenha(s, g, indice, TxtUnidade, perfil);
+    };
+    return Grava_Desenho(desenho, quatro ? LarguraQuatroGraficos : LarguraUmGrafico,
+                         quatro ? AlturaQuatroGraficos : AlturaUmGrafico, caminho, larguraPx, TxtTitul,
+                         CorInteira(g.config.CorFundo), CorInteira(g.config.CorEixos));
 }
 
 }  // namespace orv

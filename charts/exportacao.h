@@ -2,6 +2,8 @@
 // page (as the printer draws it), by the same draw routines.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,9 @@ class QIODevice;
 class QPdfWriter;
 
 namespace orv {
+
+class Superficie;
+struct PerfilDispositivo;
 
 inline constexpr int TodosOsGraficos = -1;  // the four-chart view
 inline constexpr int LarguraPadraoPx = 1200;
@@ -61,6 +66,18 @@ private:
     std::unique_ptr<Arquivo> arquivo_;  // destroyed before gravacao_ closes the descriptor
     std::optional<std::string> erro_;
 };
+
+// A drawing to be written to a file: it draws on the surface with the device's profile and
+// returns the failures of the charts that stopped.
+using DesenhoExportado = std::function<std::vector<FalhaGrafico>(Superficie&, const PerfilDispositivo&)>;
+
+// Any drawing of larguraTw x alturaTw twips as a file, the format following the extension (.png
+// or .pdf, any case): the PNG larguraPx wide at the drawing's proportions on the colour `fundo`
+// with text in `texto` (colour numbers) and the screen's profile; the PDF page of the drawing's
+// size, white, with the printer's profile and font, titled by TxtTitul. Through a SaidaSegura: on
+// any error the old file stays. Needs a QGuiApplication.
+ResultadoExportacao Grava_Desenho(const DesenhoExportado& desenho, int larguraTw, int alturaTw, const std::string& caminho,
+                                  int larguraPx, const std::string& TxtTitul, std::int32_t fundo, std::int32_t texto);
 
 // indice: a chart index, or TodosOsGraficos. The format follows the extension (.png or .pdf,
 // any case). TxtTitul titles a PDF. The PNG is larguraPx wide at the chart area's proportions, on CorFundo with text

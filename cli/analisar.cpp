@@ -16,9 +16,9 @@
 #include "estudo.h"
 #include "fluxo.h"
 #include "json.h"
-#include "legendas.h"
 #include "numeros.h"
 #include "recalculo.h"
+#include "textos.h"
 
 namespace orv::cli {
 namespace {
@@ -106,7 +106,7 @@ void JsonLinha(EscritorJson& j, float tempo, const std::optional<LinhaConfiabili
     j.FechaObjeto();
 }
 
-// A part of the details under its key, or null with "<key>_reason" beside it.
+// A part of the details under its key, or null with "<key>_reason" beside it, in English.
 template <class T, class F>
 void Insere(EscritorJson& j, const char* chave, const Resultado<T>& parte, F valor) {
     j.Chave(chave);
@@ -237,21 +237,23 @@ std::string Coluna(const std::string& s, std::size_t largura) {
 }
 
 std::string TextoTabela(const Estudo& e, const Graficos& g, const CaixasResultado& c) {
-    const LegendasResultado& L = LegendasIngles;
+    // The main window's captions, in English.
+    auto L = [](const orv::Texto& t) { return std::string(t.ingles); };
     std::string o;
-    o += Coluna(L.Titulo, 16) + e.TxtTitul + "\n";
-    o += Coluna(L.Amostra, 16) + std::to_string(g.dados.TamAmostra) + "\n";
-    o += Coluna(L.VidaMin, 16) + TextoSingle(g.dados.VidaMinima) + "\n";
-    o += Coluna(L.Unidade, 16) + e.TxtUnidade + "\n\n";
-    o += Coluna("", 26) + Coluna(L.Infancia, 16) + Coluna(L.Util, 16) + L.Velhice + "\n";
-    const std::pair<const char*, const std::array<std::string, 4>*> linhas[] = {
-        {L.Beta, &c.B}, {L.VC, &c.VC}, {L.Pearson, &c.cp}, {L.Tempo, &c.Tmp}};
+    o += Coluna(L(textos::LblTitulo), 16) + e.TxtTitul + "\n";
+    o += Coluna(L(textos::Lblamostra), 16) + std::to_string(g.dados.TamAmostra) + "\n";
+    o += Coluna(L(textos::LblVidaMin), 16) + TextoSingle(g.dados.VidaMinima) + "\n";
+    o += Coluna(L(textos::LblUnidade), 16) + e.TxtUnidade + "\n\n";
+    o += Coluna("", 26) + Coluna(L(textos::LblInfancia), 16) + Coluna(L(textos::LblUtil), 16) +
+         L(textos::LblVelhice) + "\n";
+    const std::pair<const orv::Texto*, const std::array<std::string, 4>*> linhas[] = {
+        {&textos::LblBeta, &c.B}, {&textos::LblVC, &c.VC}, {&textos::LblPearson, &c.cp}, {&textos::LblTempo, &c.Tmp}};
     for (const auto& [legenda, caixas] : linhas)
-        o += Coluna(legenda, 26) + Coluna((*caixas)[1], 16) + Coluna((*caixas)[2], 16) + (*caixas)[3] + "\n";
-    o += "\n" + Coluna(L.Sobrevivencia, 26) + Coluna(L.Esperado, 16) + Coluna(L.LimiteSuperior, 16) +
-         L.LimiteInferior + "\n";
-    o += Coluna(L.Garantia, 26) + Coluna(c.TxtProb, 16) + Coluna(c.TxtLI, 16) + c.TxtLS + "\n";
-    o += Coluna(L.Vida, 26) + Coluna(c.TxtProb2, 16) + Coluna(c.TxtLI2, 16) + c.TxtLS2 + "\n";
+        o += Coluna(L(*legenda), 26) + Coluna((*caixas)[1], 16) + Coluna((*caixas)[2], 16) + (*caixas)[3] + "\n";
+    o += "\n" + Coluna(L(textos::LblSobrev), 26) + Coluna(L(textos::LblEsp), 16) + Coluna(L(textos::LblLS), 16) +
+         L(textos::LblLI) + "\n";
+    o += Coluna(L(textos::LblGarantia), 26) + Coluna(c.TxtProb, 16) + Coluna(c.TxtLI, 16) + c.TxtLS + "\n";
+    o += Coluna(L(textos::LblVida), 26) + Coluna(c.TxtProb2, 16) + Coluna(c.TxtLI2, 16) + c.TxtLS2 + "\n";
     return o;
 }
 
@@ -280,7 +282,7 @@ orv::Resultado<void> AnalisaEstudo(const Opcoes& opcoes, const std::string& estu
         Json(*r.json, g, caixas, split, s, detalhes);
     } else {
         r.texto = TextoTabela(e, g, caixas);
-        if (detalhes) r.texto += Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, true));
+        if (detalhes) r.texto += Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, Idioma::Ingles));
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,9 @@ void Uso(std::FILE* saida) {
         "                                  [--warranty T] [--life T] [--json] [--details [--confidence C]]\n"
         "       orvanta-cli chart STUDY --chart survivor|weibull|histogram|hazard|all -o FILE.png|FILE.pdf [--width PX]\n"
         "       orvanta-cli report STUDY -o FILE.pdf [--language en|pt] [--copies N] [--details [--confidence C]]\n"
+        "       orvanta-cli plan --beta B --reliability R --at T --confidence C (--test-time X | --units N)\n"
+        "                        [--failures K] [--json]\n"
+        "       orvanta-cli compare A B [--json] [--confidence C] [--chart FILE.png|FILE.pdf [--width PX]]\n"
         "       orvanta-cli --help | --version | COMMAND --help\n",
         saida);
 }
@@ -126,17 +130,30 @@ namespace {
 // The positional arguments after the sub-command; nothing, with `erro` set, for a wrong line.
 std::optional<QStringList> Posicionais(QCommandLineParser& p, const QStringList& argumentos, bool varios,
                                        std::string& erro) {
+    const Posicional estudos = varios ? Posicional{QStringLiteral("studies"),
+                                                   QStringLiteral("One or more study files (.orv); - reads one from "
+                                                                  "standard input."),
+                                                   QStringLiteral("STUDY...")}
+                                      : Posicional{QStringLiteral("study"),
+                                                   QStringLiteral("The study file (.orv); - reads it from standard "
+                                                                  "input."),
+                                                   QStringLiteral("STUDY")};
+    std::optional<QStringList> posicionais = LeComando(p, argumentos, {estudos}, erro);
+    if (posicionais && posicionais->isEmpty()) {
+        erro = "no study given";
+        return std::nullopt;
+    }
+    return posicionais;
+}
+
+}  // namespace
+
+std::optional<QStringList> LeComando(QCommandLineParser& p, const QStringList& argumentos,
+                                     const std::vector<Posicional>& posicionais, std::string& erro) {
     const QCommandLineOption ajuda = p.addHelpOption();
     // The sub-command is the first positional argument, so the generated help names it.
     p.addPositionalArgument(argumentos.value(1), QStringLiteral("The command."), argumentos.value(1));
-    if (varios)
-        p.addPositionalArgument(QStringLiteral("studies"),
-                                QStringLiteral("One or more study files (.orv); - reads one from standard input."),
-                                QStringLiteral("STUDY..."));
-    else
-        p.addPositionalArgument(QStringLiteral("study"),
-                                QStringLiteral("The study file (.orv); - reads it from standard input."),
-                                QStringLiteral("STUDY"));
+    for (const Posicional& a : posicionais) p.addPositionalArgument(a.nome, a.descricao, a.sintaxe);
     if (!p.parse(argumentos)) {
         erro = p.errorText().toStdString();
         return std::nullopt;
@@ -145,16 +162,17 @@ std::optional<QStringList> Posicionais(QCommandLineParser& p, const QStringList&
         Imprime(p.helpText().toStdString());
         std::exit(Termina(Sucesso));
     }
-    QStringList posicionais = p.positionalArguments();
-    posicionais.removeFirst();
-    if (posicionais.isEmpty()) {
-        erro = "no study given";
-        return std::nullopt;
-    }
-    return posicionais;
+    QStringList dados = p.positionalArguments();
+    dados.removeFirst();
+    return dados;
 }
 
-}  // namespace
+std::optional<double> Numero(const std::string& texto) {
+    double v = 0.0;
+    const auto [fim, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+    if (ec != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
 
 std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringList& argumentos, const char* verbo,
                                           std::string& erro) {

@@ -45,6 +45,22 @@ std::optional<std::string> LeLinhaComando(QCommandLineParser& p, const QStringLi
 std::optional<std::vector<std::string>> LeEstudos(QCommandLineParser& p, const QStringList& argumentos,
                                                   std::string& erro);
 
+// A positional argument of a sub-command, for the generated help: its name, description and
+// syntax ("STUDY").
+struct Posicional {
+    QString nome, descricao, sintaxe;
+};
+// Reads a sub-command's line with its options already added to `p`: the help option, the
+// sub-command and then the positional arguments described are added, the line parsed, and
+// --help prints the generated help and ends the program through Termina. Returns the positional
+// arguments given after the sub-command (any number); nothing, with `erro` set, for an unknown
+// option or a missing value.
+std::optional<QStringList> LeComando(QCommandLineParser& p, const QStringList& argumentos,
+                                     const std::vector<Posicional>& posicionais, std::string& erro);
+
+// A number as an option takes it: the whole text, a point as the decimal separator, finite.
+std::optional<double> Numero(const std::string& texto);
+
 // An option's value as UTF-8 text.
 std::string Valor(const QCommandLineParser& p, const QString& opcao);
 // An option's value that names a file: the bytes given.

@@ -14,5 +14,7 @@ inline constexpr int ErroUso = 2;
 int Analisar(const QStringList& argumentos);
 int Grafico(const QStringList& argumentos);
 int Relatorio(const QStringList& argumentos);
+int Plano(const QStringList& argumentos);
+int Comparar(const QStringList& argumentos);
 
 }  // namespace orv::cli

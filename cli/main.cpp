@@ -1,7 +1,9 @@
-// orvanta-cli: batch analysis, chart images and reports of Orvanta studies.
+// orvanta-cli: batch analysis, chart images and reports of Orvanta studies, demonstration test
+// plans and two studies compared.
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,7 +18,10 @@ namespace {
 int Executa(int argc, char** argv) {
     using namespace orv::cli;
     const QString comando = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const bool desenha = comando == QLatin1String("chart") || comando == QLatin1String("report");
+    bool desenha = comando == QLatin1String("chart") || comando == QLatin1String("report");
+    // A comparison draws only when it writes its chart.
+    for (int i = 2; i < argc && comando == QLatin1String("compare"); ++i)
+        desenha = desenha || std::string_view(argv[i]) == "--chart" || std::string_view(argv[i]).rfind("--chart=", 0) == 0;
     const auto app = Aplicacao(argc, argv, desenha);
     QCoreApplication::setApplicationName(QStringLiteral("orvanta-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSAO));
@@ -27,6 +32,8 @@ int Executa(int argc, char** argv) {
     if (comando == QLatin1String("analyse") || comando == QLatin1String("analyze")) return Analisar(argumentos);
     if (comando == QLatin1String("chart")) return Grafico(argumentos);
     if (comando == QLatin1String("report")) return Relatorio(argumentos);
+    if (comando == QLatin1String("plan")) return Plano(argumentos);
+    if (comando == QLatin1String("compare")) return Comparar(argumentos);
 
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
@@ -34,11 +41,13 @@ int Executa(int argc, char** argv) {
         "Commands:\n"
         "  analyse   studies recalculated and printed as the main window shows them, or as JSON\n"
         "  chart     a chart, or the four-chart view, as a PNG image or a PDF page\n"
-        "  report    the printed report as a PDF file\n\n"
+        "  report    the printed report as a PDF file\n"
+        "  plan      a demonstration test plan: units against test time for a known Weibull shape\n"
+        "  compare   two studies compared: fits, likelihood-ratio tests, a verdict and a contour chart\n\n"
         "'orvanta-cli COMMAND --help' describes a command's options."));
     const QCommandLineOption ajuda = p.addHelpOption();
     const QCommandLineOption versao = p.addVersionOption();
-    p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("analyse, chart or report."),
+    p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("analyse, chart, report, plan or compare."),
                             QStringLiteral("COMMAND"));
     if (argc < 2) return ErroDeUso("no command given");
     if (!p.parse(argumentos)) return ErroDeUso(p.errorText().toStdString());

@@ -6,6 +6,7 @@
 
 #include "comandos.h"
 #include "fluxo.h"
+#include "textos.h"
 
 namespace orv::cli {
 namespace {
@@ -41,7 +42,7 @@ LeituraEstudo LeEntradaPadrao() {
 
 std::string LinhasFalha(const Falha& falha) {
     if (TipoDeFalha(falha.codigo) != TipoFalha::Entrada)
-        return std::string(MsgErroLeitura) + "\n" + DescreveFalha(falha) + "\n";
+        return std::string(textos::ErroLeitura) + "\n" + DescreveFalha(falha) + "\n";
     // The message's LF CR line break becomes a plain newline on the terminal.
     const std::string m = MensagemFalha(falha);
     std::string linhas;
@@ -66,7 +67,7 @@ Resultado<EstudoRecalculado> RecalculaComSobrevivencia(const std::string& caminh
 }
 
 Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<MetodoEstimacao>& metodo,
-                                             const std::optional<std::int16_t>& limite) {
+                                             const std::optional<std::int16_t>& limite, const std::string& origem) {
     const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);
     if (!leitura.ok()) return leitura.falha();
     EstudoRecalculado r;
@@ -84,8 +85,8 @@ Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const s
     // No one to ask here: the rows the window would ask about are told, and the run goes on
     // with the rows as read.
     if (const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada); !linhas.empty())
-        std::fprintf(stderr, "orvanta-cli: warning: %s",
-                     Texto_Linhas_Nao_Lidas(linhas, true, linhas.size(), '.').c_str());
+        std::fprintf(stderr, "orvanta-cli: warning: %s%s", origem.empty() ? "" : (origem + ": ").c_str(),
+                     Texto_Linhas_Nao_Lidas(linhas, Idioma::Ingles, linhas.size(), '.').c_str());
     r.caixas.LimpaTabela();
     InteracaoSilenciosa ui;
     if (const Resultado<void> calculado = Calcular(g, entrada, manterEscalas, r.caixas, ui); !calculado)

@@ -22,9 +22,10 @@ inline constexpr const char* EntradaPadrao = "-";
 
 // Reads the study ("-": standard input) and recalculates it with its stored options, or with the
 // method and threshold given; why it could not be read or analysed otherwise. The rows it would
-// not read as typed are told on standard error, and the run goes on with them as read.
+// not read as typed are told on standard error (after `origem`, when given, naming the study), and
+// the run goes on with them as read.
 Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<MetodoEstimacao>& metodo,
-                                             const std::optional<std::int16_t>& limite);
+                                             const std::optional<std::int16_t>& limite, const std::string& origem = {});
 
 // The command end of every sub-command: a failure as the lines it prints on standard error (each
 // ended by a newline) and its exit code: ErroUso for a study that could not be read, DadosRecusados

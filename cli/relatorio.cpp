@@ -17,7 +17,7 @@ namespace {
 struct OpcoesRelatorio {
     std::string estudo;
     std::string saida;
-    int idioma = 0;
+    Idioma idioma = Idioma::Ingles;
     int copias = 1;
     OpcoesDetalhes detalhes;
 };
@@ -39,8 +39,8 @@ bool LeOpcoes(const QStringList& argumentos, OpcoesRelatorio& o, std::string& er
     o.saida = Caminho(p, QStringLiteral("o"));
     if (p.isSet(idioma)) {
         const std::string v = Valor(p, QStringLiteral("language"));
-        if (v == "en") o.idioma = 0;
-        else if (v == "pt") o.idioma = 1;
+        if (v == "en") o.idioma = Idioma::Ingles;
+        else if (v == "pt") o.idioma = Idioma::Portugues;
         else erro = "--language takes en or pt";
     }
     if (erro.empty() && p.isSet(copias)) {
@@ -70,7 +70,7 @@ int Relatorio(const QStringList& argumentos) {
     DadosRelatorio d = DadosDoRelatorio(rec.estudo, rec.caixas, o.idioma);
     if (o.detalhes.pedidos)
         d.detalhes = Escreve_Detalhes(DetalhesDoEstudo(rec, o.detalhes.confianca),
-                                      {rec.estudo.TxtTitul, rec.estudo.TxtUnidade}, o.idioma == 0);
+                                      {rec.estudo.TxtTitul, rec.estudo.TxtUnidade}, o.idioma);
 
     if (const std::optional<FalhaImpressao> f = Grava_Relatorio_Pdf(o.saida, rec.g, d, o.copias, PapelPadraoLocal())) {
         std::fprintf(stderr, "orvanta-cli: ERROR: %s\n", f->descricao.c_str());

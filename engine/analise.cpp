@@ -3,6 +3,7 @@
 #include "analise.h"
 
 #include "numeros.h"
+#include "textos.h"
 
 namespace orv {
 

@@ -27,16 +27,6 @@ struct CaixasResultado {
     void LimpaProbabilidades(); // the six survival boxes emptied
 };
 
-// Messages of the run beyond the design's own, for data that cannot be fitted.
-inline constexpr const char* MsgFalhasInsuficientesPt = "Numero de falhas insuficiente";
-inline constexpr const char* MsgFalhasInsuficientesEn = "( Insuficient Fails Number )";
-inline constexpr const char* MsgTemposIguaisPt = "Ajuste impossível: tempos das falhas iguais ou muito próximos";
-inline constexpr const char* MsgTemposIguaisEn = "( No fit possible: failure times equal or too close together )";
-inline constexpr const char* MsgVerossimilhancaPt =
-    "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30";
-inline constexpr const char* MsgVerossimilhancaEn =
-    "( Maximum likelihood estimate outside the range 0.001 to 30 )";
-
 // Johnson's adjusted order numbers and Benard's median ranks of the listed rows, sorted by time:
 // the failure times (Tempos) and their median ranks (PostoMediano), numbered from 1.
 void Calcula_Postos(ConjuntoDados& d);
@@ -77,9 +67,12 @@ double CoordenadaY(const ConjuntoDados& d, int i);  // Y(median rank) of failure
 // False when the sums give no usable line (times too close for double precision).
 bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson);
 
-// The run's likelihood sample and fit: every point above the minimum life (t - minimum life in
-// single precision), the units of the sample size not listed suspended at the largest listed
-// time. `aceito` when the fit converged with a shape inside (0.001, 30) and a scale that a float
+// The run's likelihood rows: every point above the minimum life (t - minimum life in single
+// precision), the units of the sample size not listed suspended at the largest listed time.
+std::vector<Observacao> Observacoes_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
+                                               float vidaMinima);
+
+// The run's likelihood sample and fit, over Observacoes_Da_Analise. `aceito` when the fit converged with a shape inside (0.001, 30) and a scale that a float
 // holds. The details use the same.
 struct VerossimilhancaDaAnalise {
     AmostraWeibull amostra;

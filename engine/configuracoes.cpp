@@ -81,14 +81,17 @@ std::string LinhaPasta(std::string pasta) {
 // is its last character, at most `maximo`), or a folder. The reader and the writer walk this list.
 struct CampoConfiguracoes {
     const char* legenda;
-    int Configuracoes::*indice;
     int maximo;
+    int (*indice)(const Configuracoes&);
+    void (*poeIndice)(Configuracoes&, int);
     std::string Configuracoes::*pasta;
 };
 constexpr CampoConfiguracoes CamposConfiguracoes[] = {
-    {"Language =", &Configuracoes::idioma, 1, nullptr},
-    {"Graphics =", &Configuracoes::grafico, 3, nullptr},
-    {nullptr, nullptr, 0, &Configuracoes::DirDados},
+    {"Language =", 1, [](const Configuracoes& c) { return c.idioma == Idioma::Ingles ? 0 : 1; },
+     [](Configuracoes& c, int v) { c.idioma = v == 0 ? Idioma::Ingles : Idioma::Portugues; }, nullptr},
+    {"Graphics =", 3, [](const Configuracoes& c) { return c.grafico; }, [](Configuracoes& c, int v) { c.grafico = v; },
+     nullptr},
+    {nullptr, 0, nullptr, nullptr, &Configuracoes::DirDados},
 };
 
 }  // namespace
@@ -127,7 +130,7 @@ Resultado<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo) {
         } else {
             const auto v = Indice(campos[i], campo.maximo);
             if (!v) return incompleta;
-            c.*campo.indice = *v;
+            campo.poeIndice(c, *v);
         }
     }
     return c;
@@ -144,7 +147,7 @@ Resultado<Configuracoes> Le_Configuracoes(const std::string& caminho) {
 std::string Texto_Configuracoes(const Configuracoes& c) {
     std::string texto;
     for (const CampoConfiguracoes& campo : CamposConfiguracoes)
-        texto += (campo.pasta ? LinhaPasta(c.*campo.pasta) : campo.legenda + NumeroLinha(c.*campo.indice)) + "\r\n";
+        texto += (campo.pasta ? LinhaPasta(c.*campo.pasta) : campo.legenda + NumeroLinha(campo.indice(c))) + "\r\n";
     return texto;
 }
 

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "resultado.h"
+#include "idioma.h"
 
 namespace orv {
 
 struct Configuracoes {
-    int idioma = 0;   // index of the language list: 0 English, 1 Portuguese
-    int grafico = 1;  // index of the chart list: 0 survivor .. 3 hazard
+    Idioma idioma = Idioma::Ingles;  // stored as the language list's index: 0 English, 1 Portuguese
+    int grafico = 1;                 // index of the chart list: 0 survivor .. 3 hazard
     std::string DirDados;
     bool operator==(const Configuracoes&) const = default;
 };

@@ -4,35 +4,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "textos.h"
+
 namespace orv {
 namespace {
-
-struct Bilingue {
-    const char* ingles;
-    const char* portugues;
-    const char* em(bool i) const { return i ? ingles : portugues; }
-};
-
-// The reasons the details engine gives, in Portuguese; anything else stays as it is.
-constexpr std::pair<const char*, const char*> Motivos[] = {
-    {"fewer than two failures", "menos de duas falhas"},
-    {"no analysis run", "nenhum cálculo feito"},
-    {"failure times equal or too close for a line", "tempos das falhas iguais ou muito próximos para uma reta"},
-    {"maximum likelihood estimate outside the range 0.001 to 30",
-     "estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"},
-    {"information matrix is singular", "matriz de informação singular"},
-    {"confidence level outside (0, 1)", "nível de confiança fora de (0, 1)"},
-    {"likelihood-ratio bound not found", "limite da razão de verossimilhança não encontrado"},
-    {"log-likelihood not finite", "log-verossimilhança não finita"},
-    {"a time is not above the minimum life", "um tempo não está acima da vida mínima"},
-    {"a listed time is not above 0", "um tempo da lista não está acima de 0"},
-    {"the line is straightest at a minimum life of 0", "os pontos ficam mais alinhados com vida mínima 0"},
-    {"bound too large to represent", "limite grande demais para ser representado"},
-    {"time too large to represent", "tempo grande demais para ser representado"},
-    {"mean life too large to represent", "vida média grande demais para ser representada"},
-    {"numerical failure", "falha numérica"},
-    {"no bounds for a rank regression", "uma regressão de postos não tem limites"},
-};
 
 // Characters of a UTF-8 text, for lining up columns.
 std::size_t Largura(const std::string& s) {
@@ -41,17 +16,6 @@ std::size_t Largura(const std::string& s) {
         if ((c >> 6) != 0x2) ++n;
     return n;
 }
-
-}  // namespace
-
-std::string Motivo_Detalhes(const std::string& motivo, bool ingles) {
-    if (ingles) return motivo;
-    for (const auto& [en, pt] : Motivos)
-        if (motivo == en) return pt;
-    return motivo;
-}
-
-namespace {
 
 // "η (h)": a caption with the study's unit, when there is one.
 std::string ComUnidade(const std::string& legenda, const std::string& unidade) {
@@ -62,74 +26,55 @@ void Nota(TabelaDetalhes& t, const std::string& nota) {
     if (std::find(t.notas.begin(), t.notas.end(), nota) == t.notas.end()) t.notas.push_back(nota);
 }
 
-// The tables' titles and heads, which the empty form shares.
+// The texts in the details' language.
 struct Textos {
-    bool ingles;
-    std::string em(const Bilingue& b) const { return b.em(ingles); }
+    Idioma idioma;
+    std::string em(const Texto& t) const { return t.em(idioma); }
 };
 
-constexpr Bilingue NomeRry{"Rank regression on Y", "Regressão em Y"};
-constexpr Bilingue NomeRrx{"Rank regression on X", "Regressão em X"};
-constexpr Bilingue NomeMle{"Maximum likelihood", "Máxima verossimilhança"};
-constexpr Bilingue Marca{" *", " *"};
+// The fit the main window shows, after its name.
+constexpr const char* Marca = " *";
 
+// The tables' titles and heads, which the empty form shares.
 std::vector<TabelaDetalhes> TabelasVazias(const Textos& T, const std::string& unidade, const std::string& nivel) {
     std::vector<TabelaDetalhes> t(4);
-    t[0].titulo = T.em({"Estimation methods (all failures)", "Métodos de estimação (todas as falhas)"});
-    t[0].cabecalho = {T.em({"Method", "Método"}), "β", ComUnidade("η", unidade), "Pearson (%)",
-                      T.em({"Log-likelihood", "Log-verossimilhança"})};
-    t[1].titulo = T.em({"Bounds of the maximum-likelihood fit, two-sided ", "Limites do ajuste de máxima verossimilhança, bilaterais a "}) +
-                  nivel + T.em({" (Fisher matrix; LR: likelihood ratio)", " (matriz de Fisher; RV: razão de verossimilhança)"});
-    t[1].cabecalho = {T.em({"Parameter", "Parâmetro"}), T.em({"Estimate", "Estimativa"}),
-                      T.em({"Fisher lower", "Fisher inf."}), T.em({"Fisher upper", "Fisher sup."}),
-                      T.em({"LR lower", "RV inf."}), T.em({"LR upper", "RV sup."})};
-    t[2].titulo = ComUnidade(T.em({"B-lives", "Vidas B"}), unidade) +
-                  T.em({": time by which the given percentage has failed (Fisher bounds, two-sided ",
-                        ": tempo em que a porcentagem indicada já falhou (limites de Fisher, bilaterais a "}) +
-                  nivel + ")";
-    t[2].cabecalho = {T.em({"Life", "Vida"}), T.em(NomeMle), T.em({"Lower", "Inferior"}), T.em({"Upper", "Superior"})};
-    t[3].titulo = T.em({"Other results", "Outros resultados"});
-    t[3].cabecalho = {T.em({"Result", "Resultado"}), ComUnidade(T.em({"Value", "Valor"}), unidade), "Pearson (%)"};
+    t[0].titulo = T.em(textos::MetodosEstimacao);
+    t[0].cabecalho = {T.em(textos::NomeMetodo), "β", ComUnidade("η", unidade), "Pearson (%)",
+                      T.em(textos::LogVerossimilhanca)};
+    t[1].titulo = Preenche(T.em(textos::LimitesAjuste), {nivel});
+    t[1].cabecalho = {T.em(textos::Parametro),      T.em(textos::Estimativa),    T.em(textos::FisherInferior),
+                      T.em(textos::FisherSuperior), T.em(textos::RazaoInferior), T.em(textos::RazaoSuperior)};
+    t[2].titulo = ComUnidade(T.em(textos::VidasB), unidade) + Preenche(T.em(textos::VidasBExplicadas), {nivel});
+    t[2].cabecalho = {T.em(textos::Vida), T.em(textos::MaximaVerossimilhanca), T.em(textos::Inferior),
+                      T.em(textos::Superior)};
+    t[3].titulo = T.em(textos::OutrosResultados);
+    t[3].cabecalho = {T.em(textos::Resultado), ComUnidade(T.em(textos::Valor), unidade), "Pearson (%)"};
     return t;
 }
 
 std::vector<std::pair<std::string, std::string>> LinhasEstudo(const Textos& T, const EstudoDetalhes& e) {
-    return {{T.em({"Title:", "Título:"}), e.titulo}, {T.em({"Unit:", "Unidade:"}), e.unidade}};
+    return {{T.em(textos::LblTitulo), e.titulo}, {T.em(textos::LblUnidade), e.unidade}};
 }
 
 }  // namespace
 
-DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& e, bool ingles, char separador) {
-    const Textos T{ingles};
+DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& e, Idioma idioma, char separador) {
+    const Textos T{idioma};
     auto num = [separador](double v) { return TextoGeral7(v, separador); };
-    auto motivo = [ingles](const std::string& m) { return Motivo_Detalhes(m, ingles); };
+    auto motivo = [idioma](const Falha& f) { return DescreveFalha(f, idioma); };
     const double gama = d.vidaMinima;
     const std::string nivel = num(100.0 * d.confianca) + " %";
 
     DetalhesEscritos r;
     r.estudo = LinhasEstudo(T, e);
-    r.estudo.insert(r.estudo.begin() + 1, {T.em({"Sample size:", "Tamanho da amostra:"}), std::to_string(d.tamanhoAmostra)});
-    r.estudo.push_back({T.em({"Minimum life (δ):", "Vida mínima (δ):"}),
+    r.estudo.insert(r.estudo.begin() + 1, {T.em(textos::TamanhoAmostra), std::to_string(d.tamanhoAmostra)});
+    r.estudo.push_back({T.em(textos::VidaMinimaDelta),
                         TextoSingle(static_cast<float>(gama), separador) + (e.unidade.empty() ? "" : " " + e.unidade)});
-    r.avisos.push_back(T.em({"Every fit below uses this minimum life: η is measured from it; B-lives and the mean life "
-                             "are times that include it.",
-                             "Todos os ajustes abaixo usam esta vida mínima: η é medido a partir dela; as vidas B e a "
-                             "vida média são tempos que a incluem."}));
+    r.avisos.push_back(T.em(textos::UsaEstaVidaMinima));
     switch (d.mostrado) {
-        case AjusteMostrado::RegressaoY:
-            r.avisos.push_back(T.em({"The main window shows the rank regression on Y (marked *).",
-                                     "A janela principal mostra a regressão em Y (marcada com *)."}));
-            break;
-        case AjusteMostrado::Verossimilhanca:
-            r.avisos.push_back(T.em({"The main window shows the maximum-likelihood fit (marked *).",
-                                     "A janela principal mostra o ajuste de máxima verossimilhança (marcado com *)."}));
-            break;
-        case AjusteMostrado::Periodos:
-            r.avisos.push_back(T.em({"The main window shows the failures split into life periods; these details fit "
-                                     "all failures as one population.",
-                                     "A janela principal mostra as falhas divididas em períodos de vida; estes detalhes "
-                                     "ajustam todas as falhas como uma só população."}));
-            break;
+        case AjusteMostrado::RegressaoY: r.avisos.push_back(T.em(textos::MostraRegressao)); break;
+        case AjusteMostrado::Verossimilhanca: r.avisos.push_back(T.em(textos::MostraVerossimilhanca)); break;
+        case AjusteMostrado::Periodos: r.avisos.push_back(T.em(textos::MostraPeriodos)); break;
     }
     r.tabelas = TabelasVazias(T, e.unidade, nivel);
     TabelaDetalhes& metodos = r.tabelas[0];
@@ -140,22 +85,22 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
     const bool mleMostrada = d.mostrado == AjusteMostrado::Verossimilhanca;
 
     // Methods side by side; eta measured from the minimum life.
-    auto regressao = [&](const Bilingue& nome, const Resultado<AjusteRegressao>& p, bool mostrada) {
-        const std::string n = T.em(nome) + (mostrada ? T.em(Marca) : "");
+    auto regressao = [&](const Texto& nome, const Resultado<AjusteRegressao>& p, bool mostrada) {
+        const std::string n = T.em(nome) + (mostrada ? Marca : "");
         if (!p) {
-            Nota(metodos, T.em(nome) + ": " + motivo(p.motivo()));
+            Nota(metodos, T.em(nome) + ": " + motivo(p.falha()));
             return std::vector<std::string>{n, "", "", "", ""};
         }
         return std::vector<std::string>{n, num(p->beta), num(p->eta - gama), num(p->pearson), ""};
     };
-    metodos.linhas.push_back(regressao(NomeRry, d.rry, regressaoMostrada));
-    metodos.linhas.push_back(regressao(NomeRrx, d.rrx, false));
-    const std::string nomeMle = T.em(NomeMle) + (mleMostrada ? T.em(Marca) : "");
+    metodos.linhas.push_back(regressao(textos::RegressaoY, d.rry, regressaoMostrada));
+    metodos.linhas.push_back(regressao(textos::RegressaoX, d.rrx, false));
+    const std::string nomeMle = T.em(textos::MaximaVerossimilhanca) + (mleMostrada ? Marca : "");
     if (d.mle) {
         metodos.linhas.push_back({nomeMle, num(d.mle->beta), num(d.mle->eta - gama), "", num(d.mle->logVerossimilhanca)});
     } else {
         metodos.linhas.push_back({nomeMle, "", "", "", ""});
-        Nota(metodos, T.em(NomeMle) + ": " + motivo(d.mle.motivo()));
+        Nota(metodos, T.em(textos::MaximaVerossimilhanca) + ": " + motivo(d.mle.falha()));
     }
     if (regressaoMostrada) metodos.destacada = 0;
     if (mleMostrada) metodos.destacada = 2;
@@ -166,32 +111,31 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
         for (int k = 0; k < 2; ++k) {
             const bool beta = k == 0;
             const double deslocamento = beta ? 0.0 : gama;
-            const std::string nome = beta ? T.em({"β (shape)", "β (forma)"}) : T.em({"η (scale)", "η (escala)"});
+            const std::string nome = T.em(beta ? textos::BetaForma : textos::EtaEscala);
             std::vector<std::string> linha{nome, num((beta ? m.beta : m.eta) - deslocamento)};
-            auto par = [&](const Resultado<Intervalo>& i, const Bilingue& tipo) {
+            auto par = [&](const Resultado<Intervalo>& i, const Texto& tipo) {
                 if (i) {
                     linha.push_back(num(i->inferior - deslocamento));
                     linha.push_back(num(i->superior - deslocamento));
                 } else {
                     linha.insert(linha.end(), {"", ""});
-                    Nota(limites, T.em(tipo) + ": " + motivo(i.motivo()));
+                    Nota(limites, T.em(tipo) + ": " + motivo(i.falha()));
                 }
             };
             const Resultado<Intervalo> fisher =
                 m.fisher ? Resultado<Intervalo>(beta ? m.fisher->beta : m.fisher->eta) : m.fisher.falha();
-            par(fisher, {"Fisher bounds", "Limites de Fisher"});
-            par(beta ? m.razaoBeta : m.razaoEta,
-                beta ? Bilingue{"β, LR bounds", "β, limites de RV"} : Bilingue{"η, LR bounds", "η, limites de RV"});
+            par(fisher, textos::LimitesFisher);
+            par(beta ? m.razaoBeta : m.razaoEta, beta ? textos::LimitesRazaoBeta : textos::LimitesRazaoEta);
             limites.linhas.push_back(std::move(linha));
         }
     } else {
-        limites.motivo = motivo(d.mle.motivo());
+        limites.motivo = motivo(d.mle.falha());
     }
 
     // B-lives: the regression's beside the likelihood fit's when the main window shows it.
     const bool comRegressao = regressaoMostrada && !d.vidasBRegressao.empty();
-    if (comRegressao) vidas.cabecalho.insert(vidas.cabecalho.begin() + 1, T.em(NomeRry) + T.em(Marca));
-    if (mleMostrada) vidas.cabecalho[1] += T.em(Marca);
+    if (comRegressao) vidas.cabecalho.insert(vidas.cabecalho.begin() + 1, T.em(textos::RegressaoY) + Marca);
+    if (mleMostrada) vidas.cabecalho[1] += Marca;
     if (d.mle || comRegressao) {
         const std::vector<VidaB>& base = d.mle ? d.mle->vidasB : d.vidasBRegressao;
         for (std::size_t i = 0; i < base.size(); ++i) {
@@ -200,13 +144,13 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
             if (comRegressao) {
                 const VidaB& b = d.vidasBRegressao[i];
                 linha.push_back(b.tempo ? num(*b.tempo) : "");
-                if (!b.tempo) Nota(vidas, nome + ", " + T.em(NomeRry) + ": " + motivo(b.tempo.motivo()));
+                if (!b.tempo) Nota(vidas, nome + ", " + T.em(textos::RegressaoY) + ": " + motivo(b.tempo.falha()));
             }
             if (!d.mle) {
                 linha.insert(linha.end(), {"", "", ""});
             } else if (const VidaB& b = d.mle->vidasB[i]; !b.tempo) {
                 linha.insert(linha.end(), {"", "", ""});
-                Nota(vidas, nome + ", " + T.em(NomeMle) + ": " + motivo(b.tempo.motivo()));
+                Nota(vidas, nome + ", " + T.em(textos::MaximaVerossimilhanca) + ": " + motivo(b.tempo.falha()));
             } else {
                 linha.push_back(num(*b.tempo));
                 if (b.fisher) {
@@ -214,40 +158,40 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
                     linha.push_back(num(b.fisher->superior));
                 } else {
                     linha.insert(linha.end(), {"", ""});
-                    Nota(vidas, nome + ", " + T.em({"Fisher bounds", "limites de Fisher"}) + ": " + motivo(b.fisher.motivo()));
+                    Nota(vidas, nome + ", " + T.em(textos::NotaLimitesFisher) + ": " + motivo(b.fisher.falha()));
                 }
             }
             vidas.linhas.push_back(std::move(linha));
         }
-        if (!d.mle) Nota(vidas, T.em(NomeMle) + ": " + motivo(d.mle.motivo()));
+        if (!d.mle) Nota(vidas, T.em(textos::MaximaVerossimilhanca) + ": " + motivo(d.mle.falha()));
     } else {
-        vidas.motivo = motivo(d.mle.motivo());
+        vidas.motivo = motivo(d.mle.falha());
     }
 
     // Mean life and the straightest minimum life.
-    const Bilingue media{"Mean life (maximum likelihood)", "Vida média (máxima verossimilhança)"};
+    const std::string media = T.em(textos::VidaMediaVerossimilhanca);
     if (d.mle && d.mle->vidaMedia) {
-        outros.linhas.push_back({T.em(media), num(*d.mle->vidaMedia), ""});
+        outros.linhas.push_back({media, num(*d.mle->vidaMedia), ""});
     } else {
-        outros.linhas.push_back({T.em(media), "", ""});
-        Nota(outros, T.em({"Mean life", "Vida média"}) + ": " + motivo(d.mle ? d.mle->vidaMedia.motivo() : d.mle.motivo()));
+        outros.linhas.push_back({media, "", ""});
+        Nota(outros, T.em(textos::VidaMedia) + ": " + motivo(d.mle ? d.mle->vidaMedia.falha() : d.mle.falha()));
     }
-    const Bilingue melhor{"Best minimum life (straightest line)", "Melhor vida mínima (pontos mais alinhados)"};
+    const std::string melhor = T.em(textos::MelhorVidaMinimaReta);
     if (d.melhorVidaMinima) {
-        outros.linhas.push_back({T.em(melhor), num(d.melhorVidaMinima->vidaMinima), num(d.melhorVidaMinima->pearson)});
+        outros.linhas.push_back({melhor, num(d.melhorVidaMinima->vidaMinima), num(d.melhorVidaMinima->pearson)});
     } else {
-        outros.linhas.push_back({T.em(melhor), "", ""});
-        Nota(outros, T.em({"Best minimum life", "Melhor vida mínima"}) + ": " + motivo(d.melhorVidaMinima.motivo()));
+        outros.linhas.push_back({melhor, "", ""});
+        Nota(outros, T.em(textos::MelhorVidaMinima) + ": " + motivo(d.melhorVidaMinima.falha()));
     }
     return r;
 }
 
-DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& e, bool ingles) {
-    const Textos T{ingles};
+DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& e, Idioma idioma) {
+    const Textos T{idioma};
     DetalhesEscritos r;
     r.estudo = LinhasEstudo(T, e);
     r.tabelas = TabelasVazias(T, e.unidade, "90 %");
-    for (TabelaDetalhes& t : r.tabelas) t.motivo = Motivo_Detalhes(TextoFalha(CodigoFalha::SemCalculo, true), ingles);
+    for (TabelaDetalhes& t : r.tabelas) t.motivo = TextoFalha(CodigoFalha::SemCalculo).em(idioma);
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "detalhes.h"
+#include "idioma.h"
 #include "numeros.h"
 
 namespace orv {
@@ -39,14 +40,11 @@ struct DetalhesEscritos {
 // other results (mean life, best minimum life). Numbers in the general form of the result boxes
 // (7 significant digits) with the given separator; η as measured from the minimum life; a part
 // that could not be computed leaves its cells empty and says why in a note under its table.
-DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& estudo, bool ingles,
+DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& estudo, Idioma idioma,
                                   char separador = SeparadorDecimal());
 
 // The same with no analysis to describe: each table says there is none.
-DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& estudo, bool ingles);
-
-// A reason of the engine in the interface's language.
-std::string Motivo_Detalhes(const std::string& motivo, bool ingles);
+DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& estudo, Idioma idioma);
 
 // Tab-separated text (the study's lines first, then what is shown, then each table with a title
 // line, a head line, its rows and its notes, a blank line between parts; CR LF line ends), which

@@ -323,7 +323,9 @@ constexpr CampoEstudo Grade() {
                 return true;
             },
             [](const Estudo& e, Escritor& w) {
-                for (std::size_t i = 0; i < static_cast<std::size_t>(w.N); ++i) {
+                // A sample size below 1 writes no rows (as a signed count: never a wrap to a huge one).
+                for (std::int32_t n = 0; n < w.N; ++n) {
+                    const auto i = static_cast<std::size_t>(n);
                     const LinhaGrade linha = i < e.grade.size() ? e.grade[i] : LinhaGrade{};
                     std::string texto;
                     for (const ColunaGrade& c : ColunasGrade) {

@@ -79,13 +79,11 @@ struct LeituraEstudo {
     bool caixasLidas = false;    // lines 1 to 6
     bool coresLidas = false;     // the four colour lines
     bool opcoesLidas = false;    // the run options (and scales)
-    Resultado<void> resultado;   // why the read failed; the window shows "Erro ao ler o arquivo"
+    Resultado<void> resultado;   // why the read failed; after the message textos::ErroLeitura
     bool ok() const { return resultado.ok(); }
     const Falha& falha() const { return resultado.falha(); }
     std::string motivo() const { return resultado.motivo(); }
 };
-
-inline constexpr const char* MsgErroLeitura = "Erro ao ler o arquivo";
 
 // The path form reads only a regular file of at most TamanhoMaximoEstudo bytes; both forms refuse
 // a content larger than that or a line longer than LinhaMaximaEstudo.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "numeros.h"
+#include "textos.h"
 
 namespace orv {
 
@@ -73,38 +74,28 @@ std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada) {
     return linhas;
 }
 
-std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, bool ingles, std::size_t mostradas,
+std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, Idioma idioma, std::size_t mostradas,
                                    char separador) {
-    std::string s = ingles ? "Calc does not read these rows as typed:\n" : "O cálculo não lê estas linhas como foram digitadas:\n";
+    auto em = [idioma](const Texto& t) { return t.em(idioma); };
+    std::string s = std::string(em(textos::LinhasNaoLidas)) + "\n";
     for (std::size_t i = 0; i < linhas.size() && i < mostradas; ++i) {
         const LinhaNaoLida& l = linhas[i];
-        s += (ingles ? "Row " : "Linha ") + std::to_string(l.linha) + ": ";
+        const std::string citado = Citado(l.texto);
+        s += Preenche(em(textos::LinhaNumero), {std::to_string(l.linha)});
         switch (l.leitura) {
-            case LeituraLinha::SemTempo:
-                s += ingles ? "label " + Citado(l.texto) + " without a time, skipped"
-                            : "rótulo " + Citado(l.texto) + " sem tempo, ignorada";
-                break;
-            case LeituraLinha::NaoNumero:
-                s += Citado(l.texto) + (ingles ? " is not a number, skipped" : " não é um número, ignorada");
-                break;
-            case LeituraLinha::ForaDoAlcance:
-                s += Citado(l.texto) + (ingles ? " is too large or too small a number, skipped"
-                                               : " é um número grande ou pequeno demais, ignorada");
-                break;
-            case LeituraLinha::NaoPositivo:
-                s += Citado(l.texto) + (ingles ? " is not above 0, skipped" : " não é maior que 0, ignorada");
-                break;
+            case LeituraLinha::SemTempo: s += Preenche(em(textos::RotuloSemTempo), {citado}); break;
+            case LeituraLinha::NaoNumero: s += Preenche(em(textos::NaoNumero), {citado}); break;
+            case LeituraLinha::ForaDoAlcance: s += Preenche(em(textos::ForaDoAlcance), {citado}); break;
+            case LeituraLinha::NaoPositivo: s += Preenche(em(textos::NaoPositivo), {citado}); break;
             case LeituraLinha::EmParte:
-                s += Citado(l.texto) + (ingles ? " read as " : " lido como ") + TextoSingle(l.valor, separador);
+                s += Preenche(em(textos::LidoComo), {citado, TextoSingle(l.valor, separador)});
                 break;
         }
         s += "\n";
     }
     if (linhas.size() > mostradas) {
-        const std::string n = std::to_string(linhas.size() - mostradas);
-        const bool uma = linhas.size() - mostradas == 1;
-        s += ingles ? "... and " + n + (uma ? " more row.\n" : " more rows.\n")
-                    : "... e mais " + n + (uma ? " linha.\n" : " linhas.\n");
+        const std::size_t mais = linhas.size() - mostradas;
+        s += Preenche(em(mais == 1 ? textos::MaisUmaLinha : textos::MaisLinhas), {std::to_string(mais)}) + "\n";
     }
     return s;
 }

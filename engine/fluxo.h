@@ -8,14 +8,10 @@
 
 #include "analise.h"
 #include "estudo.h"
+#include "idioma.h"
 #include "numeros.h"
 
 namespace orv {
-
-inline constexpr const char* MsgVidaMinimaPt = "Vida mínima >= Primeira falha";
-inline constexpr const char* MsgVidaMinimaEn = "( Minimum Life >= First Fault )";
-inline constexpr const char* MsgSemTemposPt = "Nenhum tempo de falha na tabela";
-inline constexpr const char* MsgSemTemposEn = "( No failure times in the grid )";
 
 struct EntradaCalculo {
     std::vector<LinhaGrade> grade;  // the grid's data rows in order
@@ -50,7 +46,7 @@ struct LinhaNaoLida {
 std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada);
 
 // Those rows told in one language: a line each for the first `mostradas`, then how many more.
-std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, bool ingles, std::size_t mostradas = 10,
+std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, Idioma idioma, std::size_t mostradas = 10,
                                    char separador = SeparadorDecimal());
 
 // Every data point Calcular reads from the input (time above 0; "SUSP" marks a suspension),

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "idioma.h"
 #include "texto_fixo.h"
 
 namespace orv {
@@ -107,7 +108,7 @@ struct Graficos {
     ResultadosAjuste resultados;
     OpcoesCalculo opcoes;
     ConfiguracaoGraficos config;
-    TextoFixo<1> Idioma{"I"};
+    orv::Idioma Idioma = orv::Idioma::Ingles;
     bool operator==(const Graficos&) const = default;
 };
 

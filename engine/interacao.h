@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "graficos.h"
@@ -22,13 +21,5 @@ public:
     // Busy pointer during a run.
     virtual void Ocupado(bool /*ocupado*/) {}
 };
-
-// "Portuguese" LF CR "( English )": the two-line pattern of every input check message.
-inline std::string Mensagem_Dupla(std::string_view pt, std::string_view en) {
-    std::string s(pt);
-    s += "\n\r";
-    s += en;
-    return s;
-}
 
 }  // namespace orv

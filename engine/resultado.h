@@ -10,9 +10,11 @@
 #include <variant>
 #include <vector>
 
+#include "idioma.h"
+
 namespace orv {
 
-// Why something failed. The words of each code are in one table (resultado.cpp).
+// Why something failed. The catalogue (textos.h, TextoFalha) puts each code into words.
 enum class CodigoFalha : std::uint8_t {
     // The input check and the analysis run: the design's ERROR box, Portuguese then English.
     SemTempos,                       // no row of the grid has a time
@@ -85,12 +87,9 @@ struct Falha {
     bool operator==(const Falha&) const = default;
 };
 
-// The code's text in a language, %1 and %2 standing for the values; the English one where a code
-// has no other.
-const char* TextoFalha(CodigoFalha codigo, bool ingles);
 TipoFalha TipoDeFalha(CodigoFalha codigo);
-// The text with its values in place.
-std::string DescreveFalha(const Falha& falha, bool ingles = true);
+// The code's words in a language with its values in place.
+std::string DescreveFalha(const Falha& falha, Idioma idioma = Idioma::Ingles);
 // A failure as the program shows it: for the input check and the run, the design's two lines
 // (Portuguese, LF CR, "( English )"); otherwise its English text.
 std::string MensagemFalha(const Falha& falha);

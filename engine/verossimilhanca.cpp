@@ -10,9 +10,8 @@
 
 namespace orv {
 
-VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
-                                                    float vidaMinima) {
-    VerossimilhancaDaAnalise v;
+std::vector<Observacao> Observacoes_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
+                                               float vidaMinima) {
     std::vector<Observacao> obs;
     obs.reserve(pontos.size() + 1);
     double maior = 0.0;
@@ -23,6 +22,13 @@ VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>
     }
     const int naoListadas = tamanhoAmostra - static_cast<int>(pontos.size());
     if (naoListadas > 0 && maior > 0) obs.push_back({Censura::Direita, maior, 0.0, static_cast<double>(naoListadas)});
+    return obs;
+}
+
+VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
+                                                    float vidaMinima) {
+    VerossimilhancaDaAnalise v;
+    const std::vector<Observacao> obs = Observacoes_Da_Analise(pontos, tamanhoAmostra, vidaMinima);
     v.amostra = AmostraWeibull::Prepara(obs);
     v.ajuste = Ajusta_Weibull(v.amostra);
     v.aceito = v.ajuste.convergiu() && v.ajuste.beta > 0.001 && v.ajuste.beta < 30.0 && v.ajuste.eta > 0 &&

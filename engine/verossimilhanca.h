@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace orv {
@@ -52,7 +51,8 @@ const char* TextoMotivoAjuste(MotivoAjuste motivo);
 // time once, on an axis scaled by a power of two so the largest time lies in [1, 2) (times that
 // differ by a power of two give the very same fit, bit for bit). Built only by Prepara.
 struct AmostraWeibull {
-    // Checks and merges the rows. A bad row leaves `motivo` at DadosInvalidos with its index.
+    // Checks and merges the rows. A bad row leaves `motivo` at DadosInvalidos with its index; no
+    // rows at all, SemFalhas.
     static AmostraWeibull Prepara(std::span<const Observacao> linhas);
 
     MotivoAjuste motivo = MotivoAjuste::DadosInvalidos;  // Convergiu when usable
@@ -97,11 +97,11 @@ struct Covariancia {
 std::optional<Covariancia> InverteInformacao(const Avaliacao& v);
 
 struct OpcoesAjuste {
-    int maxIteracoes = 200;
+    int maxIteracoes = 200;  // Newton steps in all, over every start tried
 };
 
 // A maximum-likelihood fit. beta, eta, mu and the log-likelihood hold the last iterate; they are
-// the estimate only when the reason is Convergiu.
+// the estimate only when the reason is Convergiu. The covariance is that of (ln eta, ln beta).
 struct AjusteWeibull {
     MotivoAjuste motivo = MotivoAjuste::DadosInvalidos;
     double beta = 0.0, eta = 0.0;
@@ -113,7 +113,8 @@ struct AjusteWeibull {
 };
 
 // Newton's method on (ln eta, ln beta) with step halving, from a start that already has the best
-// eta for the start's beta; a direction that is not uphill is mended by a Levenberg shift.
+// eta for the start's beta; a direction that is not uphill is mended by a Levenberg shift. When a
+// run heads off without a maximum, a few other starting shapes are tried before saying so.
 AjusteWeibull Ajusta_Weibull(const AmostraWeibull& a, const OpcoesAjuste& opcoes = {});
 
 // Several samples with one shape and a scale each, fitted together (the common-shape model of a
@@ -128,8 +129,8 @@ struct AjusteFormaComum {
 };
 AjusteFormaComum Ajusta_Forma_Comum(std::span<const AmostraWeibull* const> amostras, const OpcoesAjuste& opcoes = {});
 
-// Profile log-likelihoods: the best over the other parameter, from a starting guess for it. NaN
-// when the inner maximum is not found. `outro` receives the maximiser.
+// Profile log-likelihoods: at b = ln beta the best over mu, at mu = ln eta the best over b, each
+// from the guess passed in, which receives the maximiser. NaN when the inner maximum is not found.
 double Perfil_Forma(const AmostraWeibull& a, double b, double& mu);
 double Perfil_Vida(const AmostraWeibull& a, double mu, double& b);
 

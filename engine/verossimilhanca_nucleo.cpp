@@ -16,16 +16,25 @@ namespace {
 constexpr double Ln2 = 0.693147180559945309417232121458;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// Shape limits beyond which an iterate counts as running off. Below 1e-6 a Weibull's F moves by
-// less than 2e-4 in z over the whole float range of times, so no data can tell it from the limit
-// beta -> 0; above 1e8 it rises from 0 to 1 within a relative 1e-7, finer than a float time.
-const double BMinimo = std::log(1e-6), BMaximo = std::log(1e8);
+// Shape limits beyond which an iterate counts as running off. Below 1e-4 a Weibull's log
+// cumulative hazard z moves by less than 0.02 over the whole float range of times (a factor
+// e^200), too little for data to tell it from the limit beta -> 0; above 1e8 F rises from 0 to 1
+// within a relative 1e-7 of time, finer than a float time.
+const double BMinimo = std::log(1e-4), BMaximo = std::log(1e8);
 // A scale whose every z = beta (y - mu) lies beyond this has left the data behind.
 constexpr double ZFora = 700.0;
 // Newton steps shorter than this (in ln beta and in beta x ln eta) end the iteration.
 constexpr double PassoFinal = 1e-10;
 
 bool Finito(double v) { return std::isfinite(v); }
+
+// A step too short to matter: below PassoFinal once scaled, or within a few rounding units of
+// the value it moves (with beta in the millions, beta x the rounding of ln eta alone exceeds
+// PassoFinal).
+bool PassoDesprezivel(double passo, double valor, double escala) {
+    return escala * std::fabs(passo) < PassoFinal ||
+           std::fabs(passo) <= 16.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(valor));
+}
 
 // ln(1 - exp(-h)) for h >= 0, accurate at both ends.
 double Log1MenosExpNeg(double h) { return h <= Ln2 ? std::log(-std::expm1(-h)) : std::log1p(-std::exp(-h)); }
@@ -198,18 +207,13 @@ Avaliacao AvaliaEscalada(const AmostraWeibull& a, double muS, double b) {
         if (proximaEsquerda < a.comEsquerda.size() && a.comEsquerda[proximaEsquerda] == j) {
             ++proximaEsquerda;
             // ln F = ln(1 - exp(-H)): g' = H / (e^H - 1), g'' = g' (1 - H - g').
-            double g, g1;
-            if (z > ZFora) {
-                g = 0.0;
-                g1 = 0.0;
-            } else if (H < 1e-10) {
-                g = z - 0.5 * H;
-                g1 = 1.0 - 0.5 * H;
-            } else {
-                g = Log1MenosExpNeg(H);
-                g1 = H / std::expm1(H);
+            double g = 0.0, g1 = 0.0, g2 = 0.0;  // past z = 700, F = 1 to the last bit
+            if (z <= ZFora) {
+                g = H < 1e-10 ? z - 0.5 * H : Log1MenosExpNeg(H);
+                g1 = H < 1e-10 ? 1.0 - 0.5 * H : H / std::expm1(H);
+                g2 = g1 == 0.0 ? 0.0 : g1 * (1.0 - H - g1);
             }
-            somaTermo(a.pesoEsquerda[j], z, g, g1, g1 * (1.0 - H - g1));
+            somaTermo(a.pesoEsquerda[j], z, g, g1, g2);
         }
     }
     // Exact failures ln f = b - ln t + z - H and suspensions -H, summed through S0, S1, S2.
@@ -222,19 +226,22 @@ Avaliacao AvaliaEscalada(const AmostraWeibull& a, double muS, double b) {
     iMB += beta * (r0 - S0 - S1);
     iBB += S1 + S2 - zF;
 
-    // Intervals: ln(S(l) - S(u)) = -H_l + ln(1 - exp(-(H_u - H_l))).
+    // Intervals: ln(S(l) - S(u)) = -H_l + ln(1 - exp(-(H_u - H_l))). Its derivatives in zl and zu
+    // are taken in forms that neither overflow nor cancel when one hazard is huge or tiny.
     for (const AmostraWeibull::Intervalo& iv : a.intervalos) {
         const double zl = r.z[iv.inferior], zu = r.z[iv.superior];
         const double Hl = r.H[iv.inferior], Hu = r.H[iv.superior];
         const double dz = beta * iv.dy;
-        const double dH = Hl > 0 ? Hl * std::expm1(dz) : Hu;
-        double lnD, rl, ru;  // rl, ru: d/dzl and d/dzu of the term
-        if (dz > ZFora || dH > ZFora) {
-            lnD = 0.0;
-            rl = -Hl;
-            ru = 0.0;
+        double g, rl, ru, lll, luu, llu;  // the term, d/dzl, d/dzu and the second derivatives
+        if (dz > ZFora || Hl * std::expm1(dz) > ZFora) {
+            // S(u) is nothing beside S(l): the term is -H_l, as for a suspension at l.
+            g = -Hl;
+            rl = lll = -Hl;
+            ru = luu = llu = 0.0;
         } else {
             const double em = std::expm1(dz);
+            const double dH = Hl * em;
+            double lnD;
             if (Hu < 1e-8) {
                 // Both hazards tiny: ln(1 - e^-dH) ~ ln dH - dH / 2, with ln dH taken in logs so
                 // that it survives when H itself underflows.
@@ -243,14 +250,16 @@ Avaliacao AvaliaEscalada(const AmostraWeibull& a, double muS, double b) {
             } else {
                 lnD = Log1MenosExpNeg(dH);
             }
-            const double q = dH > 1e-300 ? dH / -std::expm1(-dH) : 1.0;  // dH / (1 - e^-dH)
-            rl = -q / em;
-            ru = q * std::exp(-dH) * (em + 1.0) / em;
+            g = -Hl + lnD;
+            // q = dH / (1 - e^-dH) and p = dH / (e^dH - 1), both 1 as dH -> 0.
+            const double q = dH > 1e-300 ? dH / -std::expm1(-dH) : 1.0;
+            const double pq = dH > 1e-300 ? dH / std::expm1(dH) : 1.0;
+            rl = -q / em;                          // -H_l / (1 - e^-dH)
+            ru = pq * (em + 1.0) / em;             // H_u / (e^dH - 1)
+            lll = rl * (1.0 + pq / em);            // (1 - H_l) rl - rl^2
+            luu = ru == 0.0 ? 0.0 : ru * (1.0 - Hu - ru);
+            llu = -rl * ru;
         }
-        const double g = -Hl + lnD;
-        const double lll = (1.0 - Hl) * rl - rl * rl;
-        const double luu = ru == 0.0 ? 0.0 : (1.0 - Hu) * ru - ru * ru;
-        const double llu = -rl * ru;
         const double w = iv.peso;
         l += w * g;
         gMu -= w * beta * (rl + ru);
@@ -329,7 +338,7 @@ std::optional<double> MaximizaMu(const AmostraWeibull& a, double b, double muS, 
     for (int it = 0; it < 200; ++it) {
         double d = v.iMuMu > 0 ? v.dMu / v.iMuMu : (v.dMu > 0 ? 1.0 : -1.0) / beta;
         d = std::clamp(d, -10.0 / beta, 10.0 / beta);
-        if (std::fabs(d) * beta < PassoFinal) {
+        if (PassoDesprezivel(d, muS, beta)) {
             if (final) *final = v;
             return muS;
         }
@@ -360,7 +369,7 @@ std::optional<double> MaximizaB(const AmostraWeibull& a, double muS, double b, A
     for (int it = 0; it < 200; ++it) {
         double d = v.iBB > 0 ? v.dB / v.iBB : (v.dB > 0 ? 1.0 : -1.0);
         d = std::clamp(d, -1.0, 1.0);
-        if (std::fabs(d) < PassoFinal && v.iBB > 0) {
+        if (PassoDesprezivel(d, b, 1.0) && v.iBB > 0) {
             if (final) *final = v;
             return b;
         }
@@ -406,10 +415,47 @@ bool FalhasNumInstante(const AmostraWeibull& a) {
     return std::max(maiorInferior, maiorSuspensao) < menorSuperior;
 }
 
+// Current-status data (every unit seen once: found failed, or still running) whose fraction
+// found failed does not grow with time: its isotonic regression (pool adjacent violators) is one
+// constant, which is the best any distribution does, and a Weibull only approaches a constant F
+// as beta -> 0 with beta ln eta held. There is then no interior maximum.
+bool FracaoConstante(const AmostraWeibull& a) {
+    if (a.somaPesoExata > 0 || !a.intervalos.empty()) return false;
+    struct Bloco {
+        double falhas, total;
+    };
+    std::vector<Bloco> blocos;
+    for (std::size_t j = 0; j < a.y.size(); ++j) {
+        Bloco b{a.pesoEsquerda[j], a.pesoEsquerda[j] + a.pesoDireita[j]};
+        // Merge while the fraction before is above this one's.
+        while (!blocos.empty() && blocos.back().falhas * b.total >= b.falhas * blocos.back().total) {
+            b.falhas += blocos.back().falhas;
+            b.total += blocos.back().total;
+            blocos.pop_back();
+        }
+        blocos.push_back(b);
+    }
+    return blocos.size() == 1;
+}
+
+// The log-likelihood that current-status samples approach as beta -> 0 with beta ln eta held:
+// each sample's F the same at every time, at its fraction failed. Absent when a sample has exact
+// or interval-censored rows, whose probabilities then vanish.
+std::optional<double> LimiteFormaZero(std::span<const AmostraWeibull* const> amostras) {
+    double l = 0.0;
+    for (const AmostraWeibull* a : amostras) {
+        if (a->somaPesoExata > 0 || !a->intervalos.empty()) return std::nullopt;
+        const double p = a->falhas / a->unidades;
+        if (!(p > 0 && p < 1)) return std::nullopt;
+        l += a->falhas * std::log(p) + (a->unidades - a->falhas) * std::log1p(-p);
+    }
+    return l;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Newton for k samples with one shape. Each sample's scale is carried as psi = mu + c / beta,
-// the log of the quantile at the fraction of its units that failed (c = ln(-ln(1 - p)), p at most
-// 1 - 1/e, so c = 0 and psi = mu for samples that mostly failed). With heavy censoring the
+// the log of the quantile at the fraction p of its units that failed (c = ln(-ln(1 - p)); c = 0,
+// psi = mu, when every unit failed). With heavy censoring, or when nearly all failed early, the
 // likelihood's ridge runs along mu ~ y - c / beta, curved in (mu, b) and nearly straight in
 // (psi, b): Newton follows it in a few steps instead of dozens. The information is an arrowhead
 // (each psi meets only b), so the step comes from a Schur complement.
@@ -435,8 +481,9 @@ void AvaliaTodos(std::span<const AmostraWeibull* const> amostras, Iterado& it) {
 }
 
 double ConstantePsi(const AmostraWeibull& a) {
-    const double p = std::clamp(a.falhas / a.unidades, 1e-12, 1.0 - std::exp(-1.0));
-    return std::min(std::log(-std::log1p(-p)), 0.0);
+    const double p = a.falhas / a.unidades;
+    if (!(p < 1.0)) return 0.0;
+    return std::log(-std::log1p(-std::clamp(p, 1e-12, 0.999)));
 }
 
 // The derivatives in (psi, b), from those in (mu, b) with mu = psi - c e^-b (s = c e^-b).
@@ -482,30 +529,28 @@ struct ResultadoNewton {
 
 // Why no interior maximum exists, when the data alone show it; Convergiu when they do not.
 MotivoAjuste SemMaximoAparente(std::span<const AmostraWeibull* const> amostras) {
-    bool todasNumInstante = true, todasNumTempo = true;
+    bool todasNumInstante = true, todasNumTempo = true, todasConstantes = true;
     for (const AmostraWeibull* a : amostras) {
         if (!a->valida()) return a->motivo;
         if (!(a->falhas > 0)) return MotivoAjuste::SemFalhas;
         todasNumInstante = todasNumInstante && FalhasNumInstante(*a);
         todasNumTempo = todasNumTempo && a->y.size() == 1;
+        todasConstantes = todasConstantes && FracaoConstante(*a);
     }
     if (todasNumInstante) return MotivoAjuste::FormaSemLimite;
-    return todasNumTempo ? MotivoAjuste::UmSoTempo : MotivoAjuste::Convergiu;
+    if (todasNumTempo) return MotivoAjuste::UmSoTempo;
+    return todasConstantes ? MotivoAjuste::FormaTendeAZero : MotivoAjuste::Convergiu;
 }
 
-ResultadoNewton Newton(std::span<const AmostraWeibull* const> amostras, const OpcoesAjuste& opcoes) {
+// One Newton run from the start's shape b0 (the scales start at their best for it).
+ResultadoNewton Itera(std::span<const AmostraWeibull* const> amostras, const OpcoesAjuste& opcoes, double b0) {
     ResultadoNewton res;
     const std::size_t k = amostras.size();
-    if (k == 0) {
-        res.motivo = MotivoAjuste::DadosInvalidos;
-        return res;
-    }
-    res.motivo = SemMaximoAparente(amostras);
-    if (res.motivo != MotivoAjuste::Convergiu) return res;
     Iterado& it = res.final;
-    it.b = FormaInicial(amostras);
+    it.b = b0;
     it.mu.resize(k);
     std::vector<double> cPsi(k);
+    const std::optional<double> limiteConstante = LimiteFormaZero(amostras);
     for (std::size_t i = 0; i < k; ++i) {
         const double m0 = MuInicial(*amostras[i], it.b);
         it.mu[i] = MaximizaMu(*amostras[i], it.b, m0).value_or(m0);
@@ -561,7 +606,9 @@ ResultadoNewton Newton(std::span<const AmostraWeibull* const> amostras, const Op
         }
         ++res.iteracoes;
         it = std::move(tentativa);
-        if (definida && t == 1.0 && tamanho < PassoFinal) {
+        bool desprezivel = PassoDesprezivel(dB, it.b, 1.0);
+        for (std::size_t i = 0; i < k; ++i) desprezivel = desprezivel && PassoDesprezivel(dPsi[i], psi[i], beta);
+        if (definida && t == 1.0 && desprezivel) {
             res.motivo = MotivoAjuste::Convergiu;
             return res;
         }
@@ -569,7 +616,11 @@ ResultadoNewton Newton(std::span<const AmostraWeibull* const> amostras, const Op
             res.motivo = MotivoAjuste::FormaSemLimite;
             return res;
         }
-        if (it.b < BMinimo) {
+        // Current-status data approach the supremum of a constant F slowly as beta -> 0; within
+        // a relative 1e-6 of it, heading down, the run has found where it goes.
+        const bool rumoAZero = dB < 0 && it.b < std::log(0.01) && limiteConstante &&
+                               *limiteConstante - it.l <= 1e-6 * std::max(1.0, std::fabs(*limiteConstante));
+        if (it.b < BMinimo || rumoAZero) {
             res.motivo = MotivoAjuste::FormaTendeAZero;
             return res;
         }
@@ -583,6 +634,34 @@ ResultadoNewton Newton(std::span<const AmostraWeibull* const> amostras, const Op
         }
     }
     res.motivo = MotivoAjuste::SemConvergencia;
+    return res;
+}
+
+ResultadoNewton Newton(std::span<const AmostraWeibull* const> amostras, const OpcoesAjuste& opcoes) {
+    ResultadoNewton res;
+    if (amostras.empty()) {
+        res.motivo = MotivoAjuste::DadosInvalidos;
+        return res;
+    }
+    res.motivo = SemMaximoAparente(amostras);
+    if (res.motivo != MotivoAjuste::Convergiu) return res;
+    res = Itera(amostras, opcoes, FormaInicial(amostras));
+    if (res.motivo == MotivoAjuste::Convergiu || res.final.mu.empty()) return res;
+    // Censored data can hold a maximum apart from where the first run headed: other starting
+    // shapes are tried, and an interior maximum found counts unless the first run had already
+    // climbed above it on its way out.
+    int passos = res.iteracoes;
+    for (const double beta0 : {0.5, 2.0, 5.0, 0.2}) {
+        if (passos >= opcoes.maxIteracoes) break;
+        ResultadoNewton outro = Itera(amostras, OpcoesAjuste{opcoes.maxIteracoes - passos}, std::log(beta0));
+        passos += outro.iteracoes;
+        if (outro.motivo == MotivoAjuste::Convergiu &&
+            !(res.final.finita && res.final.l > outro.final.l + 1e-9 * std::fabs(outro.final.l))) {
+            res = std::move(outro);
+            break;
+        }
+    }
+    res.iteracoes = passos;
     return res;
 }
 

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The language of a run's texts, from the input's length: both are written.
+orv::Idioma IdiomaDaEntrada(std::size_t tamanho) { return tamanho % 2 == 0 ? orv::Idioma::Ingles : orv::Idioma::Portugues; }
+
 class Silenciosa : public orv::Interacao {
 public:
     std::int16_t Pede_Pearson(float) override { return 50; }
@@ -63,7 +66,7 @@ void Detalhes(const orv::Graficos& g, const orv::EntradaCalculo& entrada, std::s
     if (d.melhorVidaMinima && !pontos.empty() &&
         !(d.melhorVidaMinima->vidaMinima >= 0 && d.melhorVidaMinima->vidaMinima < pontos.front().tempo))
         std::abort();
-    const orv::DetalhesEscritos escritos = orv::Escreve_Detalhes(d, {"t", "h"}, tamanho % 2 == 0, ',');
+    const orv::DetalhesEscritos escritos = orv::Escreve_Detalhes(d, {"t", "h"}, IdiomaDaEntrada(tamanho), ',');
     for (const orv::TabelaDetalhes& t : escritos.tabelas)
         for (const auto& linha : t.linhas)
             if (linha.size() != t.cabecalho.size()) std::abort();
@@ -79,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const orv::LeituraEstudo r = orv::Le_Estudo_Texto(conteudo);
     if (!r.ok()) return 0;
     const orv::Estudo& e = r.estudo;
-    (void)orv::Texto_Linhas_Nao_Lidas(orv::Linhas_Nao_Lidas({e.grade, e.TxtAmostra, e.VidaMin}), tamanho % 2 == 0);
+    (void)orv::Texto_Linhas_Nao_Lidas(orv::Linhas_Nao_Lidas({e.grade, e.TxtAmostra, e.VidaMin}), IdiomaDaEntrada(tamanho));
     for (const orv::MetodoEstimacao metodo : {orv::MetodoEstimacao::Verossimilhanca, orv::MetodoEstimacao::Grafico}) {
         orv::Graficos g;
         orv::AplicaOpcoesAoEstado(e, g.opcoes, g.config);

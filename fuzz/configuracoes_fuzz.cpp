@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::string conteudo(reinterpret_cast<const char*>(dados), tamanho);
     const auto c = orv::Le_Configuracoes_Texto(conteudo);
     if (!c) return 0;
-    if (c->idioma < 0 || c->idioma > 1 || c->grafico < 0 || c->grafico > 3) std::abort();
+    if ((c->idioma != orv::Idioma::Ingles && c->idioma != orv::Idioma::Portugues) || c->grafico < 0 || c->grafico > 3)
+        std::abort();
     // read(write(x)) == x, field for field.
     const auto de_novo = orv::Le_Configuracoes_Texto(orv::Texto_Configuracoes(*c));
     if (!de_novo || !(*de_novo == *c)) std::abort();

@@ -18,6 +18,7 @@
 #include "numeros.h"
 #include "papel.h"
 #include "sistemaimpressao.h"
+#include "textos.h"
 #include "twips.h"
 
 namespace orv {
@@ -74,24 +75,24 @@ fPrint::fPrint(SistemaImpressao& sistema, QWidget* parent, bool detalhesDisponiv
                           Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
       sistema_(sistema) {
     setObjectName(QStringLiteral("fPrint"));
-    setWindowTitle(QStringLiteral("Imprimir"));
+    setWindowTitle(QString::fromUtf8(textos::TituloImprimir));
     setFont(FonteDialogo());
     setFixedSize(Pixels(6360), Pixels(2385));
     move(Pixels(2220), Pixels(2640));
 
-    Label1 = new QLabel(QStringLiteral("Impressora:"), this);
+    Label1 = new QLabel(QString::fromUtf8(textos::Impressora), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     PosicionaTwips(*Label1, 120, 240, 975, 255);
     cmbPrt = new QComboBox(this);
     cmbPrt->setObjectName(QStringLiteral("cmbPrt"));
     PosicionaTwips(*cmbPrt, 120, 480, 6135, 315);
-    Label2 = new QLabel(QStringLiteral("Tamanho do Papel:"), this);
+    Label2 = new QLabel(QString::fromUtf8(textos::TamanhoPapel), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     PosicionaTwips(*Label2, 120, 1080, 1575, 255);
     CmbTamPapel = new QComboBox(this);
     CmbTamPapel->setObjectName(QStringLiteral("CmbTamPapel"));
     PosicionaTwips(*CmbTamPapel, 120, 1320, 3375, 315);
-    lblCopias = new QLabel(QStringLiteral("Número de Cópias:"), this);
+    lblCopias = new QLabel(QString::fromUtf8(textos::NumeroCopias), this);
     lblCopias->setObjectName(QStringLiteral("lblCopias"));
     PosicionaTwips(*lblCopias, 3840, 1320, 1455, 255);
     txtCopias = new QLineEdit(this);
@@ -108,13 +109,14 @@ fPrint::fPrint(SistemaImpressao& sistema, QWidget* parent, bool detalhesDisponiv
     Line2 = LinhaHorizontal(this, 120, 6240, 1810, Qt::white, 1);
 
     // Beside the buttons, where the separator leaves room: each copy with a second page.
-    ChkDetalhes = new QCheckBox(QStringLiteral("Incluir página de detalhes"), this);
+    ChkDetalhes = new QCheckBox(QString::fromUtf8(textos::IncluirDetalhes), this);
     ChkDetalhes->setObjectName(QStringLiteral("ChkDetalhes"));
     PosicionaTwips(*ChkDetalhes, 120, 1980, 3480, 255);
     ChkDetalhes->setChecked(sistema_.paginaDetalhes);
     ChkDetalhes->setEnabled(detalhesDisponiveis);
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancelar"), this);
+    // In Portuguese whatever the language, as the whole dialog.
+    cmdCancel = new QPushButton(QString::fromUtf8(textos::Cancelar.portugues), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     PosicionaTwips(*cmdCancel, 3720, 1920, 1215, 375);
     cmdCancel->setAutoDefault(false);

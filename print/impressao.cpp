@@ -20,6 +20,7 @@
 
 #include "fprint.h"
 #include "sistemaimpressao.h"
+#include "textos.h"
 
 namespace orv {
 
@@ -37,7 +38,8 @@ void ApresentadorImpressaoJanela::Executa(QDialog& dialogo) { dialogo.exec(); }
 void ApresentadorImpressao::ExecutaVisualizacao(QPrintPreviewDialog& dialogo) { Executa(dialogo); }
 
 std::optional<QString> ApresentadorImpressaoJanela::ArquivoPdf(const QString& sugestao) {
-    QFileDialog dlg(janela_, QStringLiteral("Imprimir"), sugestao, QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dlg(janela_, QString::fromUtf8(textos::TituloImprimir), sugestao,
+                    QString::fromUtf8(textos::FiltroPdf));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("pdf"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
@@ -51,7 +53,7 @@ QString Sugestao(const std::string& titulo, const QString& pasta) {
     QString nome = QString::fromStdString(titulo).trimmed();
     for (QChar& c : nome)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
-    if (nome.isEmpty() || nome.startsWith(QLatin1Char('.'))) nome = QStringLiteral("relatorio");
+    if (nome.isEmpty() || nome.startsWith(QLatin1Char('.'))) nome = QString::fromUtf8(textos::NomeRelatorio);
     const QString dir = pasta.isEmpty() ? QDir::homePath() : pasta;
     return QDir(dir).filePath(nome + QStringLiteral(".pdf"));
 }
@@ -71,7 +73,7 @@ ResultadoImpressao Imprime(const Graficos& g, const DadosRelatorio& d, bool calc
                            ApresentadorImpressao& ap, QWidget* parent, const QString& pastaPdf) {
     const QString titulo = QString::fromUtf8(TituloImpressao);
     if (!calculoDisponivel) {
-        ap.Informacao(titulo, QString::fromUtf8(MsgSemCalculo));
+        ap.Informacao(titulo, QString::fromUtf8(textos::SemCalculo));
         return ResultadoImpressao::SemCalculo;
     }
     bool aceito = false;
@@ -107,15 +109,14 @@ ResultadoVisualizacao VisualizaImpressao(const Graficos& g, const DadosRelatorio
                                          SistemaImpressao& sistema, ApresentadorImpressao& ap, QWidget* parent,
                                          const QString& pastaPdf, ResultadoImpressao* impressao) {
     if (!calculoDisponivel) {
-        ap.Informacao(QString::fromUtf8(TituloImpressao), QString::fromUtf8(MsgSemCalculo));
+        ap.Informacao(QString::fromUtf8(TituloImpressao), QString::fromUtf8(textos::SemCalculo));
         return ResultadoVisualizacao::SemCalculo;
     }
-    const int idioma = d.idioma == 0 ? 0 : 1;
     QPrinter printer(QPrinter::HighResolution);
     sistema.PreparaVisualizacao(printer);
     QPrintPreviewDialog dlg(&printer, parent);
     dlg.setObjectName(QStringLiteral("VisualizaImpressao"));
-    dlg.setWindowTitle(QString::fromUtf8(TituloVisualizacao[idioma]));
+    dlg.setWindowTitle(QString::fromUtf8(textos::VisualizarImpressao.em(d.idioma)));
     // Tall enough to read a whole page.
     if (const QScreen* tela = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QRect r = tela->availableGeometry();
@@ -141,7 +142,7 @@ ResultadoVisualizacao VisualizaImpressao(const Graficos& g, const DadosRelatorio
 
     auto* barra = dlg.findChild<QToolBar*>();
     if (d.fonteDetalhes && barra) {
-        QAction* detalhes = barra->addAction(QString::fromUtf8(TextoPaginaDetalhes[idioma]));
+        QAction* detalhes = barra->addAction(QString::fromUtf8(textos::PaginaDetalhes.em(d.idioma)));
         detalhes->setObjectName(QStringLiteral("PaginaDetalhes"));
         detalhes->setCheckable(true);
         detalhes->setChecked(sistema.paginaDetalhes);

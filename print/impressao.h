@@ -19,7 +19,6 @@ namespace orv {
 class SistemaImpressao;
 
 inline constexpr const char* TituloImpressao = "Orvanta";  // the program's name, on the messages
-inline constexpr const char* MsgSemCalculo = "Não foi localizado nenhum cálculo para ser Imprimido";
 
 class ApresentadorImpressao {
 public:
@@ -50,7 +49,7 @@ private:
 };
 
 enum class ResultadoImpressao {
-    SemCalculo,  // no calculation available: the information message was shown
+    SemCalculo,  // no calculation available: the information message textos::SemCalculo was shown
     Cancelado,   // dialog or file name cancelled: nothing printed, no message
     SemCopias,   // zero copies accepted: nothing printed
     Impresso,    // every page reached the printer or the file
@@ -62,10 +61,6 @@ enum class ResultadoImpressao {
 // proposed for a PDF file.
 ResultadoImpressao Imprime(const Graficos& g, const DadosRelatorio& d, bool calculoDisponivel, SistemaImpressao& sistema,
                            ApresentadorImpressao& ap, QWidget* parent = nullptr, const QString& pastaPdf = {});
-
-// The preview's texts by language entry (0 English, otherwise Portuguese).
-inline constexpr const char* TituloVisualizacao[] = {"Print Preview", "Visualizar impressão"};
-inline constexpr const char* TextoPaginaDetalhes[] = {"Details page", "Página de detalhes"};
 
 enum class ResultadoVisualizacao {
     SemCalculo,  // no calculation available: the information message was shown

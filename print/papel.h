@@ -6,6 +6,8 @@
 
 #include <QPageSize>
 
+#include "textos.h"
+
 namespace orv {
 
 struct EntradaPapel {
@@ -14,10 +16,10 @@ struct EntradaPapel {
 };
 
 inline constexpr std::array<EntradaPapel, 4> TabelaPapel{{
-    {1, "Carta, 8 1/2 x 11 pol."},
-    {5, "Válido, 8 1/2 x 14 pol. "},
-    {9, "A4, 210 x 297 mm"},
-    {14, "Folio, 8 1/2 x 13 pol."},
+    {1, textos::PapelCarta},
+    {5, textos::PapelLegal},
+    {9, textos::PapelA4},
+    {14, textos::PapelFolio},
 }};
 
 // The page size of a code; code 14 is 8 1/2 x 13 inches. Other codes follow Qt's table of

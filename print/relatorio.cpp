@@ -8,8 +8,8 @@
 #include <QPainter>
 
 #include "graficos_desenho.h"
-#include "legendas.h"
 #include "numeros.h"
+#include "textos.h"
 #include "trabalho.h"
 
 namespace orv {
@@ -79,7 +79,7 @@ void Linha(PaginaRelatorio& P, float x1, float y1, float x2, float y2) { P.Line(
 
 }  // namespace
 
-DadosRelatorio DadosDoRelatorio(const Estudo& e, const CaixasResultado& caixas, int idioma) {
+DadosRelatorio DadosDoRelatorio(const Estudo& e, const CaixasResultado& caixas, Idioma idioma) {
     DadosRelatorio d;
     d.TxtTitul = e.TxtTitul;
     d.TxtAmostra = e.TxtAmostra;
@@ -97,14 +97,12 @@ std::string TextoVidaMinima(float valor) {
 }
 
 void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelatorio& d) {
-    const bool ingles = d.idioma == 0;
-    const TextosRelatorio& T = ingles ? TextosRelatorioIngles : TextosRelatorioPortugues;
-    const LegendasResultado& L = ingles ? LegendasIngles : LegendasPortugues;
+    auto T = [&d](const Texto& t) { return std::string(t.em(d.idioma)); };
     const CaixasResultado& c = d.caixas;
 
     // Header.
     P.SetFont("Arial", 14, true);
-    CentradoEm(P, T.titulo, 5500, 500);
+    CentradoEm(P, textos::TituloRelatorio, 5500, 500);
     P.SetFont("Arial", 10, true);
     Em(P, d.TxtTitul, 700, 1000);
     TerminandoEm(P, "n = " + d.TxtAmostra, 11000, 1000);
@@ -116,14 +114,15 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
     Linha(P, 700, 1800, 700, 3000);
     for (int x : {5000, 7000, 9000, 11050}) Linha(P, x, 1500, x, 3000);
 
-    CentradoEm(P, L.Infancia, 6000, 1550);
-    CentradoEm(P, L.Util, 8000, 1550);
-    CentradoEm(P, L.Velhice, 10000, 1550);
+    // The result table's captions are the main window's.
+    CentradoEm(P, T(textos::LblInfancia), 6000, 1550);
+    CentradoEm(P, T(textos::LblUtil), 8000, 1550);
+    CentradoEm(P, T(textos::LblVelhice), 10000, 1550);
 
-    Em(P, L.Beta, 750, 1850);
-    Em(P, L.VC, 750, 2150);
-    Em(P, L.Pearson, 750, 2450);
-    Em(P, L.Tempo, 750, 2750);
+    Em(P, T(textos::LblBeta), 750, 1850);
+    Em(P, T(textos::LblVC), 750, 2150);
+    Em(P, T(textos::LblPearson), 750, 2450);
+    Em(P, T(textos::LblTempo), 750, 2750);
     for (int i = 1; i <= 3; ++i) {
         const float x = static_cast<float>(5700 + 2000 * (i - 1));
         const auto k = static_cast<std::size_t>(i);
@@ -132,34 +131,34 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
         Em(P, c.cp[k], x, 2450);
         Em(P, c.Tmp[k], x, 2750);
     }
-    Em(P, std::string("  ") + L.VidaMin + " " + TextoVidaMinima(g.dados.VidaMinima), 750, 3050);
+    Em(P, "  " + T(textos::LblVidaMin) + " " + TextoVidaMinima(g.dados.VidaMinima), 750, 3050);
 
     // Survival table: the lines at 3300 and 3600 are the results table's.
     Linha(P, 5000, 3900, 11050, 3900);
     Linha(P, 700, 4200, 11050, 4200);
     for (int x : {700, 5000, 7000, 9000, 11050}) Linha(P, x, 3300, x, 4200);
 
-    Em(P, std::string("  ") + L.Sobrevivencia, 750, 3350);
-    CentradoEm(P, L.Esperado, 6000, 3350);
-    CentradoEm(P, L.LimiteSuperior, 8000, 3350);
-    CentradoEm(P, L.LimiteInferior, 10000, 3350);
+    Em(P, "  " + T(textos::LblSobrev), 750, 3350);
+    CentradoEm(P, T(textos::LblEsp), 6000, 3350);
+    CentradoEm(P, T(textos::LblLS), 8000, 3350);
+    CentradoEm(P, T(textos::LblLI), 10000, 3350);
 
     // The boxes under the upper-limit head are TxtLI/TxtLI2, under the lower-limit head TxtLS/TxtLS2.
-    Em(P, std::string("  ") + L.Garantia + " (" + d.TxtGarantia + " " + d.TxtUnidade + ")", 750, 3650);
+    Em(P, "  " + T(textos::LblGarantia) + " (" + d.TxtGarantia + " " + d.TxtUnidade + ")", 750, 3650);
     Em(P, c.TxtProb, 5700, 3650);
     Em(P, c.TxtLI, 7700, 3650);
     Em(P, c.TxtLS, 9700, 3650);
-    Em(P, std::string("  ") + L.Vida + " (" + d.TxtVida + " " + d.TxtUnidade + ")", 750, 3950);
+    Em(P, "  " + T(textos::LblVida) + " (" + d.TxtVida + " " + d.TxtUnidade + ")", 750, 3950);
     Em(P, c.TxtProb2, 5700, 3950);
     Em(P, c.TxtLI2, 7700, 3950);
     Em(P, c.TxtLS2, 9700, 3950);
 
     // Chart titles and charts.
     P.SetFont("Arial", 10, true);
-    CentradoEm(P, T.sobrevivencia, 3450, 4900);
-    CentradoEm(P, T.histograma, 8950, 4900);
-    CentradoEm(P, T.weibull, 3450, 8900);
-    CentradoEm(P, T.taxaFalhas, 8950, 8900);
+    CentradoEm(P, T(textos::CurvaSobrevivencia), 3450, 4900);
+    CentradoEm(P, T(textos::HistogramaFrequencia), 8950, 4900);
+    CentradoEm(P, T(textos::PapelWeibull), 3450, 8900);
+    CentradoEm(P, T(textos::TaxaFalhas), 8950, 8900);
 
     P.SetFont("MS Sans Serif", 8, true);
     Imprime_Sobrevivencia(P, g, 1400, 5320, 5500, 8000, d.TxtUnidade);
@@ -171,7 +170,7 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
     for (int y = 13000; y <= 14500; y += 300) Linha(P, 700, y, 11050, y);
     Linha(P, 700, 13000, 700, 14500);
     Linha(P, 11050, 13000, 11050, 14500);
-    Em(P, T.conclusao, 750, 13050);
+    Em(P, T(textos::Conclusao), 750, 13050);
 }
 
 namespace {
@@ -286,9 +285,8 @@ float CorpoDetalhes(PaginaRelatorio& P, const DetalhesEscritos& e, double pontos
 
 void Desenha_Pagina_Detalhes(PaginaRelatorio& P, const DadosRelatorio& d) {
     if (!d.detalhes) return;
-    const bool ingles = d.idioma == 0;
     P.SetFont("Arial", 14, true);
-    CentradoEm(P, ingles ? "ORVANTA - Analysis details" : "ORVANTA - Detalhes da análise", 5500, 500);
+    CentradoEm(P, textos::TituloPaginaDetalhes.em(d.idioma), 5500, 500);
     // The largest type whose body ends above where the first page's conclusion box ends.
     constexpr float Fim = 14500;
     double pontos = 7;

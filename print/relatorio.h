@@ -13,6 +13,7 @@
 #include "detalhes_tabelas.h"
 #include "estudo.h"
 #include "graficos.h"
+#include "idioma.h"
 #include "superficie.h"
 
 class QPainter;
@@ -71,7 +72,7 @@ struct DadosRelatorio {
     std::string TxtGarantia;
     std::string TxtVida;
     CaixasResultado caixas;  // result table and survival rows
-    int idioma = 0;          // language selector entry: 0 English, otherwise Portuguese
+    Idioma idioma = Idioma::Ingles;
     // The analysis details in the report's language; when there are any, each copy gets a
     // second page with them.
     std::optional<DetalhesEscritos> detalhes;
@@ -80,24 +81,9 @@ struct DadosRelatorio {
     std::function<DetalhesEscritos()> fonteDetalhes;
 };
 
-// The report's data from a study's boxes, the result boxes and the language entry: the one
+// The report's data from a study's boxes, the result boxes and the language: the one
 // assembly that the Print command and the command-line report share.
-DadosRelatorio DadosDoRelatorio(const Estudo& estudo, const CaixasResultado& caixas, int idioma);
-
-// The report's own texts in one language.
-struct TextosRelatorio {
-    const char* titulo;
-    const char* sobrevivencia;  // chart titles: top left, top right, bottom left, bottom right
-    const char* histograma;
-    const char* weibull;
-    const char* taxaFalhas;
-    const char* conclusao;
-};
-inline constexpr TextosRelatorio TextosRelatorioIngles{"ORVANTA", "Survivor Curve", "Frequency Histogram",
-                                                       "Weibull paper", "Hazard function", "  Conclusion:"};
-inline constexpr TextosRelatorio TextosRelatorioPortugues{"ORVANTA", "Curva de Sobrevivencia",
-                                                          "Histograma de Frequencia", "Papel de Weibull",
-                                                          "Taxa de Falhas", "  Conclusão:"};
+DadosRelatorio DadosDoRelatorio(const Estudo& estudo, const CaixasResultado& caixas, Idioma idioma);
 
 // The minimum-life number as the report writes it: decimal point, up to 7 significant digits,
 // a leading blank when not negative (" 0", " .5", "-3").

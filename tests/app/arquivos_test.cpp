@@ -471,7 +471,7 @@ private slots:
 
         QCOMPARE(janela->cmbLanguage->currentIndex(), idioma);
         QCOMPARE(janela->cmbGraphics->currentIndex(), grafico);
-        QCOMPARE(g.Idioma.str(), std::string(idioma == 1 ? "P" : "I"));
+        QVERIFY(g.Idioma == (idioma == 1 ? Idioma::Portugues : Idioma::Ingles));
         QVERIFY(janela->FuIdioma[static_cast<std::size_t>(idioma)]->isChecked());
         QVERIFY(janela->FuTipo[static_cast<std::size_t>(grafico)]->isChecked());
         QCOMPARE(janela->Graf->text(), idioma == 1 ? QStringLiteral("Atualizar") : QStringLiteral("Refresh"));

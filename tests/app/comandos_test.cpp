@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(p.dados.TxtUnidade, std::string("km"));
         QCOMPARE(p.dados.TxtAmostra, std::string("10"));
         QCOMPARE(p.dados.TxtGarantia, std::string("150"));
-        QCOMPARE(p.dados.idioma, 1);
+        QVERIFY(p.dados.idioma == Idioma::Portugues);
         QCOMPARE(QString::fromStdString(p.dados.caixas.B[3]), janela->B[3]->text());
         QCOMPARE(QString::fromStdString(p.dados.caixas.TxtProb), janela->TxtProb->text());
         QCOMPARE(p.pasta, QString::fromStdString(janela->DirDados));
@@ -337,7 +337,7 @@ private slots:
         std::vector<PontoDado> pontos;
         for (float t : {100, 150, 200, 250, 300, 350, 400, 500, 600, 800}) pontos.push_back({t, false});
         const std::vector<TabelaDetalhes> esperado =
-            Escreve_Detalhes(Calcula_Detalhes(g, pontos, 0.90), {"Bearings", "km"}, false).tabelas;
+            Escreve_Detalhes(Calcula_Detalhes(g, pontos, 0.90), {"Bearings", "km"}, Idioma::Portugues).tabelas;
         QCOMPARE(detalhes.size(), esperado.size());
         for (std::size_t i = 0; i < esperado.size(); ++i) {
             QCOMPARE(detalhes[i].titulo, esperado[i].titulo);
@@ -353,7 +353,7 @@ private slots:
         roteiro->visualiza = [&](const Graficos&, const DadosRelatorio& d, bool disponivel, const QString&) {
             ++chamadas;
             calculo = disponivel;
-            QCOMPARE(d.idioma, 1);
+            QVERIFY(d.idioma == Idioma::Portugues);
         };
         janela->FuIdioma[1]->trigger();
         QCOMPARE(janela->FuPreview->text(), QStringLiteral("&Visualizar impressão..."));

@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, check1);
         QFETCH(QString, label3);
         Graficos g;
-        g.Idioma = idioma.toStdString();
+        g.Idioma = idioma == QLatin1String("I") ? Idioma::Ingles : Idioma::Portugues;
         g.resultados.PearsonAtual = 91.25f;
         teste::ApresentadorRoteiro roteiro;
         Partes partes(g, roteiro);
@@ -137,7 +137,7 @@ private slots:
         const QRect sublinhado = partes.Line2->geometry();
         QVERIFY(partes.Label1->geometry().intersects(sublinhado));
         partes.hide();
-        g.Idioma = idioma == QLatin1String("I") ? "P" : "I";
+        g.Idioma = idioma == QLatin1String("I") ? Idioma::Portugues : Idioma::Ingles;
         partes.show();
         QVERIFY(partes.Label5->text() != label5);
         QVERIFY(partes.Line2->geometry() != sublinhado);
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, grafico);
         QFETCH(QString, verossimilhanca);
         Graficos g;
-        g.Idioma = idioma.toStdString();
+        g.Idioma = idioma == QLatin1String("I") ? Idioma::Ingles : Idioma::Portugues;
         Metodo metodo(g);
         metodo.show();
         QCOMPARE(metodo.Label1->text(), titulo);

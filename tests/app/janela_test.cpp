@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -90,7 +91,7 @@ private slots:
         QVERIFY(janela->FuTipo[1]->isChecked());
         QVERIFY(!janela->FuTipo[0]->isChecked());
         QVERIFY(janela->FuIdioma[0]->isChecked());
-        QCOMPARE(g.Idioma.str(), std::string("I"));
+        QVERIFY(g.Idioma == Idioma::Ingles);
         QCOMPARE(std::string(Letra(g.opcoes.Metodo)), std::string("E"));
         QCOMPARE(g.opcoes.LimitePearson, std::int16_t(-1));
         QVERIFY(!janela->Graf->isEnabled());
@@ -440,13 +441,13 @@ private slots:
         janela->cmbLanguage->setCurrentIndex(1);
         emit janela->cmbLanguage->activated(1);
         QCOMPARE(texto(), portugues);
-        QCOMPARE(g.Idioma.str(), std::string("P"));
+        QVERIFY(g.Idioma == Idioma::Portugues);
         QVERIFY(janela->FuIdioma[1]->isChecked());
         QVERIFY(!janela->FuIdioma[0]->isChecked());
 
         janela->FuIdioma[0]->trigger();
         QCOMPARE(janela->cmbLanguage->currentIndex(), 0);
-        QCOMPARE(g.Idioma.str(), std::string("I"));
+        QVERIFY(g.Idioma == Idioma::Ingles);
         QVERIFY(janela->FuIdioma[0]->isChecked());
         QVERIFY(!janela->FuIdioma[1]->isChecked());
         QCOMPARE(texto(), ingles);
@@ -468,6 +469,65 @@ private slots:
         QCOMPARE(janela->cmbGraphics->toolTip(), QStringLiteral("Select Graphic"));
         QCOMPARE(janela->cmbGraphics->itemText(0), QStringLiteral("Survivor Curve    (Curva de Sobreviv.)"));
         QCOMPARE(janela->Label1[0]->text(), QStringLiteral("(   )"));
+    }
+
+    // Every label, menu, menu item and toolbar tip has its text in each language, and going back
+    // to English gives back the very texts of the start: no control is left out of the switch.
+    void todoTextoNosDoisIdiomas() {
+        auto textos = [this] {
+            QStringList t;
+            for (auto* l : janela->centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                t << l->objectName() + QLatin1Char('=') + l->text();
+            for (QMenu* m : janela->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+                t << m->objectName() + QLatin1Char('=') + m->title();
+                for (QAction* a : m->actions())
+                    if (!a->isSeparator()) t << a->objectName() + QLatin1Char('=') + a->text();
+            }
+            for (int p = 1; p <= 14; ++p)
+                if (!janela->BotaoPosicao(p)->isSeparator())
+                    t << QStringLiteral("tip %1=").arg(p) + janela->BotaoPosicao(p)->toolTip();
+            return t;
+        };
+        const QStringList ingles = textos();
+        janela->FuIdioma[1]->trigger();
+        const QStringList portugues = textos();
+        janela->FuIdioma[0]->trigger();
+        QCOMPARE(textos(), ingles);
+        QCOMPARE(portugues.size(), ingles.size());
+        for (const QStringList& lista : {ingles, portugues})
+            for (const QString& t : lista) QVERIFY2(!t.endsWith(QLatin1Char('=')), qPrintable(t));
+    }
+
+    // A command in a menu and on the toolbar is one action; Print's and Paste's buttons are their
+    // own, as their state differs from the item's: Print is offered without a calculation, and
+    // Paste's button follows the clipboard while the Edit menu offers Paste rows with Cut rows.
+    // The menus show no pictures; the toolbar's buttons keep theirs when their actions change.
+    void acaoPorComando() {
+        QCOMPARE(janela->Botao("New"), janela->FuNew);
+        QCOMPARE(janela->Botao("Open"), janela->FuOpen);
+        QCOMPARE(janela->Botao("Save"), janela->FuSave);
+        QCOMPARE(janela->Botao("DelRow"), janela->FuDelRow);
+        QCOMPARE(janela->Botao("Help"), janela->FuHelp);
+
+        emit janela->MnArquivo->aboutToShow();
+        QVERIFY(!janela->FuPrint->isEnabled());
+        QVERIFY(janela->Botao("Print")->isEnabled());
+        janela->Botao("DelRow")->setEnabled(true);
+        janela->Botao("Paste")->setEnabled(false);
+        emit janela->MnEdit->aboutToShow();
+        QVERIFY(janela->FuPaste->isEnabled());
+        QVERIFY(!janela->Botao("Paste")->isEnabled());
+
+        janela->FuIdioma[1]->trigger();
+        for (QMenu* m : janela->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            for (QAction* a : m->actions())
+                QVERIFY2(a->icon().isNull() || !a->isIconVisibleInMenu(), qPrintable(a->text()));
+        for (int p = 1; p <= 14; ++p) {
+            QAction* a = janela->BotaoPosicao(p);
+            if (a->isSeparator()) continue;
+            const auto* botao = qobject_cast<QToolButton*>(janela->BFerr->widgetForAction(a));
+            QVERIFY2(botao && !botao->icon().isNull(), qPrintable(a->objectName()));
+        }
     }
 };
 

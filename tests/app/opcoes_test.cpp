@@ -375,12 +375,12 @@ void TesteOpcoes::idioma() {
     Graficos g = Calculado();
     ApresentadorRoteiro ap;
     Opcoes d(g, ap);
-    g.Idioma = "P";
+    g.Idioma = Idioma::Portugues;
     d.Prepara();
     QCOMPARE(d.Frame1->title(), QStringLiteral("Curva de Sobrevivencia / Taxa de Falhas"));
     QCOMPARE(d.Label4->text(), QStringLiteral("Número de classes:"));
     QCOMPARE(d.BtnCancel->text(), QStringLiteral("Cancelar"));
-    g.Idioma = "I";
+    g.Idioma = Idioma::Ingles;
     d.Atualizar_Idioma();
     QCOMPARE(d.ChkOpIC->text(), QStringLiteral("Show Confidence limits"));
     QCOMPARE(d.BtnCancel->text(), QStringLiteral("Cancel"));

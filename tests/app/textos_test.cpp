@@ -176,7 +176,7 @@ class TextosTest : public QObject {
 
     std::unique_ptr<QWidget> Cria(const QString& janela, bool ingles) {
         g = teste::Calculado();
-        g.Idioma = ingles ? "I" : "P";
+        g.Idioma = ingles ? Idioma::Ingles : Idioma::Portugues;
         g.resultados.PearsonAtual = 93.45679f;
         if (janela == QLatin1String("Opcoes")) {
             auto d = std::make_unique<Opcoes>(g, apresentadorOpcoes);
@@ -196,7 +196,7 @@ class TextosTest : public QObject {
         }
         if (janela == QLatin1String("Detalhes")) {
             auto d = std::make_unique<JanelaDetalhes>(nullptr);
-            d->AplicaIdioma(ingles);
+            d->AplicaIdioma(g.Idioma);
             std::vector<PontoDado> pontos;
             for (int i = 1; i <= g.dados.NumFalhas(); ++i) pontos.push_back({g.dados.Tempos[i], false});
             d->Mostra(g, pontos, {"Ball bearings 6205, rig test", "h"});

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "analise.h"
+#include "contornos.h"
 #include "exportacao.h"
 #include "apoio_graficos.h"
 #include "graficos_desenho.h"
@@ -43,6 +44,7 @@ private slots:
     void imagemPorGrafico();
     void quatroGraficosEArquivos();
     void marcadoresVisiveisNaImagem();
+    void contornosEmArquivos();
 };
 
 void TesteGraficosQt::imagemPorGrafico_data() {
@@ -122,6 +124,41 @@ void TesteGraficosQt::marcadoresVisiveisNaImagem() {
             for (int dx = -2; dx <= 2; ++dx) vermelhos += (img.pixel(x + dx, y + dy) & 0xFFFFFF) == 0xFF0000;
         QVERIFY2(vermelhos >= 16, qPrintable(QStringLiteral("failure %1: %2 red pixels").arg(i).arg(vermelhos)));
     }
+}
+
+void TesteGraficosQt::contornosEmArquivos() {
+    // Two studies' contours as ellipses in (ln beta, ln eta) about their estimates.
+    DadosContornos d;
+    d.unidade = "h";
+    d.a.nome = "Old supplier";
+    d.b.nome = "New supplier";
+    d.a.estimativa = {1.5, 1000};
+    d.b.estimativa = {2.5, 3000};
+    for (int k = 0; k < 72; ++k) {
+        const double t = k * 2 * M_PI / 72;
+        d.a.contorno.push_back({1.5 * std::exp(0.3 * std::cos(t)), 1000 * std::exp(0.2 * std::sin(t))});
+        d.b.contorno.push_back({2.5 * std::exp(0.2 * std::cos(t)), 3000 * std::exp(0.1 * std::sin(t))});
+    }
+    QTemporaryDir dir;
+    const std::string png = dir.filePath(QStringLiteral("contours.png")).toStdString();
+    const auto r = Grava_Contornos(d, png, 600);
+    QVERIFY(!r.erro && r.falhas.empty());
+    const QImage lida(QString::fromStdString(png));
+    QCOMPARE(lida.width(), 600);
+    QCOMPARE(lida.height(), static_cast<int>(std::lround(600.0 * AlturaContornos / LarguraContornos)));
+    QVERIFY(PixelsDe(lida, qRgb(0, 0, 0xC0)) > 100);  // A's solid contour
+    QVERIFY(PixelsDe(lida, qRgb(0xD0, 0, 0)) > 50);   // B's dashed one
+
+    const std::string pdf = dir.filePath(QStringLiteral("contours.pdf")).toStdString();
+    QVERIFY(!Grava_Contornos(d, pdf, 600, "Old against new").erro);
+    QFile f(QString::fromStdString(pdf));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5) == "%PDF-");
+
+    // A folder that does not exist: the failure comes back, no file appears.
+    const std::string perdido = dir.filePath(QStringLiteral("none/contours.png")).toStdString();
+    QVERIFY(Grava_Contornos(d, perdido).erro);
+    QVERIFY(!QFile::exists(QString::fromStdString(perdido)));
 }
 
 QTEST_MAIN(TesteGraficosQt)

@@ -78,7 +78,8 @@ TEST(Manuais, EveryOptionOfTheHelpIsInThePageAndBack) {
     const Manual manuais[] = {
         {"orvanta", {std::string(ORVANTA_PROGRAMA) + " --help"}},
         {"orvanta-cli",
-         {cli + " --help", cli + " analyse --help", cli + " chart --help", cli + " report --help"}},
+         {cli + " --help", cli + " analyse --help", cli + " chart --help", cli + " report --help",
+          cli + " plan --help", cli + " compare --help"}},
     };
     for (const Manual& m : manuais) {
         SCOPED_TRACE(m.pagina);

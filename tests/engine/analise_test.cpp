@@ -34,7 +34,8 @@ TEST(Calcula_Estatistica, AllFailuresAtOneTimeAreRefusedWithAMessage) {
     EXPECT_FALSE(Termina(Calcula_Estatistica(g.dados, g.resultados, g.opcoes, c, ui), ui));
     ASSERT_EQ(ui.mensagens.size(), 1u);
     // The program's own message for times that give no line.
-    EXPECT_EQ(ui.mensagens[0], Mensagem_Dupla(MsgTemposIguaisPt, MsgTemposIguaisEn));
+    EXPECT_EQ(ui.mensagens[0], "Ajuste impossível: tempos das falhas iguais ou muito próximos\n\r"
+                               "( No fit possible: failure times equal or too close together )");
 }
 
 // 1.3887 (regression) and 2.0125 (likelihood) are the design's worked shapes for 100, 200, 400;
@@ -219,14 +220,14 @@ TEST(Linhas_Nao_Lidas, ListsSkippedAndPartlyReadRows) {
 TEST(Linhas_Nao_Lidas, MessageShowsTheFirstRowsAndACount) {
     std::vector<LinhaGrade> linhas{{"12,5x", ""}, {"abc", ""}, {"-50", ""}, {"", "susp"}, {"1e40", ""}};
     const std::vector<LinhaNaoLida> cinco = Linhas_Nao_Lidas(Entrada(linhas, "1"));
-    EXPECT_EQ(Texto_Linhas_Nao_Lidas(cinco, true, 10, '.'),
+    EXPECT_EQ(Texto_Linhas_Nao_Lidas(cinco, Idioma::Ingles, 10, '.'),
               "Calc does not read these rows as typed:\n"
               "Row 1: \"12,5x\" read as 12.5\n"
               "Row 2: \"abc\" is not a number, skipped\n"
               "Row 3: \"-50\" is not above 0, skipped\n"
               "Row 4: label \"susp\" without a time, skipped\n"
               "Row 5: \"1e40\" is too large or too small a number, skipped\n");
-    EXPECT_EQ(Texto_Linhas_Nao_Lidas(cinco, false, 10, ','),
+    EXPECT_EQ(Texto_Linhas_Nao_Lidas(cinco, Idioma::Portugues, 10, ','),
               "O cálculo não lê estas linhas como foram digitadas:\n"
               "Linha 1: \"12,5x\" lido como 12,5\n"
               "Linha 2: \"abc\" não é um número, ignorada\n"
@@ -237,13 +238,13 @@ TEST(Linhas_Nao_Lidas, MessageShowsTheFirstRowsAndACount) {
     std::vector<LinhaGrade> muitas(199, LinhaGrade{"x", ""});
     muitas[0].tempo = std::string(40, 'z');
     const std::vector<LinhaNaoLida> todas = Linhas_Nao_Lidas(Entrada(muitas, "1"));
-    const std::string texto = Texto_Linhas_Nao_Lidas(todas, true, 3, '.');
+    const std::string texto = Texto_Linhas_Nao_Lidas(todas, Idioma::Ingles, 3, '.');
     EXPECT_EQ(texto, "Calc does not read these rows as typed:\n"
                      "Row 1: \"zzzzzzzzzzzzzzzzzzzzzzzz…\" is not a number, skipped\n"
                      "Row 2: \"x\" is not a number, skipped\n"
                      "Row 3: \"x\" is not a number, skipped\n"
                      "... and 196 more rows.\n");
-    EXPECT_NE(Texto_Linhas_Nao_Lidas({todas[0], todas[1]}, false, 1, ',').find("... e mais 1 linha.\n"),
+    EXPECT_NE(Texto_Linhas_Nao_Lidas({todas[0], todas[1]}, Idioma::Portugues, 1, ',').find("... e mais 1 linha.\n"),
               std::string::npos);
 }
 

@@ -110,7 +110,7 @@ Estudo Bearings() {
     e.grade = {{"100", ""}, {"200", "SUSP"}, {"400", ""}};
     return e;
 }
-const Configuracoes Ajustes{1, 2, "/dados/"};
+const Configuracoes Ajustes{Idioma::Portugues, 2, "/dados/"};
 
 // The two files the engine writes, behind one signature.
 struct Gravador {

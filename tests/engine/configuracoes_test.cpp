@@ -11,7 +11,7 @@ namespace {
 // The design's three lines, byte for byte: "Language =" and "Graphics =" with the index after one
 // blank, then the folder unchanged.
 TEST(Configuracoes, WritesThreeLines) {
-    EXPECT_EQ(Texto_Configuracoes({0, 1, "/home/ana/estudos/"}), "Language = 0\r\nGraphics = 1\r\n/home/ana/estudos/\r\n");
+    EXPECT_EQ(Texto_Configuracoes({Idioma::Ingles, 1, "/home/ana/estudos/"}), "Language = 0\r\nGraphics = 1\r\n/home/ana/estudos/\r\n");
 }
 
 // The design's reading rule and examples: comma-separated fields, a quoted field runs to its
@@ -21,14 +21,15 @@ TEST(Configuracoes, ReadingRule) {
     struct {
         const char* nome;
         const char* texto;
-        int idioma, grafico;
+        Idioma idioma;
+        int grafico;
         const char* pasta;
     } validos[] = {
-        {"as written", "Language = 1\r\nGraphics = 3\r\n/dados/\r\n", 1, 3, "/dados/"},
-        {"line feeds only", "Language = 0\nGraphics = 2\n/x/\n", 0, 2, "/x/"},
-        {"folder cut at a comma", "Language = 0\r\nGraphics = 1\r\n/a,b/\r\n", 0, 1, "/a"},
-        {"quoted folder keeps its comma", "Language = 0\r\nGraphics = 1\r\n\"/a,b/\"\r\n", 0, 1, "/a,b/"},
-        {"only the last character counts", "Language = 10\r\nGraphics = 21\r\n/\r\n", 0, 1, "/"},
+        {"as written", "Language = 1\r\nGraphics = 3\r\n/dados/\r\n", Idioma::Portugues, 3, "/dados/"},
+        {"line feeds only", "Language = 0\nGraphics = 2\n/x/\n", Idioma::Ingles, 2, "/x/"},
+        {"folder cut at a comma", "Language = 0\r\nGraphics = 1\r\n/a,b/\r\n", Idioma::Ingles, 1, "/a"},
+        {"quoted folder keeps its comma", "Language = 0\r\nGraphics = 1\r\n\"/a,b/\"\r\n", Idioma::Ingles, 1, "/a,b/"},
+        {"only the last character counts", "Language = 10\r\nGraphics = 21\r\n/\r\n", Idioma::Ingles, 1, "/"},
     };
     for (const auto& c : validos) {
         SCOPED_TRACE(c.nome);
@@ -66,11 +67,11 @@ TEST(Configuracoes, FolderReadBackAsWritten) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        const std::string texto = Texto_Configuracoes({1, 2, c.pasta});
+        const std::string texto = Texto_Configuracoes({Idioma::Portugues, 2, c.pasta});
         EXPECT_EQ(texto, "Language = 1\r\nGraphics = 2\r\n" + c.linha + "\r\n");
         const auto r = Le_Configuracoes_Texto(texto);
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->idioma, 1);
+        EXPECT_EQ(r->idioma, Idioma::Portugues);
         EXPECT_EQ(r->grafico, 2);
         EXPECT_EQ(r->DirDados, c.lida);
     }
@@ -78,10 +79,10 @@ TEST(Configuracoes, FolderReadBackAsWritten) {
 
 TEST(Configuracoes, RoundTripThroughAFile) {
     const std::string p = ::testing::TempDir() + "Orv62.ini";
-    ASSERT_TRUE(Grava_Configuracoes(p, {1, 0, "/tmp/estudos/"}));  // what is written is read back
+    ASSERT_TRUE(Grava_Configuracoes(p, {Idioma::Portugues, 0, "/tmp/estudos/"}));  // what is written is read back
     const auto r = Le_Configuracoes(p);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->idioma, 1);
+    EXPECT_EQ(r->idioma, Idioma::Portugues);
     EXPECT_EQ(r->grafico, 0);
     EXPECT_EQ(r->DirDados, "/tmp/estudos/");
     std::remove(p.c_str());

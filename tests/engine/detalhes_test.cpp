@@ -14,9 +14,12 @@
 #include "detalhes_tabelas.h"
 #include "fluxo.h"
 #include "numeros.h"
+#include "textos.h"
 
 namespace orv {
 namespace {
+
+// A reason in the words the command line gives it.
 
 // A record after Calc, with the graphical method so that the run itself never refuses data the
 // likelihood step cannot fit; the details fit the likelihood on their own.
@@ -317,7 +320,7 @@ TEST(Calcula_Detalhes, RegressionBLivesLieOnItsLine) {
 TEST(Escreve_Detalhes, SaysWhatItShows) {
     const Analisado a = Analisa({{"100", ""}, {"200", ""}, {"400", ""}}, "3", "50");
     const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos);
-    const DetalhesEscritos e = Escreve_Detalhes(d, {"Rig", "h"}, true, ',');
+    const DetalhesEscritos e = Escreve_Detalhes(d, {"Rig", "h"}, Idioma::Ingles, ',');
     ASSERT_EQ(e.estudo.size(), 4u);
     EXPECT_EQ(e.estudo[0], (std::pair<std::string, std::string>{"Title:", "Rig"}));
     EXPECT_EQ(e.estudo[1], (std::pair<std::string, std::string>{"Sample size:", "3"}));
@@ -338,7 +341,7 @@ TEST(Escreve_Detalhes, SaysWhatItShows) {
     const std::string copia = Texto_Tabulado(e);
     EXPECT_EQ(copia.rfind("Title:\tRig\r\nSample size:\t3\r\nUnit:\th\r\nMinimum life (δ):\t50 h\r\n", 0), 0u);
     // Numbers right-aligned on a terminal: every full row of the B-lives ends where its head does.
-    const std::string alinhado = Texto_Alinhado(Escreve_Detalhes(d, {"Rig", "h"}, true, '.'));
+    const std::string alinhado = Texto_Alinhado(Escreve_Detalhes(d, {"Rig", "h"}, Idioma::Ingles, '.'));
     std::istringstream linhas(alinhado.substr(alinhado.find("\nB-lives (h)") + 1));
     std::string linha, cabecalho;
     std::getline(linhas, linha);  // the title
@@ -347,7 +350,7 @@ TEST(Escreve_Detalhes, SaysWhatItShows) {
 
     // The likelihood step refuses steep data: its cells stay empty and the reason is a note.
     const Analisado ingreme = Analisa({{"1000", ""}, {"1001", ""}, {"1002", ""}}, "3", "0");
-    const DetalhesEscritos sem = Escreve_Detalhes(Calcula_Detalhes(ingreme.g, ingreme.pontos), {"", ""}, true, '.');
+    const DetalhesEscritos sem = Escreve_Detalhes(Calcula_Detalhes(ingreme.g, ingreme.pontos), {"", ""}, Idioma::Ingles, '.');
     EXPECT_EQ(sem.tabelas[0].linhas[2], (std::vector<std::string>{"Maximum likelihood", "", "", "", ""}));
     EXPECT_EQ(sem.tabelas[0].notas,
               std::vector<std::string>{"Maximum likelihood: maximum likelihood estimate outside the range 0.001 to 30"});

@@ -51,7 +51,7 @@ TEST(EstudosHostis, EndInAResultOrAClearMessage) {
     const Caso casos[] = {
         {"truncated", Cabecalho(" 3 ") + "100\r\n200\r\n", Fim::Leitura},
         {"sample size 40000", Cabecalho(" 40000 ") + Rodape, Fim::Leitura},
-        {"sample size -3 (so no rows)", Cabecalho("-3 ") + Rodape, Fim::Mensagem, MsgSemTemposPt},
+        {"sample size -3 (so no rows)", Cabecalho("-3 ") + Rodape, Fim::Mensagem, "Nenhum tempo de falha na tabela"},
         {"binary junk", std::string("\x00\xff\xfe\x01\r\n\x80\x81", 8) + std::string(300, '\x07'), Fim::Leitura},
         {"a row as long as a study line may be",
          Cabecalho(" 2 ") + std::string(LinhaMaximaEstudo, '7') + "\r\n200\r\n" + Rodape, Fim::Resultado},
@@ -63,12 +63,13 @@ TEST(EstudosHostis, EndInAResultOrAClearMessage) {
          Fim::Resultado},
         {"two failures at one time", Cabecalho(" 3 ") + Linhas({"100", "100", "300"}) + Rodape, Fim::Resultado},
         {"all failures equal", Cabecalho(" 3 ") + Linhas({"100", "100", "100"}) + Rodape, Fim::Mensagem,
-         MsgTemposIguaisPt},
+         "Ajuste impossível: tempos das falhas iguais ou muito próximos"},
         {"minimum life above every time", Cabecalho(" 3 ", " 500 ") + Linhas({"100", "200", "300"}) + Rodape,
-         Fim::Mensagem, MsgVidaMinimaPt},
+         Fim::Mensagem, "Vida mínima >= Primeira falha"},
         {"199 rows, sample size 200", grande, Fim::Resultado},
         {"more than 50 failures", muitos, Fim::Resultado},
-        {"times too close for a line", proximos.str(), Fim::Mensagem, MsgTemposIguaisPt},
+        {"times too close for a line", proximos.str(), Fim::Mensagem,
+         "Ajuste impossível: tempos das falhas iguais ou muito próximos"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -311,6 +311,55 @@ TEST(AjustaWeibull, MaximaNextToTheDegenerateCasesAreFound) {
     }
 }
 
+// Random samples of every kind of row from one Weibull each (shape 0.3 to 10, scale 1e-30 to
+// 1e30, quantities up to 1000, readouts at a quarter of an inspection period): a fit that says it
+// converged sits at a maximum (the gradient within 1e-6 standard errors, the information positive
+// definite), and one that did not names a reason other than the iteration limit.
+TEST(AjustaWeibull, RandomFieldSamplesConvergeOrNameTheMissingMaximum) {
+    std::mt19937 aleatorio(20240611);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    int convergiram = 0;
+    for (int caso = 0; caso < 3000; ++caso) {
+        const double escala = std::pow(10.0, -30 + 60 * u(aleatorio));
+        const double forma = std::pow(10.0, -0.5 + 1.5 * u(aleatorio));
+        const double censura = u(aleatorio);
+        std::vector<Observacao> linhas;
+        for (int i = 0, n = 1 + static_cast<int>(u(aleatorio) * 30); i < n; ++i) {
+            const double t = escala * std::pow(-std::log(1 - u(aleatorio)), 1 / forma);
+            const double q = u(aleatorio) < 0.3 ? std::floor(std::pow(10.0, 3 * u(aleatorio))) + 1 : 1;
+            const double inspecao = escala * std::pow(10.0, -1 + 2 * u(aleatorio));
+            const double k = u(aleatorio);
+            if (k < 0.5 * censura) {
+                linhas.push_back({Censura::Direita, std::min(t, inspecao), 0, q});
+            } else if (k < 0.6) {
+                linhas.push_back({Censura::Exata, t, 0, q});
+            } else if (k < 0.8) {
+                const double passo = inspecao / 4, fim = std::ceil(t / passo) * passo, inicio = fim - passo;
+                linhas.push_back(inicio <= 0 ? Observacao{Censura::Esquerda, fim, 0, q}
+                                             : Observacao{Censura::Intervalo, fim, inicio, q});
+            } else {
+                linhas.push_back({t <= inspecao ? Censura::Esquerda : Censura::Direita, inspecao, 0, q});
+            }
+        }
+        SCOPED_TRACE(testing::Message() << "case " << caso);
+        const AmostraWeibull a = AmostraWeibull::Prepara(linhas);
+        ASSERT_TRUE(a.valida());
+        const AjusteWeibull f = Ajusta_Weibull(a);
+        if (!f.convergiu()) {
+            EXPECT_NE(f.motivo, MotivoAjuste::SemConvergencia);
+            continue;
+        }
+        ++convergiram;
+        const Avaliacao v = Avalia_Verossimilhanca(a, f.mu, std::log(f.beta));
+        ASSERT_TRUE(v.finita);
+        EXPECT_TRUE(std::isfinite(f.beta) && std::isfinite(f.mu) && std::isfinite(f.logVerossimilhanca));
+        EXPECT_LE(std::fabs(v.dMu), 1e-6 * std::sqrt(v.iMuMu) + 1e-9);
+        EXPECT_LE(std::fabs(v.dB), 1e-6 * std::sqrt(v.iBB) + 1e-9);
+        EXPECT_TRUE(InverteInformacao(v));
+    }
+    EXPECT_GT(convergiram, 2000);  // the sweep did reach interior maxima
+}
+
 TEST(AmostraWeibull, RefusesUnusableRowsNamingTheFirst) {
     using C = Censura;
     const double nan = std::nan(""), inf = INFINITY;

@@ -4,20 +4,21 @@
 #include <string>
 
 #include "resultado.h"
+#include "textos.h"
 
 namespace orv {
 namespace {
 
-// A code added to the enum without a line in the table would show "unknown failure".
+// A code added to the enum without its words in the catalogue would show "unknown failure".
 TEST(Falhas, EveryCodeHasItsWords) {
     for (int c = 0; c <= static_cast<int>(CodigoFalha::RegressaoSemLimites); ++c) {
         const auto codigo = static_cast<CodigoFalha>(c);
         SCOPED_TRACE(c);
-        EXPECT_STRNE(TextoFalha(codigo, true), "unknown failure");
-        EXPECT_STRNE(TextoFalha(codigo, false), "unknown failure");
+        const Texto t = TextoFalha(codigo);
+        EXPECT_STRNE(t.ingles, "unknown failure");
         // The design's two-line box needs both languages.
         if (TipoDeFalha(codigo) == TipoFalha::Entrada) {
-            EXPECT_STRNE(TextoFalha(codigo, true), TextoFalha(codigo, false));
+            EXPECT_STRNE(t.ingles, t.portugues);
         }
     }
 }

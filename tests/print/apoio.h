@@ -30,7 +30,7 @@ struct EstudoCalculado {
 
 // A study analysed by the workflow, with its survival rows, as the window holds it after Refresh.
 inline EstudoCalculado Calculado(const std::vector<std::pair<std::string, std::string>>& linhas, const std::string& amostra,
-                        const std::string& garantia, const std::string& vida, int idioma) {
+                        const std::string& garantia, const std::string& vida, Idioma idioma) {
     EstudoCalculado e;
     EntradaCalculo entrada;
     for (const auto& [t, r] : linhas) entrada.grade.push_back({t, r});
@@ -50,10 +50,11 @@ inline EstudoCalculado Calculado(const std::vector<std::pair<std::string, std::s
 }
 
 // Ten failures and two suspensions: every chart has something to draw.
+// idioma: the language selector's entry, 0 English, 1 Portuguese.
 inline EstudoCalculado Rolamentos(int idioma) {
     return Calculado({{"120", ""}, {"190", ""}, {"260", ""}, {"300", "SUSP"}, {"340", ""}, {"410", ""}, {"480", ""},
                       {"530", "SUSP"}, {"560", ""}, {"650", ""}, {"740", ""}, {"860", ""}},
-                     "12", "200", "500", idioma);
+                     "12", "200", "500", idioma == 0 ? Idioma::Ingles : Idioma::Portugues);
 }
 
 // What a report drew: texts with their font, lines, and page breaks. Text metrics are fixed

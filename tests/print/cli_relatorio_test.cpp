@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -44,8 +45,11 @@ std::string SemBrancos(std::string s) {
 class RelatorioCli : public ::testing::Test {
 protected:
     void SetUp() override {
-        pasta = fs::temp_directory_path() / ("orvanta-report-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/', which would make the folder a nested one
+        // that TearDown removes while leaving its parent behind.
+        std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(nome.begin(), nome.end(), '/', '_');
+        pasta = fs::temp_directory_path() / ("orvanta-report-" + std::to_string(::getpid()) + "-" + nome);
         fs::remove_all(pasta);
         fs::create_directories(pasta);
     }

@@ -614,7 +614,7 @@ EstudoCalculado ComFonteDetalhes(int idioma, int& calculados) {
         ++calculados;
         DetalhesAnalise d;
         d.confianca = 0.9;
-        return Escreve_Detalhes(d, {"Bearings", "h"}, idioma == 0);
+        return Escreve_Detalhes(d, {"Bearings", "h"}, idioma == 0 ? Idioma::Ingles : Idioma::Portugues);
     };
     return e;
 }
@@ -731,7 +731,7 @@ void ImpressaoTest::visualizacaoSemCalculo() {
     EstudoCalculado e = Rolamentos(0);
     ApresentadorFalso ap;
     QCOMPARE(VisualizaImpressao(e.g, e.d, false, s, ap), ResultadoVisualizacao::SemCalculo);
-    QCOMPARE(ap.informacoes, QStringList{QString::fromUtf8(MsgSemCalculo)});
+    QCOMPARE(ap.informacoes, QStringList{QString::fromUtf8("Não foi localizado nenhum cálculo para ser Imprimido")});
     QCOMPARE(ap.visualizacoes, 0);
 
     // Closed without printing: nothing reaches a printer.

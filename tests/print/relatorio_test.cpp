@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "apoio.h"
-#include "legendas.h"
+#include "textos.h"
 
 using namespace orv;
 using namespace orv::teste;
@@ -45,8 +45,8 @@ void RelatorioTest::textosDoIdioma() {
     QFETCH(int, idioma);
     EstudoCalculado e = Rolamentos(idioma);
     const PaginaGravacao p = Desenha(e);
-    const TextosRelatorio& T = idioma == 0 ? TextosRelatorioIngles : TextosRelatorioPortugues;
-    const LegendasResultado& L = idioma == 0 ? LegendasIngles : LegendasPortugues;
+    const Idioma i = idioma == 0 ? Idioma::Ingles : Idioma::Portugues;
+    auto T = [i](const Texto& t) { return std::string(t.em(i)); };
     const float c = PaginaGravacao::LarguraCaractere;
 
     struct Esperado {
@@ -60,21 +60,21 @@ void RelatorioTest::textosDoIdioma() {
     };
     const std::vector<Esperado> esperados = {
         centrado("ORVANTA", 5500, 500, "Arial", 14),
-        centrado(T.sobrevivencia, 3450, 4900, "Arial", 10),
-        centrado(T.histograma, 8950, 4900, "Arial", 10),
-        centrado(T.weibull, 3450, 8900, "Arial", 10),
-        centrado(T.taxaFalhas, 8950, 8900, "Arial", 10),
-        centrado(L.Infancia, 6000, 1550, "Courier New", 10),
-        centrado(L.Util, 8000, 1550, "Courier New", 10),
-        centrado(L.Velhice, 10000, 1550, "Courier New", 10),
-        {L.Beta, 750, 1850, "Courier New", 10},
-        {L.VC, 750, 2150, "Courier New", 10},
-        {L.Pearson, 750, 2450, "Courier New", 10},
-        {L.Tempo, 750, 2750, "Courier New", 10},
-        {std::string("  ") + L.Sobrevivencia, 750, 3350, "Courier New", 10},
-        centrado(L.Esperado, 6000, 3350, "Courier New", 10),
+        centrado(T(textos::CurvaSobrevivencia), 3450, 4900, "Arial", 10),
+        centrado(T(textos::HistogramaFrequencia), 8950, 4900, "Arial", 10),
+        centrado(T(textos::PapelWeibull), 3450, 8900, "Arial", 10),
+        centrado(T(textos::TaxaFalhas), 8950, 8900, "Arial", 10),
+        centrado(T(textos::LblInfancia), 6000, 1550, "Courier New", 10),
+        centrado(T(textos::LblUtil), 8000, 1550, "Courier New", 10),
+        centrado(T(textos::LblVelhice), 10000, 1550, "Courier New", 10),
+        {T(textos::LblBeta), 750, 1850, "Courier New", 10},
+        {T(textos::LblVC), 750, 2150, "Courier New", 10},
+        {T(textos::LblPearson), 750, 2450, "Courier New", 10},
+        {T(textos::LblTempo), 750, 2750, "Courier New", 10},
+        {"  " + T(textos::LblSobrev), 750, 3350, "Courier New", 10},
+        centrado(T(textos::LblEsp), 6000, 3350, "Courier New", 10),
         // The conclusion head is in the font the charts leave.
-        {T.conclusao, 750, 13050, "MS Sans Serif", 8},
+        {T(textos::Conclusao), 750, 13050, "MS Sans Serif", 8},
     };
     for (const Esperado& x : esperados) {
         const PaginaGravacao::Texto* t = p.Acha(x.texto);
@@ -85,7 +85,7 @@ void RelatorioTest::textosDoIdioma() {
         QCOMPARE(t->pontos, x.pontos);
         QVERIFY(t->negrito);
     }
-    QCOMPARE(std::string(T.conclusao), idioma == 0 ? std::string("  Conclusion:") : std::string("  Conclusão:"));
+    QCOMPARE(T(textos::Conclusao), idioma == 0 ? std::string("  Conclusion:") : std::string("  Conclusão:"));
 }
 
 void RelatorioTest::cabecalho_data() {
@@ -173,7 +173,7 @@ void RelatorioTest::colunasDeSobrevivencia() {
 }
 
 void RelatorioTest::garantiaVazia() {
-    EstudoCalculado e = Calculado({{"100", ""}, {"200", "SUSP"}, {"400", ""}}, "3", "", "", 0);
+    EstudoCalculado e = Calculado({{"100", ""}, {"200", "SUSP"}, {"400", ""}}, "3", "", "", Idioma::Ingles);
     const PaginaGravacao p = Desenha(e);
     QVERIFY(p.Acha("  Guarantee: ( Hs)"));
     QVERIFY(p.Acha("  Specified life: ( Hs)"));
@@ -291,7 +291,7 @@ void RelatorioTest::paginaDeDetalhes() {
     entrada.grade.push_back({"300", "SUSP"});
     entrada.grade.push_back({"530", "SUSP"});
     e.d.detalhes = Escreve_Detalhes(Calcula_Detalhes(e.g, Pontos_Da_Entrada(entrada)), {e.d.TxtTitul, e.d.TxtUnidade},
-                                    true, '.');
+                                    Idioma::Ingles, '.');
     PaginaProporcional p;
     Desenha_Pagina_Detalhes(p, e.d);
     QVERIFY(p.Acha("Title:") && p.Acha("Sample size:") && p.Acha("Unit:") && p.Acha("Minimum life (δ):"));

@@ -1,0 +1,361 @@
+// Every text the user reads, in one place: a line per text (or per language) with its English and
+// Portuguese forms side by side (the window, its dialogs, the details, the report, the messages),
+// then the texts that read the same whichever language is chosen. GUI-free, so the window, the
+// report and the command-line tool take the same words. "&" marks a menu accelerator; "%1".."%9"
+// a value.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "idioma.h"
+#include "resultado.h"
+
+namespace orv::textos {
+
+// ---- Main window: the Refresh button and the labels, by control ----
+inline constexpr Texto Graf{"Refresh", "Atualizar"};
+inline constexpr Texto LblTitulo{"Title:", "Título:"};
+inline constexpr Texto LblBeta{"  Shape parameter:", "  Fator de forma:"};
+inline constexpr Texto LblVC{"  Characteristic life:", "  Vida Característica:"};
+inline constexpr Texto LblPearson{"  Pearson coeficient:", "  Coefic. de Pearson:"};
+inline constexpr Texto LblTempo{"  Period (Start/finish):", "  Período (Início/fim):"};
+inline constexpr Texto LblInfancia{"Early", "Infância"};
+inline constexpr Texto LblUtil{"Constant", "Vida útil"};
+inline constexpr Texto LblVelhice{"Wear-out", "Velhice"};
+inline constexpr Texto Lblamostra{"Sample size:", "Tam. amostra:"};
+inline constexpr Texto LblVidaMin{"Minimum Life:", "Vida mínima:"};
+inline constexpr Texto LblGarantia{"Guarantee:", "Garantia:"};
+inline constexpr Texto LblVida{"Specified life:", "Vida prevista:"};
+inline constexpr Texto LblEsp{"Nominal", "Esperado"};
+inline constexpr Texto LblLI{"Lower Limit", "Limite Inf."};
+inline constexpr Texto LblLS{"Upper Limit", "Limite Sup."};
+inline constexpr Texto LblSobrev{"Survivor probability:", "Probabilidade de Sobrevivencia:"};
+inline constexpr Texto LblUnidade{"Unit:", "Unidade:"};
+
+// ---- Main window: tool tips of the toolbar's buttons, by key ----
+inline constexpr Texto DicaNew{"New Statistics", "Nova Estatística"};
+inline constexpr Texto DicaOpen{"Open file", "Abrir arquivo"};
+inline constexpr Texto DicaSave{"Save file", "Salvar arquivo"};
+inline constexpr Texto DicaDelRow{"Delete Rows", "Apagar linhas"};
+inline constexpr Texto DicaCopy{"Copy Graphics/Table", "Copiar Gráfico/Tabela"};
+inline constexpr Texto DicaPaste{"Paste Table", "Colar Tabela"};
+inline constexpr Texto DicaPrint{"Print report", "Imprimir relatório"};
+inline constexpr Texto DicaOneGraf{"View the graphics selected", "Ver gráfico selecionado"};
+inline constexpr Texto DicaFourGraf{"View all graphics", "Ver todos os gráficos"};
+inline constexpr Texto DicaHelp{"About Orvanta", "Sobre o Orvanta"};
+
+// ---- Main window: menus and menu items, in menu order ----
+inline constexpr Texto MnArquivo{"&File", "&Arquivo"};
+inline constexpr Texto FuNew{"&New", "&Novo"};
+inline constexpr Texto FuOpen{"&Open", "&Abrir"};
+inline constexpr Texto FuSave{"&Save", "&Salvar"};
+inline constexpr Texto FuSaveAs{"Save &as", "Salvar &como"};
+inline constexpr Texto FuPreview{"Print Pre&view...", "&Visualizar impressão..."};
+inline constexpr Texto FuPrint{"&Print", "&Imprimir"};
+inline constexpr Texto FuExit{"E&xit", "Sai&r"};
+inline constexpr Texto MnEdit{"&Edit", "&Editar"};
+inline constexpr Texto FuDelRow{"&Cut rows", "&Excluir linhas"};
+inline constexpr Texto FuCopyGraf{"Copy &Graphic", "Copiar &Grafico"};
+inline constexpr Texto FuCopyTable{"Copy &Table", "Copiar &Tabela"};
+inline constexpr Texto FuPaste{"&Paste rows", "Co&lar linhas"};
+inline constexpr Texto MnView{"&View", "E&xibir"};
+inline constexpr Texto FuTipo[] = {
+    {"&Survivor curve", "Curva de &Sobrevivencia"},
+    {"&Weibull paper", "Papel de &Weibull"},
+    {"&Histogram", "&Histograma"},
+    {"Ha&zard function", "&Taxa de falhas"},
+};
+inline constexpr Texto FuDetalhes{"&Analysis details...", "&Detalhes da análise..."};
+inline constexpr Texto MnIdioma{"&Language", "&Idioma"};
+inline constexpr Texto FuIdioma[] = {
+    {"&English", "&Inglês"},
+    {"&Portuguese", "&Português"},
+};
+inline constexpr Texto MnFormat{"For&mat", "&Formatar"};
+inline constexpr Texto FuEscalas{"&Graphics", "&Graficos"};
+inline constexpr Texto MnHelp{"&Help", "Aj&uda"};
+inline constexpr Texto FuHelp{"&About Orvanta", "&Sobre o Orvanta"};
+
+// ---- Main window: questions and messages ----
+inline constexpr Texto CalcularComoLidas{"Calculate with the rows as read?", "Calcular com as linhas como foram lidas?"};
+inline constexpr Texto BotaoCalcular{"Calculate", "Calcular"};
+inline constexpr Texto Cancelar{"Cancel", "Cancelar"};
+inline constexpr Texto UmaLinhaDeFora{"1 row did not fit in the grid's 199 rows and was left out",
+                                      "1 linha não coube nas 199 linhas da tabela e ficou de fora"};
+inline constexpr Texto LinhasDeFora{"%1 rows did not fit in the grid's 199 rows and were left out",
+                                    "%1 linhas não couberam nas 199 linhas da tabela e ficaram de fora"};
+inline constexpr Texto ErroGravacao{"Error writing the file", "Erro ao gravar o arquivo"};
+
+// ---- The rows Calc does not read as typed ----
+inline constexpr Texto LinhasNaoLidas{"Calc does not read these rows as typed:",
+                                      "O cálculo não lê estas linhas como foram digitadas:"};
+inline constexpr Texto LinhaNumero{"Row %1: ", "Linha %1: "};
+inline constexpr Texto RotuloSemTempo{"label %1 without a time, skipped", "rótulo %1 sem tempo, ignorada"};
+inline constexpr Texto NaoNumero{"%1 is not a number, skipped", "%1 não é um número, ignorada"};
+inline constexpr Texto ForaDoAlcance{"%1 is too large or too small a number, skipped",
+                                     "%1 é um número grande ou pequeno demais, ignorada"};
+inline constexpr Texto NaoPositivo{"%1 is not above 0, skipped", "%1 não é maior que 0, ignorada"};
+inline constexpr Texto LidoComo{"%1 read as %2", "%1 lido como %2"};
+inline constexpr Texto MaisUmaLinha{"... and %1 more row.", "... e mais %1 linha."};
+inline constexpr Texto MaisLinhas{"... and %1 more rows.", "... e mais %1 linhas."};
+
+// ---- The start of every sample-size refusal (the reasons' words are at the end) ----
+inline constexpr Texto AmostraInvalida{"Invalid Sample size", "Tam. da amostra invalido"};
+
+// ---- Threshold dialog ----
+inline constexpr Texto PearsonAtual{"Actual Pearson Coefficient:", "Coeficiente de Pearson atual:"};
+inline constexpr Texto TestarPeriodos{"To test the existence of more than one period of life.",
+                                      "Testar a existencia de mais de um período de vida."};
+inline constexpr Texto PearsonRecomendado{
+    "The recommended Pearson Coefficient to determinate the periods of life is > 98%",
+    "O valor recomendado do Coeficiente de Pearson  para a determinação dos períodos de vida e de > 98%"};
+inline constexpr Texto PearsonDiminuir{
+    "When the program can not find more than one period of life, you may decrease this value.",
+    "Caso o programa não esteja conseguindo determinar os períodos de vida, você poderá diminuir este valor."};
+inline constexpr Texto PearsonPergunta{"Pearson Coefficient ( 0 a 100%) ?", "Coeficiente de Pearson ( 0 a 100%) ?"};
+inline constexpr Texto PearsonForaDaFaixa{"Pearson Coefficient must between 0% and 100%",
+                                          "Coeficiente de Pearson deve estar entre 0% e 100%"};
+
+// ---- Estimation-method dialog ----
+inline constexpr Texto EscolhaMetodo{"SELECT THE ESTIMATION METHOD", "SELECIONE O MÉTODO DE CALCULO"};
+inline constexpr Texto OpMetodo[] = {
+    {"Graphics method estimation", "Estimação através de técnicas gráficas (Posto mediano)"},
+    {"Maximum verisimilitude method estimation", "Estimadores de máxima verossimilhança - E.M.V."},
+};
+
+// ---- Chart options dialog (and the report's chart titles they share) ----
+inline constexpr Texto SobrevivenciaTaxaFalhas{"Survivor Curve / Hazard Function",
+                                               "Curva de Sobrevivencia / Taxa de Falhas"};
+inline constexpr Texto EscalaFinalCurvas{"Final Scale:", "Escalas:"};
+inline constexpr Texto HistogramaFrequencia{"Frequency Histogram", "Histograma de Frequencia"};
+inline constexpr Texto ValorMinimo{"Minimum value:", "Valor mínimo:"};
+inline constexpr Texto ValorMaximo{"Maximum value:", "Valor máximo:"};
+inline constexpr Texto NumeroClasses{"Number of clusters:", "Número de classes:"};
+inline constexpr Texto Amplitude{"Amplitude", "Amplitude"};
+inline constexpr Texto PapelWeibull{"Weibull paper", "Papel de Weibull"};
+inline constexpr Texto EscalaInicial{"Initial scale:", "Início:"};
+inline constexpr Texto EscalaFinal{"Final scale:", "Final:"};
+inline constexpr Texto MostraLimites{"Show Confidence limits", "Exibir o Intervalo de Confiança"};
+inline constexpr Texto Cores{"Colors", "Cores"};
+inline constexpr Texto CorFundo{"Back color:", "Segundo Plano:"};
+inline constexpr Texto CorEixos{"Lines / Text:", "Eixos / Texto:"};
+inline constexpr Texto CorCurva{"Curve:", "Curva:"};
+inline constexpr Texto CorBarras{"Bars:", "Barras:"};
+
+// ---- Contour chart of two studies compared ----
+inline constexpr Texto ContornoBeta{"Shape parameter β", "Fator de forma β"};
+inline constexpr Texto ContornoEta{"Characteristic life η", "Vida característica η"};
+inline constexpr Texto ContornoNivel{"Likelihood contours at ", "Contornos de verossimilhança a "};  // the level and " %" follow
+inline constexpr Texto ContornoAusente{" (no contour found)", " (contorno não encontrado)"};
+
+// ---- Printed report and print preview ----
+inline constexpr Texto CurvaSobrevivencia{"Survivor Curve", "Curva de Sobrevivencia"};
+inline constexpr Texto TaxaFalhas{"Hazard function", "Taxa de Falhas"};
+inline constexpr Texto Conclusao{"  Conclusion:", "  Conclusão:"};
+inline constexpr Texto TituloPaginaDetalhes{"ORVANTA - Analysis details", "ORVANTA - Detalhes da análise"};
+inline constexpr Texto VisualizarImpressao{"Print Preview", "Visualizar impressão"};
+inline constexpr Texto PaginaDetalhes{"Details page", "Página de detalhes"};
+
+// ---- Analysis-details window ----
+inline constexpr Texto TituloDetalhes{"Analysis details", "Detalhes da análise"};
+inline constexpr Texto NivelConfianca{"Confidence level (two-sided):", "Nível de confiança (bilateral):"};
+inline constexpr Texto VidaBPara{"B-life at", "Vida B para"};
+inline constexpr Texto UsarMelhorVidaMinima{"Use the best minimum life", "Usar a melhor vida mínima"};
+inline constexpr Texto Copiar{"Copy", "Copiar"};
+inline constexpr Texto Fechar{"Close", "Fechar"};
+inline constexpr Texto PercentualInvalido{"not a percentage between 0 and 100", "não é uma porcentagem entre 0 e 100"};
+
+// ---- Analysis details: what they are of and what they show ----
+inline constexpr Texto TamanhoAmostra{"Sample size:", "Tamanho da amostra:"};
+inline constexpr Texto VidaMinimaDelta{"Minimum life (δ):", "Vida mínima (δ):"};
+inline constexpr Texto UsaEstaVidaMinima{
+    "Every fit below uses this minimum life: η is measured from it; B-lives and the mean life are times that include "
+    "it.",
+    "Todos os ajustes abaixo usam esta vida mínima: η é medido a partir dela; as vidas B e a vida média são tempos "
+    "que a incluem."};
+inline constexpr Texto MostraRegressao{"The main window shows the rank regression on Y (marked *).",
+                                       "A janela principal mostra a regressão em Y (marcada com *)."};
+inline constexpr Texto MostraVerossimilhanca{
+    "The main window shows the maximum-likelihood fit (marked *).",
+    "A janela principal mostra o ajuste de máxima verossimilhança (marcado com *)."};
+inline constexpr Texto MostraPeriodos{
+    "The main window shows the failures split into life periods; these details fit all failures as one population.",
+    "A janela principal mostra as falhas divididas em períodos de vida; estes detalhes ajustam todas as falhas como "
+    "uma só população."};
+
+// ---- Analysis details: the tables ----
+inline constexpr Texto MetodosEstimacao{"Estimation methods (all failures)", "Métodos de estimação (todas as falhas)"};
+inline constexpr Texto NomeMetodo{"Method", "Método"};
+inline constexpr Texto LogVerossimilhanca{"Log-likelihood", "Log-verossimilhança"};
+inline constexpr Texto RegressaoY{"Rank regression on Y", "Regressão em Y"};
+inline constexpr Texto RegressaoX{"Rank regression on X", "Regressão em X"};
+inline constexpr Texto MaximaVerossimilhanca{"Maximum likelihood", "Máxima verossimilhança"};
+inline constexpr Texto LimitesAjuste{
+    "Bounds of the maximum-likelihood fit, two-sided %1 (Fisher matrix; LR: likelihood ratio)",
+    "Limites do ajuste de máxima verossimilhança, bilaterais a %1 (matriz de Fisher; RV: razão de verossimilhança)"};
+inline constexpr Texto Parametro{"Parameter", "Parâmetro"};
+inline constexpr Texto Estimativa{"Estimate", "Estimativa"};
+inline constexpr Texto FisherInferior{"Fisher lower", "Fisher inf."};
+inline constexpr Texto FisherSuperior{"Fisher upper", "Fisher sup."};
+inline constexpr Texto RazaoInferior{"LR lower", "RV inf."};
+inline constexpr Texto RazaoSuperior{"LR upper", "RV sup."};
+inline constexpr Texto BetaForma{"β (shape)", "β (forma)"};
+inline constexpr Texto EtaEscala{"η (scale)", "η (escala)"};
+inline constexpr Texto LimitesFisher{"Fisher bounds", "Limites de Fisher"};
+inline constexpr Texto LimitesRazaoBeta{"β, LR bounds", "β, limites de RV"};
+inline constexpr Texto LimitesRazaoEta{"η, LR bounds", "η, limites de RV"};
+inline constexpr Texto VidasB{"B-lives", "Vidas B"};
+inline constexpr Texto VidasBExplicadas{
+    ": time by which the given percentage has failed (Fisher bounds, two-sided %1)",
+    ": tempo em que a porcentagem indicada já falhou (limites de Fisher, bilaterais a %1)"};
+inline constexpr Texto Vida{"Life", "Vida"};
+inline constexpr Texto Inferior{"Lower", "Inferior"};
+inline constexpr Texto Superior{"Upper", "Superior"};
+inline constexpr Texto NotaLimitesFisher{"Fisher bounds", "limites de Fisher"};
+inline constexpr Texto OutrosResultados{"Other results", "Outros resultados"};
+inline constexpr Texto Resultado{"Result", "Resultado"};
+inline constexpr Texto Valor{"Value", "Valor"};
+inline constexpr Texto VidaMediaVerossimilhanca{"Mean life (maximum likelihood)", "Vida média (máxima verossimilhança)"};
+inline constexpr Texto VidaMedia{"Mean life", "Vida média"};
+inline constexpr Texto MelhorVidaMinimaReta{"Best minimum life (straightest line)",
+                                            "Melhor vida mínima (pontos mais alinhados)"};
+inline constexpr Texto MelhorVidaMinima{"Best minimum life", "Melhor vida mínima"};
+
+// ---- The same in either language ----
+// Main window: the selectors' entries and tool tips, Calc, the copy button's entries, the grid.
+inline constexpr const char* EntradasIdioma[] = {"English       (Inglês)", "Portuguese (Português)"};
+inline constexpr const char* EntradasGraficos[] = {
+    "Survivor Curve    (Curva de Sobreviv.)", "Weibull Paper     (Papel de Weibull)",
+    "Histogram           (Histograma)", "Hazard Function  (Taxa de falhas)"};
+inline constexpr const char* CmdCalc = "Calc";
+inline constexpr const char* DicaCalc = "Calculate the Statistic";
+inline constexpr const char* DicaIdioma = "Language";
+inline constexpr const char* DicaGraficos = "Select Graphic";
+inline constexpr const char* CopiaGrafico = "Copy Graphics";
+inline constexpr const char* CopiaTabela = "Copy Table";
+inline constexpr const char* GradeTempo = " Hs";
+inline constexpr const char* GradeOcorrencia = "Ocorr.";
+inline constexpr const char* UnidadeInicial = "Hs";
+inline constexpr const char* TituloErro = "ERROR";
+inline constexpr const char* FiltroEstudos = "Arquivos de Dados (*.ORV)|*.orv|Todos os arquivos (*.*)|*.*";
+inline constexpr const char* ErroLeitura = "Erro ao ler o arquivo";
+// Dialogs: the method dialog's caption before its first showing, the threshold dialog's error
+// title, the chart options' title and messages.
+inline constexpr const char* MetodoAUtilizar = "MÉTODO DE CALCULO A SER UTILIZADO ?";
+inline constexpr const char* TituloErroPearson = "ERRO";
+inline constexpr const char* FormatarGraficos = "Formatar gráficos";
+inline constexpr const char* EscalasIncorretas = "ERROR: Incorrect Scales in\r\n";
+inline constexpr const char* RecomendaDecadas = "We recomend to use maximum\r\n5 evolutions in Weibull paper.";
+// The print dialog, its PDF file and the report's heading.
+inline constexpr const char* TituloImprimir = "Imprimir";
+inline constexpr const char* Impressora = "Impressora:";
+inline constexpr const char* TamanhoPapel = "Tamanho do Papel:";
+inline constexpr const char* NumeroCopias = "Número de Cópias:";
+inline constexpr const char* IncluirDetalhes = "Incluir página de detalhes";
+inline constexpr const char* PapelCarta = "Carta, 8 1/2 x 11 pol.";
+inline constexpr const char* PapelLegal = "Válido, 8 1/2 x 14 pol. ";
+inline constexpr const char* PapelA4 = "A4, 210 x 297 mm";
+inline constexpr const char* PapelFolio = "Folio, 8 1/2 x 13 pol.";
+inline constexpr const char* FiltroPdf = "PDF (*.pdf)";
+inline constexpr const char* NomeRelatorio = "relatorio";
+inline constexpr const char* SemCalculo = "Não foi localizado nenhum cálculo para ser Imprimido";
+inline constexpr const char* TituloRelatorio = "ORVANTA";
+// The About box ("%1".."%5": major, minor and revision numbers, the word size, the system).
+inline constexpr const char* AnaliseConfiabilidade = "Análise de Confiabilidade";
+inline constexpr const char* SobreOrvanta = "About Orvanta %1.%2";
+inline constexpr const char* LinhaVersao = "Version: %1.%2.%3 for %4 - bit %5";
+inline constexpr const char* InfoSistema = "&System Info...";
+inline constexpr const char* SemInfoSistema = "System Information Is Unavailable At This Time";
+
+}  // namespace orv::textos
+
+namespace orv {
+
+// ---- The words of every failure code: a refused run, a file not read or written, the settings,
+// a part of the details without a value. "%1", "%2": the failure's values in order. ----
+constexpr Texto TextoFalha(CodigoFalha codigo) {
+    using C = CodigoFalha;
+    switch (codigo) {
+        case C::SemTempos: return {"No failure times in the grid", "Nenhum tempo de falha na tabela"};
+        case C::LinhasDemais:
+            return {"%1 rows with a time are more than the %2 the program analyses",
+                    "%1 linhas com tempo passam de %2, o máximo que o programa analisa"};
+        case C::AmostraMenorQueUm: return {"it must be from 1 to %1 units", "deve ser de 1 a %1 unidades"};
+        case C::AmostraDemais:
+            return {"%1 is above %2, the most units the program analyses",
+                    "%1 passa de %2, o máximo de unidades que o programa analisa"};
+        case C::AmostraMenorQueLinhas:
+            return {"%1 is below the %2 rows with a time; every unit listed belongs to the sample",
+                    "%1 é menor que as %2 linhas com tempo; cada unidade listada faz parte da amostra"};
+        case C::VidaMinimaAcima: return {"Minimum Life >= First Fault", "Vida mínima >= Primeira falha"};
+        case C::FalhasInsuficientes: return {"Insuficient Fails Number", "Numero de falhas insuficiente"};
+        case C::TemposIguais:
+            return {"No fit possible: failure times equal or too close together",
+                    "Ajuste impossível: tempos das falhas iguais ou muito próximos"};
+        case C::VerossimilhancaForaDoIntervalo:
+            return {"Maximum likelihood estimate outside the range 0.001 to 30",
+                    "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+
+        // Files and the settings: the file layer's reasons are English, so these are too.
+        case C::ArquivoNaoLido: return {"%1", "%1"};
+        case C::EstudoGrande:
+            return {"the file is larger than %1 bytes: not a study file", "the file is larger than %1 bytes: not a study file"};
+        case C::EstudoTerminaCedo: return {"the file ends early, after line %1", "the file ends early, after line %1"};
+        case C::EstudoLinhaBinaria:
+            return {"line %1 holds binary data: not a study file", "line %1 holds binary data: not a study file"};
+        case C::EstudoLinhaLonga:
+            return {"line %1 is longer than %2 bytes: not a study file", "line %1 is longer than %2 bytes: not a study file"};
+        case C::EstudoAmostraIlegivel:
+            return {"the sample size on line 6 is out of range", "the sample size on line 6 is out of range"};
+        case C::EstudoLinhaAlemDaGrade:
+            return {"data row %1 falls beyond the last row of the grid", "data row %1 falls beyond the last row of the grid"};
+        case C::EstudoLimiteIlegivel:
+            return {"the Pearson threshold on line %1 is out of range", "the Pearson threshold on line %1 is out of range"};
+        case C::EstudoClassesIlegiveis:
+            return {"the number of classes is out of range", "the number of classes is out of range"};
+        case C::EntradaPadraoGrande:
+            return {"standard input: larger than %1 bytes, not a study", "standard input: larger than %1 bytes, not a study"};
+        case C::EntradaPadraoIlegivel: return {"standard input could not be read", "standard input could not be read"};
+        case C::ArquivoNaoGravado: return {"%1", "%1"};
+        case C::EstudoAmostraNaoGravavel: return {"the sample size cannot be written", "the sample size cannot be written"};
+        case C::EstudoLinhaLongaDemais:
+            return {"line %1 would be longer than the %2 bytes a study line may hold",
+                    "line %1 would be longer than the %2 bytes a study line may hold"};
+        case C::EstudoGrandeDemais:
+            return {"the study would be larger than the %1 bytes a study file may hold",
+                    "the study would be larger than the %1 bytes a study file may hold"};
+        case C::ConfiguracoesIncompletas:
+            return {"%1 lacks a field or holds an index out of range", "%1 lacks a field or holds an index out of range"};
+        case C::ConfiguracoesPastaLonga:
+            return {"the data folder is too long for %1", "the data folder is too long for %1"};
+
+        case C::PoucasFalhas: return {"fewer than two failures", "menos de duas falhas"};
+        case C::SemCalculo: return {"no analysis run", "nenhum cálculo feito"};
+        case C::TemposSemReta:
+            return {"failure times equal or too close for a line", "tempos das falhas iguais ou muito próximos para uma reta"};
+        case C::VerossimilhancaFora:
+            return {"maximum likelihood estimate outside the range 0.001 to 30",
+                    "estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+        case C::MatrizSingular: return {"information matrix is singular", "matriz de informação singular"};
+        case C::ConfiancaFora: return {"confidence level outside (0, 1)", "nível de confiança fora de (0, 1)"};
+        case C::LimiteRazaoAusente:
+            return {"likelihood-ratio bound not found", "limite da razão de verossimilhança não encontrado"};
+        case C::LogVerossimilhancaInfinita: return {"log-likelihood not finite", "log-verossimilhança não finita"};
+        case C::TempoAbaixoVidaMinima:
+            return {"a time is not above the minimum life", "um tempo não está acima da vida mínima"};
+        case C::TempoListadoNaoPositivo: return {"a listed time is not above 0", "um tempo da lista não está acima de 0"};
+        case C::RetaMelhorEmZero:
+            return {"the line is straightest at a minimum life of 0", "os pontos ficam mais alinhados com vida mínima 0"};
+        case C::LimiteGrandeDemais: return {"bound too large to represent", "limite grande demais para ser representado"};
+        case C::TempoGrandeDemais: return {"time too large to represent", "tempo grande demais para ser representado"};
+        case C::VidaMediaGrandeDemais:
+            return {"mean life too large to represent", "vida média grande demais para ser representada"};
+        case C::FalhaNumerica: return {"numerical failure", "falha numérica"};
+        case C::RegressaoSemLimites: return {"no bounds for a rank regression", "uma regressão de postos não tem limites"};
+    }
+    return {"unknown failure", "falha desconhecida"};
+}
+
+}  // namespace orv
