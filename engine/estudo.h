@@ -26,8 +26,10 @@ inline constexpr std::size_t LinhaMaximaEstudo = 96 * 1024;
 inline constexpr std::size_t TamanhoMaximoEstudo = 1024 * 1024;
 
 struct LinhaGrade {
-    std::string tempo;   // the time cell's text as typed
-    std::string rotulo;  // the label cell's text as typed
+    std::string tempo;       // the time cell's text as typed
+    std::string rotulo;      // the label cell's text as typed
+    std::string quantidade = {};  // units the row stands for, as typed; blank: 1
+    std::string desde = {};       // a failure found at an inspection: the last time seen working; blank: exact
     bool operator==(const LinhaGrade&) const = default;
 };
 
