@@ -2,8 +2,11 @@
 // classification into a life period and the result table.
 #include "analise.h"
 
+#include <algorithm>
+
 #include "numeros.h"
 #include "textos.h"
+#include "turnbull.h"
 
 namespace orv {
 
@@ -33,7 +36,8 @@ void Atualiza_Resultados(const ConjuntoDados& d, const ResultadosAjuste& r, Caix
         if (!(r.Beta[k] > 0)) continue;
         c.B[k] = TextoSingle(r.Beta[k]);
         c.VC[k] = TextoSingle(d.VidaMinima + r.Eta[k]);
-        c.cp[k] = TextoSingle(r.Pearson[k]);
+        // A fit to inspection data has no ranks, so no Pearson coefficient either.
+        c.cp[k] = d.Intervalos ? " " : TextoSingle(r.Pearson[k]);
         std::string t;
         if (k == 1) {
             t = r.FimPeriodo[1] > 0 ? "0 /" + e1 : "0 / ...";
@@ -59,43 +63,90 @@ struct PonteiroOcupado {
     Interacao& ui_;
 };
 
+// A study with failures found at inspections has no ranks: the points the Weibull paper marks are
+// Turnbull's estimate F at both ends of each interval where it places probability (an exact time
+// is an interval of no length), each end where F is above 0, with the units of the interval's mass.
+void Pontos_Turnbull(ConjuntoDados& d) {
+    const EstimativaTurnbull e = Estima_Turnbull(Observacoes_Da_Analise(d.Pontos, d.TamAmostra, d.VidaMinima));
+    for (auto* v : {&d.QuantFalhas, &d.SomaY, &d.SomaYY}) v->assign(1, 0.0);
+    d.Tempos.assign(1, 0.0f);
+    d.PostoMediano.assign(1, 0.0f);
+    const auto N = static_cast<double>(d.TamAmostra);
+    double F = 0.0;
+    auto marca = [&](double x, double f, double unidades) {
+        if (!(f > 0.0 && f < 1.0 && x > 0.0 && std::isfinite(x))) return;
+        d.Tempos.push_back(d.VidaMinima + static_cast<float>(x));
+        d.PostoMediano.push_back(static_cast<float>(f));
+        d.QuantFalhas.push_back(unidades);
+        d.SomaY.push_back(0.0);
+        d.SomaYY.push_back(0.0);
+    };
+    for (const IntervaloTurnbull& i : e.intervalos) {
+        if (!(i.massa > 0.0)) continue;
+        const double depois = 1.0 - i.sobrevivencia;
+        if (i.fim > i.inicio) marca(i.inicio, F, 0.0);
+        marca(i.fim, depois, i.massa * N);
+        F = depois;
+    }
+}
+
 }  // namespace
 
 Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, OpcoesCalculo& o, CaixasResultado& caixas,
                                     Interacao& ui) {
-    int r = 0;
-    for (const PontoDado& p : d.Pontos)
-        if (!p.suspensao) ++r;
-
-    PonteiroOcupado ocupado(ui);
-    if (r < 2) return Falha(CodigoFalha::FalhasInsuficientes);
-
-    // Exchange sort as designed; equal times keep whatever order the exchanges leave.
-    std::vector<PontoDado>& p = d.Pontos;
-    for (std::size_t i = 0; i < p.size(); ++i)
-        for (std::size_t j = i; j < p.size(); ++j)
-            if (p[i].tempo > p[j].tempo) std::swap(p[i], p[j]);
-    const std::vector<PontoDado> ordenados = p;
-
-    Calcula_Postos(d);
-    if (auto reta = Regressao_Weibull(d, 1, r, res); !reta) return reta;
-
-    bool dividido = false;
-    if (o.Calculado == SimNao::Sim) {
-        if (r >= 5 && o.LimitePearson >= 0) dividido = Testa_Periodos(d, o.LimitePearson, res);
-    } else if (r >= 5 && res.PearsonAtual < 98.0f) {
-        const std::int16_t v = ui.Pede_Pearson(res.PearsonAtual);
-        if (v >= 0 && v <= 100) {
-            o.LimitePearson = v;
-            dividido = Testa_Periodos(d, v, res);
-        }
+    double falhas = 0.0;
+    bool intervalos = false;
+    for (const PontoDado& p : d.Pontos) {
+        if (!p.suspensao) falhas += static_cast<double>(p.quantidade);
+        if (p.Inspecao()) intervalos = true;
     }
 
-    if (!dividido) {
-        if (o.Calculado != SimNao::Sim) o.Metodo = ui.Escolhe_Metodo();
-        if (o.Metodo == MetodoEstimacao::Verossimilhanca) {
-            ui.Ocupado(true);
-            if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+    PonteiroOcupado ocupado(ui);
+    if (falhas < 2) return Falha(CodigoFalha::FalhasInsuficientes);
+
+    // By time; at one time failures come before suspensions, as Johnson's ranks take them.
+    std::vector<PontoDado>& p = d.Pontos;
+    std::stable_sort(p.begin(), p.end(), [](const PontoDado& a, const PontoDado& b) {
+        if (a.tempo != b.tempo) return a.tempo < b.tempo;
+        return !a.suspensao && b.suspensao;
+    });
+    const std::vector<PontoDado>& ordenados = p;
+    d.Intervalos = intervalos;
+    res.Limites = LimitesSobrevivencia::Postos;
+
+    if (intervalos) {
+        // No ranks, so no regression and no split: maximum likelihood, not asked for.
+        if (o.Calculado == SimNao::Sim && (o.Metodo == MetodoEstimacao::Grafico || o.LimitePearson >= 0))
+            return Falha(CodigoFalha::IntervalosSoVerossimilhanca);
+        if (o.Calculado != SimNao::Sim) ui.Sem_Escolha_De_Metodo(Falha(CodigoFalha::IntervalosSoVerossimilhanca));
+        o.Metodo = MetodoEstimacao::Verossimilhanca;
+        o.LimitePearson = -1;
+        Pontos_Turnbull(d);
+        if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+        res.PearsonAtual = 0.0f;
+        res.Limites = LimitesSobrevivencia::Fisher;
+    } else {
+        Calcula_Postos(d);
+        const int linhas = d.NumFalhas();
+        if (auto reta = Regressao_Weibull(d, 1, linhas, res); !reta) return reta;
+
+        bool dividido = false;
+        if (o.Calculado == SimNao::Sim) {
+            if (linhas >= 5 && o.LimitePearson >= 0) dividido = Testa_Periodos(d, o.LimitePearson, res);
+        } else if (linhas >= 5 && res.PearsonAtual < 98.0f) {
+            const std::int16_t v = ui.Pede_Pearson(res.PearsonAtual);
+            if (v >= 0 && v <= 100) {
+                o.LimitePearson = v;
+                dividido = Testa_Periodos(d, v, res);
+            }
+        }
+
+        if (!dividido) {
+            if (o.Calculado != SimNao::Sim) o.Metodo = ui.Escolhe_Metodo();
+            if (o.Metodo == MetodoEstimacao::Verossimilhanca) {
+                ui.Ocupado(true);
+                if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+            }
         }
     }
 

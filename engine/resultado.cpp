@@ -9,21 +9,25 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
     using C = CodigoFalha;
     switch (codigo) {
         case C::SemTempos:
-        case C::LinhasDemais:
         case C::AmostraMenorQueUm:
         case C::AmostraDemais:
         case C::AmostraMenorQueLinhas:
         case C::VidaMinimaAcima:
         case C::FalhasInsuficientes:
         case C::TemposIguais:
-        case C::VerossimilhancaForaDoIntervalo: return TipoFalha::Entrada;
+        case C::VerossimilhancaForaDoIntervalo:
+        case C::LinhaQuantidadeInvalida:
+        case C::LinhaDesdeInvalido:
+        case C::LinhaDesdeEmSuspensao:
+        case C::LinhaDesdeNaoAbaixo:
+        case C::IntervalosSoVerossimilhanca: return TipoFalha::Entrada;
         case C::ArquivoNaoLido:
         case C::EstudoGrande:
         case C::EstudoTerminaCedo:
         case C::EstudoLinhaBinaria:
         case C::EstudoLinhaLonga:
         case C::EstudoAmostraIlegivel:
-        case C::EstudoLinhaAlemDaGrade:
+        case C::EstudoLinhasIlegiveis:
         case C::EstudoLimiteIlegivel:
         case C::EstudoClassesIlegiveis:
         case C::EntradaPadraoGrande:
@@ -47,7 +51,7 @@ std::string Preenchido(const char* modelo, const Falha& falha) {
 }
 
 bool DeAmostra(CodigoFalha c) {
-    return c == CodigoFalha::LinhasDemais || c == CodigoFalha::AmostraMenorQueUm || c == CodigoFalha::AmostraDemais ||
+    return c == CodigoFalha::AmostraMenorQueUm || c == CodigoFalha::AmostraDemais ||
            c == CodigoFalha::AmostraMenorQueLinhas;
 }
 

@@ -79,9 +79,9 @@ TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
     e.HistClasses = 7;
     e.EscalaFim = 1080;
     const fs::path p = pasta_ / "a.orv";
-    const Resultado<std::int16_t> gravado = Grava_Estudo(p.string(), e);
+    const Resultado<std::int64_t> gravado = Grava_Estudo(p.string(), e);
     ASSERT_FALSE(Motivo(gravado));
-    const std::int16_t n = *gravado;
+    const std::int64_t n = *gravado;
     EXPECT_EQ(n, 4);
     const LeituraEstudo r = Le_Estudo(p.string());
     ASSERT_TRUE(r.ok()) << r.motivo();
@@ -148,12 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EstudoTeste, SampleSizeDecidesTheRowsWritten) {
     Estudo e = Bearings();
-    e.TxtAmostra = "2";
-    const std::string s = Texto_Estudo(e)->conteudo;
-    // The design's rule: exactly N rows, the third row left out at N = 2, empty rows of ten blanks.
-    EXPECT_EQ(s.find("400"), std::string::npos);
+    // The design's rule: exactly N rows, empty rows of ten blanks.
     e.TxtAmostra = "5";
     EXPECT_NE(Texto_Estudo(e)->conteudo.find("400       \r\n          \r\n          \r\n"), std::string::npos);
+    // A row with text beyond N would be lost in that form: the row form keeps it.
+    e.TxtAmostra = "2";
+    const std::string s = Texto_Estudo(e)->conteudo;
+    EXPECT_NE(s.find("\r\n65536 ROWS\r\n2\r\n3\r\n100\t\t\t\r\n200\tSUSP\t\t\r\n400\t\t\t\r\n"), std::string::npos) << s;
+    const LeituraEstudo r = Le_Estudo_Texto(s);
+    ASSERT_TRUE(r.ok()) << r.motivo();
+    EXPECT_EQ(r.estudo.grade, e.grade);
+    EXPECT_EQ(r.TamAmostra, 2);
 }
 
 TEST_F(EstudoTeste, ReadFailures) {
@@ -170,11 +175,9 @@ TEST_F(EstudoTeste, ReadFailures) {
         {"user scales missing", std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nY\r\n 10 \r\n"},
         {"binary data in a line", std::string(LinhasBearings).replace(0, 8, std::string("Bear\0ngs", 8))},
         {"an escape sequence in a row", "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 1 \r\n\x1b[2J100\r\n0\r\n0\r\n0\r\n0\r\nN\r\n"},
-        {"data beyond the grid", [] {
-             std::string s = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 200 \r\n";
-             for (int i = 1; i <= 200; ++i) s += std::to_string(i) + "\r\n";
-             return s + "0\r\n0\r\n0\r\n0\r\nN\r\n";
-         }()},
+        {"row form: the sample size not a count", std::string(LinhasBearings).replace(29, 5, "65536 ROWS\r\n3x\r\n3\r\n")},
+        {"row form: fewer rows than its count", "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n65536 ROWS\r\n9\r\n5\r\n100\r\n"},
+        {"row form: a negative row count", "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n65536 ROWS\r\n9\r\n-1\r\n0\r\n0\r\n0\r\n0\r\nN\r\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -209,7 +212,7 @@ TEST_F(EstudoTeste, SavingNeverDestroysAGoodFile) {
     const fs::path p = pasta_ / "b.orv";
     Escreve(p, "good");  // any content that is not a study: it must stay as it is
     Estudo ruim = Bearings();
-    ruim.TxtAmostra = "99999";  // cannot be written as a sample size
+    ruim.TxtAmostra = "1e300";  // cannot be written as a sample size
     EXPECT_TRUE(Motivo(Grava_Estudo(p.string(), ruim)));
     EXPECT_EQ(Le(p), "good");
 
