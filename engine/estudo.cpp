@@ -277,6 +277,23 @@ constexpr CampoEstudo NumeroDeCaixa() {
             [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(Converte_Numero(e.*M), w.sep)); }};
 }
 
+// The four cells of a row in the row form, in order.
+constexpr std::string LinhaGrade::*CelulasFormaLinhas[] = {&LinhaGrade::tempo, &LinhaGrade::rotulo,
+                                                           &LinhaGrade::quantidade, &LinhaGrade::desde};
+
+bool LinhaVazia(const LinhaGrade& l) {
+    for (const auto c : CelulasFormaLinhas)
+        if (!SemBrancosADireita(l.*c).empty()) return false;
+    return true;
+}
+
+// The rows up to the last one with text: the row form leaves the grid's blank rows after it out.
+std::size_t LinhasComTexto(const Estudo& e) {
+    std::size_t n = e.grade.size();
+    while (n > 0 && LinhaVazia(e.grade[n - 1])) --n;
+    return n;
+}
+
 // A whole number of units or rows in the row form: digits, at most MaxUnidades.
 std::optional<std::int64_t> Contagem(const std::string& linha) {
     const std::string t = SemBrancosADireita(SemBrancosAEsquerda(linha));
@@ -325,7 +342,7 @@ constexpr CampoEstudo Amostra() {
                 }
                 w.Linha(MarcaFormaLinhas);
                 w.Linha(std::to_string(w.N));
-                w.Linha(std::to_string(e.grade.size()));
+                w.Linha(std::to_string(LinhasComTexto(e)));
             }};
 }
 
@@ -342,8 +359,6 @@ constexpr ColunaGrade ColunasGrade[] = {
     {&LinhaGrade::tempo, 10, 10, true},   // the time as typed, its first ten characters
     {&LinhaGrade::rotulo, 0, 50, false},  // the label, read up to its 50th character
 };
-constexpr std::string LinhaGrade::*CelulasFormaLinhas[] = {&LinhaGrade::tempo, &LinhaGrade::rotulo,
-                                                           &LinhaGrade::quantidade, &LinhaGrade::desde};
 
 // A cell in the row form: one line, no tab inside.
 std::string CelulaLinhas(const std::string& s) {
@@ -351,12 +366,6 @@ std::string CelulaLinhas(const std::string& s) {
     for (char& c : t)
         if (c == '\t') c = ' ';
     return t;
-}
-
-bool LinhaVazia(const LinhaGrade& l) {
-    for (const auto c : CelulasFormaLinhas)
-        if (!SemBrancosADireita(l.*c).empty()) return false;
-    return true;
 }
 
 // The row form's rows: as many as its count says, each its four cells between tabs.
@@ -412,7 +421,8 @@ constexpr CampoEstudo Grade() {
             },
             [](const Estudo& e, Escritor& w) {
                 if (w.formaLinhas) {
-                    for (const LinhaGrade& linha : e.grade) {
+                    for (std::size_t i = 0; i < LinhasComTexto(e); ++i) {
+                        const LinhaGrade& linha = e.grade[i];
                         std::string texto;
                         for (const auto c : CelulasFormaLinhas) {
                             if (!texto.empty() || c != CelulasFormaLinhas[0]) texto += '\t';

@@ -104,8 +104,8 @@ LeituraEstudo Le_Estudo_Texto(const std::string& conteudo);
 // would exceed what a reader accepts (a line or the whole), so no saved study fails to open. A
 // study whose rows have no quantity and no From time, whose sample size is a 16-bit number and
 // whose rows with text all lie within it is written in the design's form, byte for byte; any other
-// in the row form (MarcaFormaLinhas, the sample size, the number of rows, then a line per row
-// with its four cells separated by tabs), so no row is lost.
+// in the row form (MarcaFormaLinhas, the sample size, the number of rows up to the last one with
+// text, then a line per row with its four cells separated by tabs), so no row is lost.
 struct TextoEstudo {
     std::string conteudo;
     std::int64_t TamAmostra = 0;
