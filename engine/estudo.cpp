@@ -1,6 +1,8 @@
 // Reading and writing study files.
 #include "estudo.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "arquivos.h"
@@ -439,10 +441,15 @@ constexpr CampoEstudo Forma() {
             [](Leitor& l, Estudo& e) {
                 const auto linha = l.Proxima();
                 if (!linha) return false;
-                const float beta = Converte_Numero(*linha);
-                if (!(beta > 0) || !std::isfinite(beta))
+                // As a double first: the largest float, written with 15 digits, reads a little above
+                // it and is still that float.
+                std::string texto = *linha;
+                if (const auto virgula = texto.find(','); virgula != std::string::npos) texto[virgula] = '.';
+                const double v = Val(texto);
+                constexpr double Maior = static_cast<double>(FLT_MAX) * (1.0 + 1e-14);
+                if (!(v > 0 && v <= Maior) || !(static_cast<float>(std::min(v, static_cast<double>(FLT_MAX))) > 0))
                     return l.Falhou(CodigoFalha::EstudoFormaIlegivel, {std::to_string(l.linhas.numero())});
-                e.BetaWeibayes = beta;
+                e.BetaWeibayes = static_cast<float>(std::min(v, static_cast<double>(FLT_MAX)));
                 return true;
             },
             [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(static_cast<double>(e.BetaWeibayes), w.sep)); }};

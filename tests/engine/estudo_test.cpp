@@ -1,7 +1,9 @@
 // Study files: the exact lines written, reading back, read failures and safe saving.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -167,6 +169,16 @@ TEST_F(EstudoTeste, WeibayesLinesReadBackAndOlderReadersRefuseThem) {
     EXPECT_EQ(r.estudo.LimitePearson, 90);
     EXPECT_EQ(Texto_Estudo(r.estudo, '.')->conteudo, texto);
 
+    // The extremes a float holds come back too (the largest reads from its 15 digits a little
+    // above itself).
+    for (const float b : {FLT_MAX, std::numeric_limits<float>::denorm_min()}) {
+        Estudo x = e;
+        x.BetaWeibayes = b;
+        const LeituraEstudo lx = Le_Estudo_Texto(Texto_Estudo(x, '.')->conteudo);
+        ASSERT_TRUE(lx.ok()) << lx.motivo();
+        EXPECT_EQ(lx.estudo.BetaWeibayes, b);
+    }
+
     // What the older reader does with the marker line: its threshold is out of range.
     EXPECT_FALSE(ArredondaInteiro(Val(MarcaWeibayes)).has_value());
 
@@ -184,6 +196,7 @@ TEST_F(EstudoTeste, WeibayesLinesReadBackAndOlderReadersRefuseThem) {
         {"shape 0", "Y\r\nW\r\n99999 Weibayes\r\n 0 \r\n-1 \r\nN\r\n", CodigoFalha::EstudoFormaIlegivel},
         {"negative shape", "Y\r\nW\r\n99999 Weibayes\r\n-2 \r\n-1 \r\nN\r\n", CodigoFalha::EstudoFormaIlegivel},
         {"shape not a number", "Y\r\nW\r\n99999 Weibayes\r\nabc\r\n-1 \r\nN\r\n", CodigoFalha::EstudoFormaIlegivel},
+        {"shape beyond a float", "Y\r\nW\r\n99999 Weibayes\r\n 1E+39 \r\n-1 \r\nN\r\n", CodigoFalha::EstudoFormaIlegivel},
         {"ends after the marker", "Y\r\nW\r\n99999 Weibayes\r\n", CodigoFalha::EstudoTerminaCedo},
     };
     for (const auto& c : recusados) {
