@@ -3,6 +3,8 @@
 #include "analise.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 #include "numeros.h"
 #include "textos.h"
@@ -90,7 +92,37 @@ void Pontos_Turnbull(ConjuntoDados& d) {
     }
 }
 
+// The shape typed with Weibayes chosen: with one above 0 the options take Weibayes and it; none
+// is stored otherwise, so no study is saved with a shape it could not be read back with.
+Resultado<void> PedeForma(Interacao& ui, OpcoesCalculo& o) {
+    const float beta = ui.Forma_Weibayes();
+    if (!(beta > 0) || !std::isfinite(beta)) return Falha(CodigoFalha::WeibayesFormaInvalida);
+    o.Metodo = MetodoEstimacao::Weibayes;
+    o.BetaWeibayes = beta;
+    return {};
+}
+
 }  // namespace
+
+ResultadoWeibayes Weibayes_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra, float vidaMinima,
+                                      float beta, double confianca, std::span<const double> percentuais) {
+    const std::vector<Observacao> obs = Observacoes_Da_Analise(pontos, tamanhoAmostra, vidaMinima);
+    return Calcula_Weibayes(obs, beta, confianca, percentuais);
+}
+
+Resultado<void> Estima_Weibayes(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados, const OpcoesCalculo& o,
+                                ResultadosAjuste& r) {
+    if (!(o.BetaWeibayes > 0) || !std::isfinite(o.BetaWeibayes)) return Falha(CodigoFalha::WeibayesFormaInvalida);
+    const ResultadoWeibayes w = Weibayes_Da_Analise(ordenados, d.TamAmostra, d.VidaMinima, o.BetaWeibayes,
+                                                    o.ConfiancaWeibayes);
+    if (w.motivo == MotivoDecisao::FormaInvalida) return Falha(CodigoFalha::WeibayesFormaInvalida);
+    if (!w.valido() || !(w.eta <= FLT_MAX) || !(static_cast<float>(w.etaInferior) > 0))
+        return Falha(CodigoFalha::WeibayesImpossivel);
+    r.BetaAtual = o.BetaWeibayes;
+    r.EtaAtual = static_cast<float>(w.eta);
+    r.EtaInferior = static_cast<float>(w.etaInferior);
+    return {};
+}
 
 Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, OpcoesCalculo& o, CaixasResultado& caixas,
                                     Interacao& ui) {
@@ -102,7 +134,9 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
     }
 
     PonteiroOcupado ocupado(ui);
-    if (falhas < 2) return Falha(CodigoFalha::FalhasInsuficientes);
+    res.EtaInferior = 0.0f;
+    res.Limites = LimitesSobrevivencia::Postos;
+    d.Intervalos = intervalos;
 
     // By time; at one time failures come before suspensions, as Johnson's ranks take them.
     std::vector<PontoDado>& p = d.Pontos;
@@ -111,12 +145,13 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
         return !a.suspensao && b.suspensao;
     });
     const std::vector<PontoDado>& ordenados = p;
-    d.Intervalos = intervalos;
-    res.Limites = LimitesSobrevivencia::Postos;
 
+    bool comReta = falhas >= 2;
     if (intervalos) {
-        // No ranks, so no regression and no split: maximum likelihood, not asked for.
-        if (o.Calculado == SimNao::Sim && (o.Metodo == MetodoEstimacao::Grafico || o.LimitePearson >= 0))
+        // No ranks, so no regression, no split and no line of a given shape through them: maximum
+        // likelihood, not asked for.
+        if (falhas < 2) return Falha(CodigoFalha::FalhasInsuficientes);
+        if (o.Calculado == SimNao::Sim && (o.Metodo != MetodoEstimacao::Verossimilhanca || o.LimitePearson >= 0))
             return Falha(CodigoFalha::IntervalosSoVerossimilhanca);
         if (o.Calculado != SimNao::Sim) ui.Sem_Escolha_De_Metodo(Falha(CodigoFalha::IntervalosSoVerossimilhanca));
         o.Metodo = MetodoEstimacao::Verossimilhanca;
@@ -126,12 +161,29 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
         res.PearsonAtual = 0.0f;
         res.Limites = LimitesSobrevivencia::Fisher;
     } else {
+        bool weibayes = o.Calculado == SimNao::Sim && o.Metodo == MetodoEstimacao::Weibayes;
+        bool perguntado = false;
+        if (falhas < 2 && !weibayes) {
+            // Weibayes alone fits fewer than two failures: a fresh Calc asks for the method first.
+            if (o.Calculado == SimNao::Sim) return Falha(CodigoFalha::FalhasInsuficientes);
+            if (ui.Escolhe_Metodo() != MetodoEstimacao::Weibayes) return Falha(CodigoFalha::FalhasInsuficientes);
+            if (auto forma = PedeForma(ui, o); !forma) return forma;
+            weibayes = perguntado = true;
+        }
+
         Calcula_Postos(d);
         const int linhas = d.NumFalhas();
-        if (auto reta = Regressao_Weibull(d, 1, linhas, res); !reta) return reta;
+        // Weibayes takes no line through the ranks; it shows the regression's Pearson coefficient
+        // when there is one.
+        if (auto reta = comReta ? Regressao_Weibull(d, 1, linhas, res) : Resultado<void>{}; !reta) {
+            if (!weibayes) return reta;
+            comReta = false;
+        }
 
         bool dividido = false;
-        if (o.Calculado == SimNao::Sim) {
+        if (weibayes) {
+            // The shape is given: no life-period split.
+        } else if (o.Calculado == SimNao::Sim) {
             if (linhas >= 5 && o.LimitePearson >= 0) dividido = Testa_Periodos(d, o.LimitePearson, res);
         } else if (linhas >= 5 && res.PearsonAtual < 98.0f) {
             const std::int16_t v = ui.Pede_Pearson(res.PearsonAtual);
@@ -142,10 +194,19 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
         }
 
         if (!dividido) {
-            if (o.Calculado != SimNao::Sim) o.Metodo = ui.Escolhe_Metodo();
+            if (o.Calculado != SimNao::Sim && !perguntado) {
+                const MetodoEstimacao escolhido = ui.Escolhe_Metodo();
+                if (escolhido == MetodoEstimacao::Weibayes) {
+                    if (auto forma = PedeForma(ui, o); !forma) return forma;
+                }
+                o.Metodo = escolhido;
+            }
             if (o.Metodo == MetodoEstimacao::Verossimilhanca) {
                 ui.Ocupado(true);
                 if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+            } else if (o.Metodo == MetodoEstimacao::Weibayes) {
+                if (!comReta) res.PearsonAtual = 0.0f;
+                if (auto estimada = Estima_Weibayes(d, ordenados, o, res); !estimada) return estimada;
             }
         }
     }
@@ -155,6 +216,8 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
     res.Eta[k] = res.EtaAtual;
     res.Pearson[k] = res.PearsonAtual;
     Atualiza_Resultados(d, res, caixas);
+    // Without a line through the ranks there is no Pearson coefficient to show.
+    if (o.Metodo == MetodoEstimacao::Weibayes && !comReta) caixas.cp[k] = " ";
     return {};
 }
 

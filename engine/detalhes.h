@@ -66,12 +66,13 @@ enum class AjusteMostrado {
     RegressaoY,       // the graphical method: the regression of Y on X
     Verossimilhanca,  // maximum likelihood
     Periodos,         // a split into life periods: none of the fits here, which take all failures
+    Weibayes,         // the shape given, the scale from the times
 };
 
 struct DetalhesAnalise {
     double confianca = 0.90;
     double vidaMinima = 0.0;  // the minimum life every fit here uses
-    int tamanhoAmostra = 0;
+    std::int64_t tamanhoAmostra = 0;
     AjusteMostrado mostrado = AjusteMostrado::Verossimilhanca;
     Resultado<AjusteRegressao> rry = NaoCalculada;  // Y (rank) on X (time), as the analysis run fits it
     Resultado<AjusteRegressao> rrx = NaoCalculada;  // X on Y, beta = 1 / slope
@@ -80,6 +81,10 @@ struct DetalhesAnalise {
     // percentages as the likelihood fit's; empty without that regression.
     std::vector<VidaB> vidasBRegressao;
     Resultado<MelhorVidaMinima> melhorVidaMinima = NaoCalculada;
+    // The Weibayes fit with the run's shape, its lower bounds one-sided at `confianca`: only for a
+    // study the main window shows so. eta, eta's bound and the B-lives are measured from the
+    // minimum life here (Calcula_Weibayes' own values).
+    std::optional<Resultado<ResultadoWeibayes>> weibayes;
 };
 
 // The B-life percentages always reported.

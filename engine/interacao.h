@@ -22,6 +22,8 @@ public:
     // The run fits by maximum likelihood without asking the two questions above (data with
     // failures found at inspections have no ranks), and why; the window may tell the user.
     virtual void Sem_Escolha_De_Metodo(const Falha& /*motivo*/) {}
+    // The shape typed in the method dialog with Weibayes chosen (asked right after it).
+    virtual float Forma_Weibayes() { return 0.0f; }
     // Busy pointer during a run.
     virtual void Ocupado(bool /*ocupado*/) {}
 };

@@ -20,7 +20,9 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::LinhaDesdeInvalido:
         case C::LinhaDesdeEmSuspensao:
         case C::LinhaDesdeNaoAbaixo:
-        case C::IntervalosSoVerossimilhanca: return TipoFalha::Entrada;
+        case C::IntervalosSoVerossimilhanca:
+        case C::WeibayesFormaInvalida:
+        case C::WeibayesImpossivel: return TipoFalha::Entrada;
         case C::ArquivoNaoLido:
         case C::EstudoGrande:
         case C::EstudoTerminaCedo:
@@ -30,8 +32,23 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::EstudoLinhasIlegiveis:
         case C::EstudoLimiteIlegivel:
         case C::EstudoClassesIlegiveis:
+        case C::EstudoMarcaWeibayes:
+        case C::EstudoFormaIlegivel:
         case C::EntradaPadraoGrande:
-        case C::EntradaPadraoIlegivel: return TipoFalha::Leitura;
+        case C::EntradaPadraoIlegivel:
+        case C::TabelaGrande:
+        case C::TabelaSemCabecalho:
+        case C::TabelaColunaDesconhecida:
+        case C::TabelaColunaRepetida:
+        case C::TabelaSemColunaTempo:
+        case C::TabelaCamposDemais:
+        case C::TabelaAspasAbertas:
+        case C::TabelaTempoInvalido:
+        case C::TabelaEstadoInvalido:
+        case C::TabelaQuantidadeInvalida:
+        case C::TabelaDesdeInvalido:
+        case C::TabelaSuspensaoComDesde:
+        case C::TabelaSemLinhas: return TipoFalha::Leitura;
         case C::ArquivoNaoGravado:
         case C::EstudoAmostraNaoGravavel:
         case C::EstudoLinhaLongaDemais:

@@ -30,6 +30,8 @@ enum class CodigoFalha : std::uint8_t {
     LinhaDesdeEmSuspensao,           // row %1: a suspension with a From time
     LinhaDesdeNaoAbaixo,             // row %1: the From time %2 is not below the time %3
     IntervalosSoVerossimilhanca,     // failures found at inspections: no regression, no split
+    WeibayesFormaInvalida,           // Weibayes without a shape above 0
+    WeibayesImpossivel,              // the Weibayes scale does not fit a float
 
     // Reading a study (the window's "Erro ao ler o arquivo").
     ArquivoNaoLido,           // %1: the file layer's reason, naming the file
@@ -41,8 +43,25 @@ enum class CodigoFalha : std::uint8_t {
     EstudoLinhasIlegiveis,    // the row count on line %1 out of range
     EstudoLimiteIlegivel,     // the Pearson threshold on line %1 out of range
     EstudoClassesIlegiveis,   // the number of classes out of range
+    EstudoMarcaWeibayes,      // line %1 is not the Weibayes marker
+    EstudoFormaIlegivel,      // the Weibayes shape on line %1 is not a number above 0
     EntradaPadraoGrande,      // standard input larger than %1 bytes
     EntradaPadraoIlegivel,    // standard input could not be read
+
+    // Reading a data table (CSV or TSV). %1 the line, %2 the cell as written.
+    TabelaGrande,               // larger than %1 bytes
+    TabelaSemCabecalho,         // no header row
+    TabelaColunaDesconhecida,   // %1 a header name that is no column
+    TabelaColunaRepetida,       // %1 a column named twice
+    TabelaSemColunaTempo,       // the header names no time column
+    TabelaCamposDemais,         // line %1 has more fields than the header
+    TabelaAspasAbertas,         // line %1 ends inside quotes
+    TabelaTempoInvalido,        // line %1, time %2
+    TabelaEstadoInvalido,       // line %1, state %2
+    TabelaQuantidadeInvalida,   // line %1, quantity %2
+    TabelaDesdeInvalido,        // line %1, from %2
+    TabelaSuspensaoComDesde,    // line %1
+    TabelaSemLinhas,            // no data row
 
     // Writing a file.
     ArquivoNaoGravado,           // %1: the file layer's reason, naming the file

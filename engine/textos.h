@@ -131,7 +131,11 @@ inline constexpr Texto EscolhaMetodo{"SELECT THE ESTIMATION METHOD", "SELECIONE 
 inline constexpr Texto OpMetodo[] = {
     {"Graphics method estimation", "Estimação através de técnicas gráficas (Posto mediano)"},
     {"Maximum verisimilitude method estimation", "Estimadores de máxima verossimilhança - E.M.V."},
+    {"Weibayes", "Weibayes"},
 };
+inline constexpr Texto FormaWeibayes{"Shape β:", "Forma β:"};
+inline constexpr Texto FormaWeibayesInvalida{"The Weibayes shape β must be a number above 0.",
+                                             "A forma β do Weibayes deve ser um número acima de 0."};
 
 // ---- Chart options dialog (and the report's chart titles they share) ----
 inline constexpr Texto SobrevivenciaTaxaFalhas{"Survivor Curve / Hazard Function",
@@ -165,6 +169,8 @@ inline constexpr Texto Conclusao{"  Conclusion:", "  Conclusão:"};
 inline constexpr Texto TituloPaginaDetalhes{"ORVANTA - Analysis details", "ORVANTA - Detalhes da análise"};
 inline constexpr Texto VisualizarImpressao{"Print Preview", "Visualizar impressão"};
 inline constexpr Texto PaginaDetalhes{"Details page", "Página de detalhes"};
+inline constexpr Texto LinhaWeibayes{"Weibayes: β %1 given, %2 failures, η ≥ %3 (%4 one-sided)",
+                                     "Weibayes: β %1 dado, %2 falhas, η ≥ %3 (%4 unilateral)"};
 
 // ---- Analysis-details window ----
 inline constexpr Texto TituloDetalhes{"Analysis details", "Detalhes da análise"};
@@ -188,6 +194,9 @@ inline constexpr Texto MostraRegressao{"The main window shows the rank regressio
 inline constexpr Texto MostraVerossimilhanca{
     "The main window shows the maximum-likelihood fit (marked *).",
     "A janela principal mostra o ajuste de máxima verossimilhança (marcado com *)."};
+inline constexpr Texto MostraWeibayes{
+    "The main window shows the Weibayes fit, with the shape given (its table is the last one).",
+    "A janela principal mostra o ajuste Weibayes, com a forma dada (sua tabela é a última)."};
 inline constexpr Texto MostraPeriodos{
     "The main window shows the failures split into life periods; these details fit all failures as one population.",
     "A janela principal mostra as falhas divididas em períodos de vida; estes detalhes ajustam todas as falhas como "
@@ -230,6 +239,15 @@ inline constexpr Texto VidaMedia{"Mean life", "Vida média"};
 inline constexpr Texto MelhorVidaMinimaReta{"Best minimum life (straightest line)",
                                             "Melhor vida mínima (pontos mais alinhados)"};
 inline constexpr Texto MelhorVidaMinima{"Best minimum life", "Melhor vida mínima"};
+inline constexpr Texto TabelaWeibayes{"Weibayes, shape given (lower bounds one-sided at %1)",
+                                      "Weibayes, forma dada (limites inferiores unilaterais a %1)"};
+inline constexpr Texto BetaDado{"β (given)", "β (dado)"};
+inline constexpr Texto FalhasContadas{"Failures", "Falhas"};
+inline constexpr Texto NivelUnilateral{"Confidence level (one-sided)", "Nível de confiança (unilateral)"};
+inline constexpr Texto EtaWeibayes{"η (scale)", "η (escala)"};
+inline constexpr Texto NotaSemFalhas{
+    "With no failure, one is assumed: η is then itself a lower bound at 63.2 %.",
+    "Sem falhas, supõe-se uma: η é então ele mesmo um limite inferior a 63,2 %."};
 
 // ---- The same in either language ----
 // Main window: the selectors' entries and tool tips, Calc, the copy button's entries, the grid.
@@ -317,6 +335,11 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
                     "no median-rank regression and no split into life periods",
                     "Falhas achadas em inspeção (linhas com Desde) só se ajustam por máxima verossimilhança: "
                     "sem regressão por postos medianos nem divisão em períodos de vida"};
+        case C::WeibayesFormaInvalida:
+            return {"Weibayes needs a shape parameter above 0", "Weibayes precisa de um fator de forma acima de 0"};
+        case C::WeibayesImpossivel:
+            return {"No Weibayes estimate: the characteristic life is too large to represent",
+                    "Sem estimativa Weibayes: a vida característica é grande demais para ser representada"};
 
         // Files and the settings: the file layer's reasons are English, so these are too.
         case C::ArquivoNaoLido: return {"%1", "%1"};
@@ -335,9 +358,42 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
             return {"the Pearson threshold on line %1 is out of range", "the Pearson threshold on line %1 is out of range"};
         case C::EstudoClassesIlegiveis:
             return {"the number of classes is out of range", "the number of classes is out of range"};
+        case C::EstudoMarcaWeibayes:
+            return {"line %1 is not the line a Weibayes study holds there", "line %1 is not the line a Weibayes study holds there"};
+        case C::EstudoFormaIlegivel:
+            return {"the Weibayes shape on line %1 is not a number above 0",
+                    "the Weibayes shape on line %1 is not a number above 0"};
         case C::EntradaPadraoGrande:
             return {"standard input: larger than %1 bytes, not a study", "standard input: larger than %1 bytes, not a study"};
         case C::EntradaPadraoIlegivel: return {"standard input could not be read", "standard input could not be read"};
+        case C::TabelaGrande:
+            return {"the file is larger than %1 bytes: not a data table", "o arquivo passa de %1 bytes: não é uma tabela de dados"};
+        case C::TabelaSemCabecalho:
+            return {"the first line must name the columns: time, and optionally state, qty, from",
+                    "a primeira linha deve nomear as colunas: tempo e, se houver, estado, quant, desde"};
+        case C::TabelaColunaDesconhecida:
+            return {"the column \"%1\" is none of time, state, qty, from",
+                    "a coluna \"%1\" não é tempo, estado, quant nem desde"};
+        case C::TabelaColunaRepetida: return {"the column \"%1\" is named twice", "a coluna \"%1\" aparece duas vezes"};
+        case C::TabelaSemColunaTempo: return {"the first line names no time column", "a primeira linha não nomeia a coluna tempo"};
+        case C::TabelaCamposDemais:
+            return {"line %1: more fields than the first line names", "linha %1: mais campos do que a primeira linha nomeia"};
+        case C::TabelaAspasAbertas: return {"line %1: a quoted field is not closed", "linha %1: um campo entre aspas não foi fechado"};
+        case C::TabelaTempoInvalido:
+            return {"line %1: the time \"%2\" is not a number above 0", "linha %1: o tempo \"%2\" não é um número maior que 0"};
+        case C::TabelaEstadoInvalido:
+            return {"line %1: the state \"%2\" is neither F (failed) nor S (suspended)",
+                    "linha %1: o estado \"%2\" não é F (falha) nem S (suspensão)"};
+        case C::TabelaQuantidadeInvalida:
+            return {"line %1: the quantity \"%2\" is not a whole number of 1 or more",
+                    "linha %1: a quantidade \"%2\" não é um número inteiro de 1 ou mais"};
+        case C::TabelaDesdeInvalido:
+            return {"line %1: from \"%2\" is not a number from 0 up to below the time",
+                    "linha %1: desde \"%2\" não é um número de 0 até abaixo do tempo"};
+        case C::TabelaSuspensaoComDesde:
+            return {"line %1: a suspension has no from time (only a failure found at an inspection)",
+                    "linha %1: uma suspensão não tem tempo desde (só uma falha achada numa inspeção)"};
+        case C::TabelaSemLinhas: return {"the file holds no data row", "o arquivo não tem nenhuma linha de dados"};
         case C::ArquivoNaoGravado: return {"%1", "%1"};
         case C::EstudoAmostraNaoGravavel: return {"the sample size cannot be written", "the sample size cannot be written"};
         case C::EstudoLinhaLongaDemais:
