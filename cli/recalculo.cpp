@@ -94,7 +94,12 @@ std::string LinhasFalha(const Falha& falha) {
     return linhas + "\n";
 }
 
-int SaidaFalha(const Falha& falha) { return TipoDeFalha(falha.codigo) == TipoFalha::Entrada ? DadosRecusados : ErroUso; }
+int SaidaFalha(const Falha& falha) {
+    // Regression or a life-period split asked of inspection data is an option the data cannot
+    // take, as a wrong argument is.
+    if (falha.codigo == CodigoFalha::IntervalosSoVerossimilhanca) return ErroUso;
+    return TipoDeFalha(falha.codigo) == TipoFalha::Entrada ? DadosRecusados : ErroUso;
+}
 
 int TerminaComFalha(const Falha& falha) {
     std::fputs(LinhasFalha(falha).c_str(), stderr);

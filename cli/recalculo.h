@@ -39,8 +39,9 @@ Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const s
                                              double confiancaWeibayes = 0.90);
 
 // The command end of every sub-command: a failure as the lines it prints on standard error (each
-// ended by a newline) and its exit code: ErroUso for a study that could not be read, DadosRecusados
-// for data the analysis refuses.
+// ended by a newline) and its exit code: ErroUso for a study that could not be read or options its
+// data cannot take (regression or a split of inspection data), DadosRecusados for data the
+// analysis refuses.
 std::string LinhasFalha(const Falha& falha);
 int SaidaFalha(const Falha& falha);
 // The failure's lines on standard error; its exit code.

@@ -102,6 +102,10 @@ inline constexpr Texto LidoComo{"%1 read as %2", "%1 lido como %2"};
 inline constexpr Texto MaisUmaLinha{"... and %1 more row.", "... e mais %1 linha."};
 inline constexpr Texto MaisLinhas{"... and %1 more rows.", "... e mais %1 linhas."};
 
+// ---- What a report of field data summarises ----
+inline constexpr Texto ResumoLinhas{"%1 rows of %2 units listed; sample size %3 units",
+                                    "%1 linhas com %2 unidades listadas; tamanho da amostra %3 unidades"};
+
 // ---- What the survival limits are, under the survival rows (window and report) ----
 inline constexpr Texto LimitesPorPostos{"Limits: two-sided 90 %, from the rank bounds of the failures",
                                         "Limites: bilaterais de 90 %, dos limites dos postos das falhas"};

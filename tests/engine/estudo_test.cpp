@@ -302,3 +302,44 @@ TEST_F(EstudoTeste, LineBreaksInsideABoxDoNotShiftTheLines) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// Field rows (quantities, From times) and sample sizes past 16 bits are written in the row form
+// and read back exactly; its sixth line is one an older reader refuses (a sample size no 16-bit
+// number holds) rather than reading the rows as colours.
+TEST(FormaLinhas, FieldRowsReadBackExactly) {
+    EXPECT_FALSE(ArredondaInteiro(Val(MarcaFormaLinhas)));
+    struct {
+        const char* nome;
+        std::string amostra;
+        std::vector<LinhaGrade> grade;
+    } casos[] = {
+        {"quantities and From times", "1000000",
+         {{"730", "", "18", "0"}, {"1460", "", "2", "730"}, {"2190", "SUSP", "9979", ""}, {"", ""}, {"12,5", "x", "3", ""}}},
+        {"a fleet past 16 bits, no quantity", "1000000000", {{"100", ""}, {"200", "SUSP"}}},
+        {"cells with blanks and a label past 50 characters", "7",
+         {{" 100 ", std::string(60, 'L'), " 2 ", " 50 "}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Estudo e;
+        e.TxtTitul = "Fleet";
+        e.TxtAmostra = c.amostra;
+        e.grade = c.grade;
+        e.Calculado = SimNao::Sim;
+        const Resultado<TextoEstudo> t = Texto_Estudo(e, '.');
+        ASSERT_TRUE(t.ok()) << t.motivo();
+        EXPECT_NE(t->conteudo.find("\r\n65536 ROWS\r\n" + c.amostra + "\r\n"), std::string::npos);
+        const LeituraEstudo r = Le_Estudo_Texto(t->conteudo);
+        ASSERT_TRUE(r.ok()) << r.motivo();
+        EXPECT_EQ(r.estudo.grade, c.grade);
+        EXPECT_EQ(std::to_string(r.TamAmostra), c.amostra);
+        EXPECT_EQ(r.estudo.Calculado, SimNao::Sim);
+        EXPECT_EQ(Texto_Estudo(r.estudo, '.')->conteudo, t->conteudo);
+    }
+}
+
+}  // namespace
+}  // namespace orv
