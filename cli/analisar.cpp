@@ -249,7 +249,7 @@ void Json(EscritorJson& j, const Graficos& g, const CaixasResultado& c, bool spl
           const std::optional<DetalhesAnalise>& detalhes, const std::optional<ResultadoWeibayes>& weibayes) {
     j.Chave("sample_size").Inteiro(g.dados.TamAmostra);
     j.Chave("rows").Inteiro(g.dados.NumDados());
-    j.Chave("failures").Inteiro(static_cast<long long>(g.dados.UnidadesFalhas()));
+    j.Chave("failures").Inteiro(g.dados.FalhasListadas());
     j.Chave("units_listed").Inteiro(g.dados.UnidadesListadas());
     j.Chave("limits").Texto(g.resultados.Limites == LimitesSobrevivencia::Fisher ? "fisher" : "ranks");
     j.Chave("minimum_life").Numero(g.dados.VidaMinima);

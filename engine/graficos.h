@@ -64,6 +64,14 @@ struct ConjuntoDados {
         for (const PontoDado& p : Pontos) n += p.quantidade;
         return n;
     }
+    std::int64_t FalhasListadas() const {
+        std::int64_t n = 0;
+        for (const PontoDado& p : Pontos)
+            if (!p.suspensao) n += p.quantidade;
+        return n;
+    }
+    // The units at the points (the failed units for ranked data; Turnbull's masses in units for
+    // inspection data).
     double UnidadesFalhas() const {
         double n = 0;
         for (int i = 1; i <= NumFalhas(); ++i) n += Quantidade(i);

@@ -138,7 +138,7 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
         P.SetFont("Courier New", 8, true);
         Em(P,
            Preenche(T(textos::LinhaWeibayes),
-                    {TextoSingle(g.opcoes.BetaWeibayes), TextoGeral7(g.dados.UnidadesFalhas(), '.'),
+                    {TextoSingle(g.opcoes.BetaWeibayes), std::to_string(g.dados.FalhasListadas()),
                      TextoSingle(g.resultados.EtaInferior), TextoGeral7(100.0 * g.opcoes.ConfiancaWeibayes) + " %"}),
            5050, 3080);
         P.SetFont("Courier New", 10, true);
