@@ -288,9 +288,12 @@ constexpr CampoEstudo NumeroDeCaixa() {
 constexpr std::string LinhaGrade::*CelulasFormaLinhas[] = {&LinhaGrade::tempo, &LinhaGrade::rotulo,
                                                            &LinhaGrade::quantidade, &LinhaGrade::desde};
 
+// Blanks and tabs only: no text (the row form writes a tab inside a cell as a blank).
+bool EmBranco(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
 bool LinhaVazia(const LinhaGrade& l) {
     for (const auto c : CelulasFormaLinhas)
-        if (!SemBrancosADireita(l.*c).empty()) return false;
+        if (!EmBranco(l.*c)) return false;
     return true;
 }
 
@@ -410,7 +413,7 @@ constexpr CampoEstudo Grade() {
                     for (const ColunaGrade& c : ColunasGrade) {
                         std::string celula = Trecho(*texto, inicio, c.lidos);
                         if (c.preenchida) celula = SemBrancosADireita(celula);
-                        vazia = vazia && SemBrancosADireita(celula).empty();
+                        vazia = vazia && EmBranco(celula);
                         linha.*c.celula = std::move(celula);
                         inicio += c.largura;
                     }

@@ -13,13 +13,13 @@
 
 namespace {
 
-// The rows up to the last one with text in any cell.
+// The rows up to the last one with text in any cell (blanks and tabs are none).
 std::size_t RowsWithText(const orv::Estudo& e) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < e.grade.size(); ++i) {
         const orv::LinhaGrade& l = e.grade[i];
         for (const std::string* c : {&l.tempo, &l.rotulo, &l.quantidade, &l.desde})
-            if (c->find_first_not_of(' ') != std::string::npos) n = i + 1;
+            if (c->find_first_not_of(" \t") != std::string::npos) n = i + 1;
     }
     return n;
 }

@@ -341,5 +341,25 @@ TEST(FormaLinhas, FieldRowsReadBackExactly) {
     }
 }
 
+// Tabs are no text: a row of tabs past the grid is padding, and a tab inside a cell is written
+// as a blank in the row form, so what is read back writes the same bytes again (the study
+// fuzzer's input fuzz/regressoes/estudo-linha-de-tabulacoes once broke that).
+TEST(FormaLinhas, TabsAreBlanks) {
+    std::string s = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 200 \r\n";
+    for (int i = 1; i <= 199; ++i) s += std::to_string(i) + "\r\n";
+    s += "\t\t\t\r\n-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\nN\r\n";
+    const LeituraEstudo r = Le_Estudo_Texto(s);
+    ASSERT_TRUE(r.ok()) << r.motivo();
+    EXPECT_EQ(r.estudo.grade.size(), 199u);
+
+    Estudo e;
+    e.TxtAmostra = "5";
+    e.grade = {{"100", "a\tb", "2"}};
+    const LeituraEstudo x = Le_Estudo_Texto(Texto_Estudo(e, '.')->conteudo);
+    ASSERT_TRUE(x.ok()) << x.motivo();
+    EXPECT_EQ(x.estudo.grade.front().rotulo, "a b");
+    EXPECT_EQ(Texto_Estudo(x.estudo, '.')->conteudo, Texto_Estudo(e, '.')->conteudo);
+}
+
 }  // namespace
 }  // namespace orv
