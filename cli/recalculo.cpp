@@ -5,20 +5,12 @@
 #include <vector>
 
 #include "comandos.h"
+#include "comparacao_escrita.h"
 #include "fluxo.h"
 #include "textos.h"
 
 namespace orv::cli {
 namespace {
-
-// Recalculation never asks: the options come from the study or the command line.
-class InteracaoSilenciosa : public Interacao {
-public:
-    std::int16_t Pede_Pearson(const Graficos&) override { return -1; }
-    std::int16_t Escolhe_Metodo(const Graficos&) override { return 1; }
-    void Mensagem_Erro(std::string_view texto) override { mensagens.emplace_back(texto); }
-    std::vector<std::string> mensagens;
-};
 
 // Standard input read as a study file is: at most TamanhoMaximoEstudo bytes.
 LeituraEstudo LeEntradaPadrao() {
@@ -64,9 +56,6 @@ int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::s
 
     AplicaLeituraAoEstado(leitura, g);
     const bool manterEscalas = e.Calculado == "Y" && e.EscalasUsuario == "Y";
-    g.Calculado = "Y";
-    if (metodo) g.Metodo = *metodo;
-    if (limite) g.LimitePearson = *limite;
 
     EntradaCalculo entrada{e.grade, e.TxtAmostra, e.VidaMin};
     // No one to ask here: the rows the window would ask about are told, and the run goes on
@@ -74,11 +63,10 @@ int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::s
     if (const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada); !linhas.empty())
         std::fprintf(stderr, "orvanta-cli: warning: %s%s", origem.empty() ? "" : (origem + ": ").c_str(),
                      Texto_Linhas_Nao_Lidas(linhas, Idioma::Ingles, linhas.size(), '.').c_str());
-    r.caixas.LimpaTabela();
-    InteracaoSilenciosa ui;
-    if (!Calcular(g, entrada, manterEscalas, r.caixas, ui)) {
+    std::vector<std::string> mensagens;
+    if (!Recalcula_Quieto(g, e, metodo, limite, manterEscalas, r.caixas, mensagens)) {
         // The message's LF CR line break becomes a plain newline on the terminal.
-        for (const std::string& m : ui.mensagens) {
+        for (const std::string& m : mensagens) {
             std::string linhas;
             for (std::size_t i = 0; i < m.size(); ++i) {
                 if (m[i] == '\r' && i > 0 && m[i - 1] == '\n') continue;
