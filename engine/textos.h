@@ -239,6 +239,7 @@ inline constexpr Texto PlanoConfianca{"Confidence C:", "Confiança C:"};
 inline constexpr Texto PlanoDadoTempo{"Each unit runs X:", "Cada unidade funciona X:"};
 inline constexpr Texto PlanoDadoUnidades{"Units on test N:", "Unidades em ensaio N:"};
 inline constexpr Texto PlanoFalhas{"Failures allowed K:", "Falhas permitidas K:"};
+inline constexpr Texto PlanoIncompleto{"Type β, R, T, C, and X or N.", "Digite β, R, T, C, e X ou N."};
 inline constexpr Texto DeveSerAcimaDeZero{"%1 must be a number above 0", "%1 deve ser um número acima de 0"};
 inline constexpr Texto DeveSerEntreZeroEUm{"%1 must be a number between 0 and 1, such as 0.9",
                                            "%1 deve ser um número entre 0 e 1, como 0,9"};
