@@ -383,6 +383,25 @@ private slots:
         QVERIFY(janela->CalculoDisponivel());
     }
 
+    // Rows not read as typed and another time unit are noted under the tables, naming the study.
+    void comparaAvisos() {
+        QTemporaryDir pasta;
+        const QString b = pasta.filePath(QStringLiteral("typos.orv"));
+        QFile f(b);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Typos\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 5 \r\n100\r\n200\r\n400h\r\n650\r\nabc\r\n0\r\n0\r\n255\r\n"
+                "65535\r\nY\r\nG\r\n-1 \r\nN\r\n");
+        f.close();
+        Compara(Exemplos + QStringLiteral("/bearing_rig.orv"), b);
+        JanelaComparacao* w = janela->Comparacao();
+        QVERIFY2(w, qPrintable(roteiro->mensagens.value(0).texto));
+        const QString avisos = w->LblAvisos->text();
+        QVERIFY2(avisos.contains(QStringLiteral("Study B: Calc does not read these rows as typed:")), qPrintable(avisos));
+        QVERIFY2(avisos.contains(QStringLiteral("time units differ (A: h, B: Hs)")), qPrintable(avisos));
+        QVERIFY(!avisos.contains(QStringLiteral("Study A")));
+        QCOMPARE(w->Tabela[0]->horizontalHeaderItem(2)->text(), QStringLiteral("\u03B7 (h / Hs)"));
+    }
+
     // Cancelling the file dialog does nothing at all.
     void comparaCancelada() {
         janela->Abre_Arquivo(Exemplos + QStringLiteral("/bearing_rig.orv"));
