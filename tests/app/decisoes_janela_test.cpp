@@ -27,6 +27,8 @@ namespace orv {
 namespace {
 
 const QString Exemplos = QStringLiteral(ORVANTA_EXEMPLOS);
+// A file that is no study: binary bytes, zeros among them.
+constexpr char Binario[] = "\x01\x02 binary\0\0 data";
 
 // Pixels of the image close to a colour (the contours are drawn antialiased).
 int PixelsDaCor(const QImage& imagem, const QColor& cor) {
@@ -336,7 +338,7 @@ private slots:
         ingreme += "0\r\n0\r\n255\r\n65535\r\nY\r\nG\r\n-1 \r\nN\r\n";
         QTest::newRow("no such file") << QByteArray() << false << int(QMessageBox::Warning)
                                       << QStringList{QString::fromUtf8(textos::ErroLeitura)};
-        QTest::newRow("not a study") << QByteArray("\x01\x02 binary\0\0 data", 18) << false << int(QMessageBox::Warning)
+        QTest::newRow("not a study") << QByteArray::fromRawData(Binario, sizeof Binario - 1) << false << int(QMessageBox::Warning)
                                      << QStringList{QString::fromUtf8(textos::ErroLeitura), QStringLiteral("b.orv")};
         QTest::newRow("B with one failure") << umaFalha << false << int(QMessageBox::Critical)
                                             << QStringList{QStringLiteral("O estudo B não pode ser comparado\n\r"
