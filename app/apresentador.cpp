@@ -71,16 +71,14 @@ bool ApresentadorJanela::pergunta(QMessageBox::Icon icone, const QString& titulo
 
 void ApresentadorJanela::beep() { QApplication::beep(); }
 
-std::int16_t ApresentadorJanela::Pede_Pearson(Graficos& g) {
+std::int16_t ApresentadorJanela::Pede_Pearson(const Graficos& g) {
     if (!partes_) partes_ = new Partes(g, *this, janela_);
-    partes_->exec();
-    return g.RespostaDialogo;
+    return partes_->Pergunta();
 }
 
-std::int16_t ApresentadorJanela::Escolhe_Metodo(Graficos& g) {
+MetodoEstimacao ApresentadorJanela::Escolhe_Metodo(const Graficos& g) {
     if (!metodo_) metodo_ = new Metodo(g, janela_);
-    metodo_->exec();
-    return g.RespostaDialogo;
+    return metodo_->Pergunta();
 }
 
 std::optional<QString> ApresentadorJanela::ArquivoParaAbrir(const QString& filtro, const QString& pasta) {
@@ -102,15 +100,15 @@ std::optional<QString> ApresentadorJanela::ArquivoParaGravar(const QString& filt
     return dialogo.selectedFiles().constFirst();
 }
 
-int ApresentadorJanela::Opcoes(Graficos& g) { return Mostra_Opcoes(g, janela_); }
+std::optional<ConfiguracaoGraficos> ApresentadorJanela::Opcoes(const Graficos& g) { return Mostra_Opcoes(g, janela_); }
 
-void ApresentadorJanela::Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+void ApresentadorJanela::Imprime(const Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
                                  const QString& pastaPdf) {
     ApresentadorImpressaoJanela impressao(janela_);
     orv::Imprime(g, dados, calculoDisponivel, SistemaPrograma(), impressao, janela_, pastaPdf);
 }
 
-void ApresentadorJanela::VisualizaImpressao(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+void ApresentadorJanela::VisualizaImpressao(const Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
                                             const QString& pastaPdf) {
     ApresentadorImpressaoJanela impressao(janela_);
     orv::VisualizaImpressao(g, dados, calculoDisponivel, SistemaPrograma(), impressao, janela_, pastaPdf);

@@ -10,9 +10,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "graficos.h"
+
 namespace orv {
 
-struct Graficos;
 struct DadosRelatorio;
 class Metodo;
 class Partes;
@@ -28,10 +29,11 @@ public:
                           const QString& nao) = 0;
     // The system beep.
     virtual void beep() = 0;
-    // The threshold dialog `partes`: the threshold typed, or -1 when the test was not requested.
-    virtual std::int16_t Pede_Pearson(Graficos& g) = 0;
-    // The method dialog `metodo`: 0 graphical (median rank), 1 maximum likelihood.
-    virtual std::int16_t Escolhe_Metodo(Graficos& g) = 0;
+    // The threshold dialog `partes`, showing the latest fit's Pearson coefficient: the threshold
+    // typed, or -1 when the test was not requested.
+    virtual std::int16_t Pede_Pearson(const Graficos& g) = 0;
+    // The method dialog `metodo`.
+    virtual MetodoEstimacao Escolhe_Metodo(const Graficos& g) = 0;
 
     // The open dialog: the chosen file, nothing when cancelled. `filtro` has the form
     // "description|pattern|description|pattern", the first entry selected.
@@ -39,13 +41,14 @@ public:
     // The save dialog with a proposed name (may be empty), default extension and starting folder.
     virtual std::optional<QString> ArquivoParaGravar(const QString& filtro, const QString& proposto,
                                                      const QString& extensao, const QString& pasta) = 0;
-    // The chart options dialog, modal; its answer (RespostaDialogo).
-    virtual int Opcoes(Graficos& g) = 0;
+    // The chart options dialog, modal, on the state's chart settings: the settings chosen with
+    // OK, nothing after Cancel.
+    virtual std::optional<ConfiguracaoGraficos> Opcoes(const Graficos& g) = 0;
     // The Print command from its dialog on; calculoDisponivel tells whether Refresh is enabled.
-    virtual void Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+    virtual void Imprime(const Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
                          const QString& pastaPdf) = 0;
     // The Print Preview command, whose print button leads to the Print command.
-    virtual void VisualizaImpressao(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+    virtual void VisualizaImpressao(const Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
                                     const QString& pastaPdf) = 0;
     // The About box, modal.
     virtual void Sobre() = 0;
@@ -67,14 +70,14 @@ public:
     bool pergunta(QMessageBox::Icon icone, const QString& titulo, const QString& texto, const QString& sim,
                   const QString& nao) override;
     void beep() override;
-    std::int16_t Pede_Pearson(Graficos& g) override;
-    std::int16_t Escolhe_Metodo(Graficos& g) override;
+    std::int16_t Pede_Pearson(const Graficos& g) override;
+    MetodoEstimacao Escolhe_Metodo(const Graficos& g) override;
     std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) override;
     std::optional<QString> ArquivoParaGravar(const QString& filtro, const QString& proposto, const QString& extensao,
                                              const QString& pasta) override;
-    int Opcoes(Graficos& g) override;
-    void Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel, const QString& pastaPdf) override;
-    void VisualizaImpressao(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+    std::optional<ConfiguracaoGraficos> Opcoes(const Graficos& g) override;
+    void Imprime(const Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel, const QString& pastaPdf) override;
+    void VisualizaImpressao(const Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
                             const QString& pastaPdf) override;
     void Sobre() override;
 

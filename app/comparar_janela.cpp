@@ -57,13 +57,13 @@ ResultadoComparacao Compara_Com_Arquivo(const Estudo& a, const std::string& arqu
         r.icone = QMessageBox::Warning;
         r.titulo = QString::fromLatin1(NomePrograma);
         r.texto = Q(textos::ErroLeitura) + QStringLiteral("\n\r") + NomeExibido(caminhoB) + QStringLiteral(": ") +
-                  NomeExibido(*leitura.erro);
+                  NomeExibido(leitura.motivo());
         return r;
     }
     // Each study with its own options, as a read (or the window) gives them; the window's own
     // analysis state is not touched.
     Graficos ga, gb;
-    AplicaOpcoesAoEstado(a, ga);
+    AplicaOpcoesAoEstado(a, ga.opcoes, ga.config);
     AplicaLeituraAoEstado(leitura, gb);
     const EstudoComparado ea = Prepara_Comparacao(a, ga);
     const EstudoComparado eb = Prepara_Comparacao(leitura.estudo, gb);
@@ -75,7 +75,7 @@ ResultadoComparacao Compara_Com_Arquivo(const Estudo& a, const std::string& arqu
         for (const auto& [letra, e] : {std::pair{"A", &ea}, std::pair{"B", &eb}}) {
             if (e->ok()) continue;
             QString parte = Q(Mensagem_Dupla(textos::EstudoNaoComparavel, {letra}));
-            for (const std::string& m : e->mensagens) parte += QStringLiteral("\n\r") + Q(m);
+            parte += QStringLiteral("\n\r") + Q(MensagemFalha(e->calculo.falha()));
             partes << parte;
         }
         r.texto = partes.join(QStringLiteral("\n\r\n\r"));
@@ -96,8 +96,8 @@ ResultadoComparacao Compara_Com_Arquivo(const Estudo& a, const std::string& arqu
     d.tituloB = leitura.estudo.TxtTitul;
     d.arquivoA = arquivoA;
     d.arquivoB = caminhoB;
-    d.vidaMinimaA = ea.g.VidaMinima;
-    d.vidaMinimaB = eb.g.VidaMinima;
+    d.vidaMinimaA = ea.g.dados.VidaMinima;
+    d.vidaMinimaB = eb.g.dados.VidaMinima;
     d.unidadeA = a.TxtUnidade;
     d.unidadeB = leitura.estudo.TxtUnidade;
     d.naoLidasA = ea.naoLidas;

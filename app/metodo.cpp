@@ -20,7 +20,7 @@ QString Q(const char* texto) { return QString::fromUtf8(texto); }
 
 }  // namespace
 
-Metodo::Metodo(Graficos& g, QWidget* parent)
+Metodo::Metodo(const Graficos& g, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g) {
     setObjectName(QStringLiteral("metodo"));
     setModal(true);
@@ -56,13 +56,18 @@ void Metodo::Ativa() {
     for (int i = 0; i < 2; ++i) OpMetodo[i]->setText(Q(textos::OpMetodo[i].em(g_.Idioma)));
 }
 
+MetodoEstimacao Metodo::Pergunta() {
+    exec();
+    return resposta_;
+}
+
 void Metodo::showEvent(QShowEvent* evento) {
     Ativa();
     QDialog::showEvent(evento);
 }
 
 void Metodo::CmdOk_Click() {
-    g_.RespostaDialogo = OpMetodo[0]->isChecked() ? 0 : 1;
+    resposta_ = OpMetodo[0]->isChecked() ? MetodoEstimacao::Grafico : MetodoEstimacao::Verossimilhanca;
     hide();
 }
 

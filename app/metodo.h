@@ -6,21 +6,25 @@
 
 #include <array>
 
+#include "graficos.h"
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
 namespace orv {
 
-struct Graficos;
-
 class Metodo : public QDialog {
     Q_OBJECT
 public:
-    explicit Metodo(Graficos& g, QWidget* parent = nullptr);
+    explicit Metodo(const Graficos& g, QWidget* parent = nullptr);
 
     // Relabels from `Idioma`; runs on every activation.
     void Ativa();
+    // Shows the dialog modally and returns the method chosen.
+    MetodoEstimacao Pergunta();
+    // The method of the option checked when OK closed it last.
+    MetodoEstimacao Resposta() const { return resposta_; }
 
     QLabel* Label1;
     std::array<QRadioButton*, 2> OpMetodo;
@@ -35,7 +39,8 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    Graficos& g_;
+    const Graficos& g_;
+    MetodoEstimacao resposta_ = MetodoEstimacao::Verossimilhanca;
 };
 
 }  // namespace orv

@@ -94,7 +94,7 @@ std::optional<std::int32_t> ApresentadorPadrao::EscolheCor(QWidget* pai, std::in
     return static_cast<std::int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
-Opcoes::Opcoes(Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai)
+Opcoes::Opcoes(const Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(&g), apresentador_(&apresentador) {
     setWindowTitle(QString::fromUtf8(textos::FormatarGraficos));
     setModal(true);
@@ -196,7 +196,8 @@ Opcoes::Opcoes(Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai)
 Opcoes::~Opcoes() = default;
 
 void Opcoes::Prepara() {
-    Graficos& g = *g_;
+    const ConfiguracaoGraficos& g = g_->config;
+    resposta_.reset();
     // A default scale beyond the lists' powers (data above 1e7 or below 1e-3) gets an entry of
     // its own, so the lists show this study's scale, never one chosen for an earlier study. Any
     // other setting matching no entry leaves the list's earlier selection.
@@ -205,7 +206,7 @@ void Opcoes::Prepara() {
         for (int i = 0; i < lista->count(); ++i)
             if (LeTextoGeral(lista->itemText(i)) == valor) lista->setCurrentIndex(i);
     }
-    ChkOpIC->setChecked(g.MostraIC == "S");
+    ChkOpIC->setChecked(g.MostraIC == ExibeIC::Sim);
     MostraValor(TxtIniH, histMin_, g.HistMin);
     MostraValor(TxtFimH, histMax_, g.HistMax);
     TxtNclH->setText(TextoGeral(g.HistClasses));
@@ -291,7 +292,7 @@ void Opcoes::BtnCor_Click(int i) {
 }
 
 void Opcoes::BtnOk_Click() {
-    Graficos& g = *g_;
+    ConfiguracaoGraficos g = g_->config;
     // A list without a selection gives no number: reported as an incorrect Weibull scale.
     const bool selecionadas = CmbI->currentIndex() >= 0 && CmbF->currentIndex() >= 0;
     const double ini = selecionadas ? LeTextoGeral(CmbI->currentText()) : 0.0;
@@ -314,10 +315,9 @@ void Opcoes::BtnOk_Click() {
         return;
     }
 
-    g.RespostaDialogo = 1;
     g.WeibullIni = ini;
     g.WeibullFim = fin;
-    g.MostraIC = ChkOpIC->isChecked() ? "S" : "N";
+    g.MostraIC = ChkOpIC->isChecked() ? ExibeIC::Sim : ExibeIC::Nao;
     g.HistMin = min;
     g.HistMax = max;
     g.HistClasses = static_cast<std::int16_t>(n);
@@ -326,23 +326,23 @@ void Opcoes::BtnOk_Click() {
     g.CorEixos = CoresDialogo[1];
     g.CorCurva = CoresDialogo[2];
     g.CorBarras = CoresDialogo[3];
-    g.EscalasUsuario = "Y";
+    resposta_ = g;
     accept();
 }
 
 void Opcoes::reject() {
-    g_->RespostaDialogo = 0;
+    resposta_.reset();
     QDialog::reject();
 }
 
-int Mostra_Opcoes(Graficos& g, QWidget* pai) {
+std::optional<ConfiguracaoGraficos> Mostra_Opcoes(const Graficos& g, QWidget* pai) {
     ApresentadorOpcoes& ap = g_apresentador ? *g_apresentador : PresenterPadrao();
     if (!g_dialogo) g_dialogo = new Opcoes(g, ap, pai);
     g_dialogo->DefineGraficos(g);
     g_dialogo->DefineApresentador(ap);
     g_dialogo->Prepara();
     g_dialogo->exec();
-    return g.RespostaDialogo;
+    return g_dialogo->Resposta();
 }
 
 Opcoes* DialogoOpcoes() { return g_dialogo.data(); }

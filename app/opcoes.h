@@ -48,7 +48,7 @@ public:
 class Opcoes : public QDialog {
     Q_OBJECT
 public:
-    Opcoes(Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai = nullptr);
+    Opcoes(const Graficos& g, ApresentadorOpcoes& apresentador, QWidget* pai = nullptr);
     ~Opcoes() override;
 
     // Fills every field from the settings, draws the preview and sets the captions: what
@@ -57,7 +57,10 @@ public:
     void Atualizar_Idioma();
     // Redraws the colour preview from CoresDialogo.
     void testa_cores();
-    void DefineGraficos(Graficos& g) { g_ = &g; }
+    void DefineGraficos(const Graficos& g) { g_ = &g; }
+    // The settings chosen with OK at the last showing (the state's, with the dialog's scales,
+    // switch and colours); nothing after Cancel.
+    const std::optional<ConfiguracaoGraficos>& Resposta() const { return resposta_; }
     void DefineApresentador(ApresentadorOpcoes& a) { apresentador_ = &a; }
 
     // The preview as drawn (the persistent image of PicCor).
@@ -92,15 +95,16 @@ private:
     void MostraValor(QLineEdit* caixa, ValorMostrado& mostrado, double valor);
     static double ValorDaCaixa(const QLineEdit* caixa, const ValorMostrado& mostrado);
 
-    Graficos* g_;
+    const Graficos* g_;
     ApresentadorOpcoes* apresentador_;
+    std::optional<ConfiguracaoGraficos> resposta_;
     std::unique_ptr<SuperficieImagem> preview_;
     ValorMostrado histMin_, histMax_, escalaFim_;
 };
 
-// Opens the dialog modally (created on first use, hidden afterwards) and returns
-// RespostaDialogo: 1 after OK, 0 after Cancel. The dialog edits `g`'s chart settings.
-int Mostra_Opcoes(Graficos& g, QWidget* pai = nullptr);
+// Opens the dialog modally on `g`'s chart settings (created on first use, hidden afterwards) and
+// returns its answer: the settings chosen with OK, nothing after Cancel.
+std::optional<ConfiguracaoGraficos> Mostra_Opcoes(const Graficos& g, QWidget* pai = nullptr);
 
 // The single dialog of the run, or nullptr before the first Mostra_Opcoes.
 Opcoes* DialogoOpcoes();

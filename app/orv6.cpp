@@ -61,18 +61,12 @@ void PoeTexto(QLineEdit* caixa, const QString& texto) {
     caixa->setCursorPosition(0);
 }
 
-// The questions and messages of an analysis run, answered by the window's presenter.
+// The questions of an analysis run, answered by the window's presenter.
 class InteracaoJanela : public Interacao {
 public:
     explicit InteracaoJanela(Orv6& janela) : janela_(janela) {}
-    std::int16_t Pede_Pearson(const Graficos&) override { return janela_.apresentador().Pede_Pearson(janela_.Estado()); }
-    std::int16_t Escolhe_Metodo(const Graficos&) override {
-        return janela_.apresentador().Escolhe_Metodo(janela_.Estado());
-    }
-    void Mensagem_Erro(std::string_view texto) override {
-        janela_.apresentador().mensagem(QMessageBox::Critical, Q(textos::TituloErro),
-                                        QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
-    }
+    std::int16_t Pede_Pearson(float) override { return janela_.apresentador().Pede_Pearson(janela_.Estado()); }
+    MetodoEstimacao Escolhe_Metodo() override { return janela_.apresentador().Escolhe_Metodo(janela_.Estado()); }
     void Ocupado(bool ocupado) override { janela_.Ocupado(ocupado); }
 
 private:
@@ -134,25 +128,46 @@ bool Orv6::CalculoDisponivel() const { return Graf->isEnabled(); }
 
 bool Orv6::VistaQuatroGraficos() const { return PicGraf->width() >= Pixels(7000); }
 
-void Orv6::Comando(const std::function<void()>& comando) {
+void Orv6::ExecutaComando(const std::function<Resultado<void>()>& comando) {
     try {
-        comando();
+        if (const Resultado<void> feito = comando(); !feito) MostraFalha(feito.falha());
     } catch (const std::exception& e) {
         Ocupado(false);
         qWarning().noquote() << "Orvanta: a command stopped:" << e.what();
     }
 }
 
+void Orv6::MostraFalha(const Falha& falha) {
+    switch (TipoDeFalha(falha.codigo)) {
+        case TipoFalha::Entrada:
+            apresentador_->mensagem(QMessageBox::Critical, Q(textos::TituloErro),
+                                    QString::fromStdString(MensagemFalha(falha)));
+            break;
+        case TipoFalha::Leitura:
+            apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
+                                    Q(textos::ErroLeitura) + QStringLiteral("\n\r") +
+                                        NomeExibido(DescreveFalha(falha)));
+            break;
+        case TipoFalha::Gravacao:
+            // The previous file stays as it was: the codecs write beside it and rename at the end.
+            apresentador_->mensagem(QMessageBox::Critical, Q(textos::TituloErro),
+                                    QString::fromStdString(Mensagem_Dupla(textos::ErroGravacao) + "\n\r" + DescreveFalha(falha)));
+            break;
+        default:
+            qWarning().noquote() << "Orvanta:" << QString::fromStdString(DescreveFalha(falha));
+            break;
+    }
+}
+
 void Orv6::Carrega() {
-    g_.NumCopias = 1;
-    g_.CorFundo = CorSistemaFundoJanela;
-    g_.CorEixos = 0;
-    g_.CorCurva = 255;
-    g_.CorBarras = 65535;
-    g_.Calculado = "N";
-    g_.Metodo = "E";
-    g_.LimitePearson = -1;
-    g_.EscalasUsuario = "N";
+    g_.config.CorFundo = CorSistemaFundoJanela;
+    g_.config.CorEixos = 0;
+    g_.config.CorCurva = 255;
+    g_.config.CorBarras = 65535;
+    g_.opcoes.Calculado = SimNao::Nao;
+    g_.opcoes.Metodo = MetodoEstimacao::Verossimilhanca;
+    g_.opcoes.LimitePearson = -1;
+    g_.opcoes.EscalasUsuario = SimNao::Nao;
     setWindowTitle(TituloInicial);
 
     Grade->Formata_Tabela();
@@ -163,21 +178,21 @@ void Orv6::Carrega() {
 
     SelecionaIdioma(0);
     SelecionaGrafico(1);
-    g_.DirDados = PastaDoPrograma();
+    DirDados = PastaDoPrograma();
 }
 
 void Orv6::cmdCalc_Click() {
     const EntradaCalculo entrada = EntradaDaJanela();
     if (!ConfirmaLeitura(entrada)) return;
-    g_.Calculado = "N";
-    g_.EscalasUsuario = "N";
-    CalculaEntrada(entrada, false);
-    g_.Calculado = "Y";
+    g_.opcoes.Calculado = SimNao::Nao;
+    g_.opcoes.EscalasUsuario = SimNao::Nao;
+    Comando([&] { return CalculaEntrada(entrada, false); });
+    g_.opcoes.Calculado = SimNao::Sim;
 }
 
-void Orv6::Calcular(const QString& manterEscalas) {
+void Orv6::Calcular(bool manterEscalas) {
     const EntradaCalculo entrada = EntradaDaJanela();
-    if (ConfirmaLeitura(entrada)) CalculaEntrada(entrada, manterEscalas == QLatin1String("Y"));
+    if (ConfirmaLeitura(entrada)) Comando([&] { return CalculaEntrada(entrada, manterEscalas); });
 }
 
 EntradaCalculo Orv6::EntradaDaJanela() const {
@@ -194,7 +209,7 @@ bool Orv6::ConfirmaLeitura(const EntradaCalculo& entrada) {
                                    t(textos::BotaoCalcular), t(textos::Cancelar));
 }
 
-void Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
+Resultado<void> Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
     // Nothing of an earlier analysis stays on show, under the run's questions and messages or
     // after a run that fails: no results, no chart, no survival rows, and Refresh, Print and the
     // chart options see that there is no calculation.
@@ -205,13 +220,7 @@ void Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
     EsqueceCalculo();
     CaixasResultado caixas = CaixasAtuais();
     InteracaoJanela ui(*this);
-    bool calculado = false;
-    try {
-        calculado = orv::Calcular(g_, entrada, manterEscalas, caixas, ui);
-    } catch (const std::exception& e) {
-        Ocupado(false);
-        qWarning().noquote() << "Orvanta: the calculation stopped:" << e.what();
-    }
+    const Resultado<void> calculado = orv::Calcular(g_, entrada, manterEscalas, caixas, ui);
     MostraCaixas(caixas);
 
     // Reading the grid leaves its current cell on the last row's label; the view stays put.
@@ -219,10 +228,11 @@ void Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas) {
     Grade->DefineCelula(Grade->Rows() - 1, 1);
     Grade->verticalScrollBar()->setValue(rolagem);
 
-    if (!calculado) return;
+    if (!calculado) return calculado;
     pontosCalculo_ = Pontos_Da_Entrada(entrada);
     Graf->setEnabled(true);
     Atualiza();
+    return {};
 }
 
 void Orv6::AvisaLinhasDeFora(int linhas) {
@@ -233,18 +243,14 @@ void Orv6::AvisaLinhasDeFora(int linhas) {
 
 void Orv6::Atualiza() {
     PonteiroOcupado ocupado(*this);
-    g_.TempoGarantia = Converte_Numero(TxtGarantia->text().toStdString());
-    g_.TempoVida = Converte_Numero(TxtVida->text().toStdString());
+    g_.opcoes.TempoGarantia = Converte_Numero(TxtGarantia->text().toStdString());
+    g_.opcoes.TempoVida = Converte_Numero(TxtVida->text().toStdString());
     PicGraf->DefineAutoRedraw(true);
     PicGraf->Cls();
-    g_.X0 = RetanguloUmGrafico.X0;
-    g_.Y0 = RetanguloUmGrafico.Y0;
-    g_.X1 = RetanguloUmGrafico.X1;
-    g_.Y1 = RetanguloUmGrafico.Y1;
     // A chart that fails leaves the surface as far as it got; the survival rows still follow.
     if (desenho_) {
         try {
-            desenho_(*PicGraf, cmbGraphics->currentIndex());
+            desenho_(*PicGraf, cmbGraphics->currentIndex(), RetanguloUmGrafico);
         } catch (const std::exception& e) {
             qWarning().noquote() << "Orvanta: the chart stopped:" << e.what();
         }
@@ -252,7 +258,8 @@ void Orv6::Atualiza() {
     PicGraf->update();
     CaixasResultado caixas = CaixasAtuais();
     try {
-        Atualiza_Sobrevivencia(g_, TxtGarantia->text().toStdString(), TxtVida->text().toStdString(), caixas);
+        Atualiza_Sobrevivencia(g_.dados, g_.resultados, g_.opcoes, TxtGarantia->text().toStdString(),
+                               TxtVida->text().toStdString(), caixas);
     } catch (const std::exception& e) {
         qWarning().noquote() << "Orvanta: the survival rows stopped:" << e.what();
     }
@@ -302,13 +309,13 @@ void Orv6::PlanoEnsaio() {
 
 void Orv6::ComparaCom() {
     const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaAbrir(Q(textos::FiltroEstudos), NomeExibido(g_.DirDados));
+        apresentador_->ArquivoParaAbrir(Q(textos::FiltroEstudos), NomeExibido(DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
     std::optional<ResultadoComparacao> r;
     {
         PonteiroOcupado ocupado(*this);
         // A is the study as Save would write it, so what is compared is what the window shows.
-        r = Compara_Com_Arquivo(EstudoDaJanela(), g_.ArquivoAtual, QFile::encodeName(*escolhido).toStdString());
+        r = Compara_Com_Arquivo(EstudoDaJanela(), ArquivoAtual, QFile::encodeName(*escolhido).toStdString());
     }
     if (!r->dados) {
         apresentador_->mensagem(r->icone, r->titulo, r->texto);
@@ -427,18 +434,17 @@ void Orv6::Ocupado(bool ocupado) {
 
 bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std::string>& argumentos) {
     caminhoConfiguracoes_ = caminhoConfiguracoes;
-    std::string motivo;
-    const std::optional<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes, &motivo);
+    const Resultado<Configuracoes> c = Le_Configuracoes(caminhoConfiguracoes);
     if (c) {
-        g_.DirDados = c->DirDados;
+        DirDados = c->DirDados;
         SelecionaIdioma(EntradaDoIdioma(c->idioma));
         SelecionaGrafico(c->grafico);
     } else {
-        qWarning().noquote() << "Orvanta: settings not read (" + QString::fromStdString(motivo) +
+        qWarning().noquote() << "Orvanta: settings not read (" + QString::fromStdString(c.motivo()) +
                                     "); writing the defaults";
         SelecionaIdioma(0);
         SelecionaGrafico(1);
-        g_.DirDados = PastaDoPrograma();
+        DirDados = PastaDoPrograma();
         Salva_Configuracoes();
     }
 
@@ -449,17 +455,15 @@ bool Orv6::Inicia(const std::string& caminhoConfiguracoes, const std::vector<std
         for (const std::string& a : linha.ignorados) ignorados << NomeExibido(a);
         qWarning().noquote() << "Orvanta: only the first study named is opened; ignored:" << ignorados.join(QLatin1Char(' '));
     }
-    if (linha.estudo) Comando([this, &linha] { Abre_Arquivo(*linha.estudo); });
-    return c.has_value();
+    if (linha.estudo) Abre_Arquivo(*linha.estudo);
+    return c.ok();
 }
 
 void Orv6::Salva_Configuracoes() {
     if (caminhoConfiguracoes_.empty()) return;
-    std::string motivo;
-    if (!Grava_Configuracoes(caminhoConfiguracoes_,
-                             Configuracoes{g_.Idioma, cmbGraphics->currentIndex(), g_.DirDados},
-                             &motivo))
-        qWarning().noquote() << "Orvanta: settings not written:" << QString::fromStdString(motivo);
+    const Resultado<void> gravadas = Grava_Configuracoes(
+        caminhoConfiguracoes_, Configuracoes{g_.Idioma, cmbGraphics->currentIndex(), DirDados});
+    if (!gravadas) qWarning().noquote() << "Orvanta: settings not written:" << QString::fromStdString(gravadas.motivo());
 }
 
 // Closing the window (or Exit) writes the settings; an unsaved study is dropped without a question.
@@ -487,7 +491,7 @@ void Orv6::Novo() {
     TxtUnidade->setText(Q(textos::UnidadeInicial));
     Grade->Limpa();
     setWindowTitle(TituloPrograma);
-    g_.ArquivoAtual.clear();
+    ArquivoAtual.clear();
     arquivoNaoLido_ = false;
     PicGraf->Cls();
     Graf->setEnabled(false);
@@ -497,19 +501,23 @@ void Orv6::Novo() {
 
 void Orv6::Abre() {
     const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaAbrir(Q(textos::FiltroEstudos), QString::fromStdString(g_.DirDados));
+        apresentador_->ArquivoParaAbrir(Q(textos::FiltroEstudos), QString::fromStdString(DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
     const QFileInfo info(*escolhido);
-    g_.ArquivoAtual = QFile::encodeName(info.absoluteFilePath()).toStdString();
+    ArquivoAtual = QFile::encodeName(info.absoluteFilePath()).toStdString();
     QString pasta = info.absolutePath();
     if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-    g_.DirDados = QFile::encodeName(pasta).toStdString();
+    DirDados = QFile::encodeName(pasta).toStdString();
     Abre_Arquivo(info.absoluteFilePath());
 }
 
 void Orv6::Abre_Arquivo(const QString& caminho) { Abre_Arquivo(QFile::encodeName(caminho).toStdString()); }
 
 void Orv6::Abre_Arquivo(const std::string& caminho) {
+    Comando([&] { return AbreEstudo(caminho); });
+}
+
+Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
     // Shown as text; used as the bytes given.
     const QString nome = NomeExibido(caminho);
     setWindowTitle(PrefixoTituloArquivo + nome);
@@ -538,13 +546,10 @@ void Orv6::Abre_Arquivo(const std::string& caminho) {
         Graf->setEnabled(false);
         // The caption and ArquivoAtual keep the path, but Save will not write over a file that
         // was not a study it could read (it may be another program's, or over the size limit).
-        g_.ArquivoAtual = caminho;
+        ArquivoAtual = caminho;
         arquivoNaoLido_ = true;
-        const QString motivo = NomeExibido(*leitura.erro);
-        qWarning().noquote() << "Orvanta: cannot read the study" << nome << "-" << motivo;
-        apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
-                                Q(textos::ErroLeitura) + QStringLiteral("\n\r") + motivo);
-        return;
+        qWarning().noquote() << "Orvanta: cannot read the study" << nome << "-" << NomeExibido(leitura.motivo());
+        return leitura.falha();
     }
 
     int linha = 1;
@@ -553,33 +558,39 @@ void Orv6::Abre_Arquivo(const std::string& caminho) {
         Grade->DefineTextMatrix(linha, 1, QString::fromStdString(l.rotulo));
         ++linha;
     }
-    g_.ArquivoAtual = caminho;
+    ArquivoAtual = caminho;
     arquivoNaoLido_ = false;
 
-    if (g_.Calculado == "Y") Calcular(g_.EscalasUsuario == "Y" ? QStringLiteral("Y") : QStringLiteral("N"));
+    if (g_.opcoes.Calculado != SimNao::Sim) return {};
+    const EntradaCalculo entrada = EntradaDaJanela();
+    if (!ConfirmaLeitura(entrada)) return {};
+    return CalculaEntrada(entrada, g_.opcoes.EscalasUsuario == SimNao::Sim);
 }
 
 void Orv6::Salva() {
-    if (g_.ArquivoAtual.empty() || arquivoNaoLido_) {
+    if (ArquivoAtual.empty() || arquivoNaoLido_) {
         SalvaComo();
         return;
     }
-    GravaArquivo(g_.ArquivoAtual);
+    Comando([this] { return GravaArquivo(ArquivoAtual); });
 }
 
 void Orv6::SalvaComo() {
-    const QString atual = NomeExibido(g_.ArquivoAtual);
+    const QString atual = NomeExibido(ArquivoAtual);
     const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaGravar(Q(textos::FiltroEstudos), atual, ExtensaoEstudo, NomeExibido(g_.DirDados));
+        apresentador_->ArquivoParaGravar(Q(textos::FiltroEstudos), atual, ExtensaoEstudo, NomeExibido(DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
     // The name proposed and taken as it was keeps its bytes, which its text may not carry. The
     // study takes the new name only once it is written there; after a failure it is still the
     // study of its old file.
-    const std::string destino = *escolhido == atual ? g_.ArquivoAtual : QFile::encodeName(*escolhido).toStdString();
-    if (!GravaArquivo(destino)) return;
-    g_.ArquivoAtual = destino;
-    arquivoNaoLido_ = false;
-    setWindowTitle(PrefixoTituloArquivo + *escolhido);
+    const std::string destino = *escolhido == atual ? ArquivoAtual : QFile::encodeName(*escolhido).toStdString();
+    Comando([&]() -> Resultado<void> {
+        if (Resultado<void> gravado = GravaArquivo(destino); !gravado) return gravado;
+        ArquivoAtual = destino;
+        arquivoNaoLido_ = false;
+        setWindowTitle(PrefixoTituloArquivo + *escolhido);
+        return {};
+    });
 }
 
 Estudo Orv6::EstudoDaJanela() const {
@@ -591,23 +602,15 @@ Estudo Orv6::EstudoDaJanela() const {
     e.TxtVida = TxtVida->text().toStdString();
     e.TxtAmostra = TxtAmostra->text().toStdString();
     e.grade = Grade->LinhasDados();
-    CopiaOpcoesDoEstado(g_, e);
+    CopiaOpcoesDoEstado(g_.opcoes, g_.config, e);
     return e;
 }
 
-bool Orv6::GravaArquivo(const std::string& caminho) {
-    const Estudo e = EstudoDaJanela();
-    std::int16_t gravado = 0;
-    const std::optional<std::string> erro = Grava_Estudo(caminho, e, &gravado);
-    if (erro) {
-        // The previous file stays as it was: the codec writes beside it and renames at the end.
-        // The two-language message, then the system's reason.
-        apresentador_->mensagem(QMessageBox::Critical, Q(textos::TituloErro),
-                                QString::fromStdString(Mensagem_Dupla(textos::ErroGravacao) + "\n\r" + *erro));
-        return false;
-    }
-    g_.TamAmostra = gravado;
-    return true;
+Resultado<void> Orv6::GravaArquivo(const std::string& caminho) {
+    const Resultado<std::int16_t> gravado = Grava_Estudo(caminho, EstudoDaJanela());
+    if (!gravado) return gravado.falha();
+    g_.dados.TamAmostra = *gravado;
+    return {};
 }
 
 DadosRelatorio Orv6::DadosImpressao() const {
@@ -624,11 +627,11 @@ DadosRelatorio Orv6::DadosImpressao() const {
 }
 
 void Orv6::Imprime() {
-    apresentador_->Imprime(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(g_.DirDados));
+    apresentador_->Imprime(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(DirDados));
 }
 
 void Orv6::VisualizaImpressao() {
-    apresentador_->VisualizaImpressao(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(g_.DirDados));
+    apresentador_->VisualizaImpressao(g_, DadosImpressao(), CalculoDisponivel(), QString::fromStdString(DirDados));
 }
 
 void Orv6::Sobre() { apresentador_->Sobre(); }
@@ -636,26 +639,20 @@ void Orv6::Sobre() { apresentador_->Sobre(); }
 // ---- Views and the chart area ----
 
 // One chart with the chart procedures, on the surface's image, with its font and text colour.
-void Orv6::DesenhaGraficoTela(AreaGrafico& area, int indice) {
+void Orv6::DesenhaGraficoTela(AreaGrafico& area, int indice, const Retangulo& r) {
     area.GaranteImagem();
     QPainter pintor(&area.Imagem());
     SuperficiePintor superficie(pintor, 1440.0 * PixelsPorTwip(), FonteEquivalente("MS Sans Serif", 8.25, true),
                                 area.CorTexto());
     // A chart that fails stops where it is; the command goes on quietly.
-    if (const auto falha = Desenha_Grafico(superficie, g_, indice, Retangulo{g_.X0, g_.Y0, g_.X1, g_.Y1},
-                                           TxtUnidade->text().toStdString()))
+    if (const auto falha = Desenha_Grafico(superficie, g_, indice, r, TxtUnidade->text().toStdString()))
         qWarning().noquote() << "Orvanta: chart" << indice << "stopped:" << QString::fromStdString(falha->mensagem);
 }
 
 void Orv6::DesenhaQuatroGraficos() {
     for (int indice : OrdemQuatroGraficos) {
-        const Retangulo& r = RetangulosQuatroGraficos[indice];
-        g_.X0 = r.X0;
-        g_.Y0 = r.Y0;
-        g_.X1 = r.X1;
-        g_.Y1 = r.Y1;
         // A chart that fails does not stop the others.
-        if (desenho_) Comando([this, indice] { desenho_(*PicGraf, indice); });
+        if (desenho_) Comando([this, indice] { desenho_(*PicGraf, indice, RetangulosQuatroGraficos[indice]); });
     }
     PicGraf->update();
 }
@@ -681,10 +678,15 @@ void Orv6::QuatroGraficos() {
 
 void Orv6::MostraOpcoes() {
     if (!CalculoDisponivel()) return;
-    apresentador_->Opcoes(g_);  // a cancelled dialog also leads to the redraw
+    // OK sets the chart settings and keeps them through recalculation; a cancelled dialog also
+    // leads to the redraw.
+    if (const std::optional<ConfiguracaoGraficos> escolhidas = apresentador_->Opcoes(g_)) {
+        g_.config = *escolhidas;
+        g_.opcoes.EscalasUsuario = SimNao::Sim;
+    }
     PonteiroOcupado ocupado(*this);
-    PicGraf->DefineCorFundo(CorQt(CorInteira(g_.CorFundo)));
-    PicGraf->DefineCorTexto(CorQt(CorInteira(g_.CorEixos)));
+    PicGraf->DefineCorFundo(CorQt(CorInteira(g_.config.CorFundo)));
+    PicGraf->DefineCorTexto(CorQt(CorInteira(g_.config.CorEixos)));
     if (!VistaQuatroGraficos()) {
         Atualiza();
     } else {

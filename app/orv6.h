@@ -11,16 +11,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "analise.h"
 #include "estudo.h"
 #include "fluxo.h"
+#include "geometria.h"
 #include "apresentador.h"
 #include "areagrafico.h"
 #include "grade.h"
 #include "graficos.h"
 #include "linha.h"
+#include "resultado.h"
 
 class QComboBox;
 class QLabel;
@@ -48,10 +51,10 @@ public:
     void DefineApresentador(std::unique_ptr<Apresentador> apresentador);
 
     // Draws chart `indiceGrafico` (0 survivor curve, 1 Weibull paper, 2 histogram, 3 hazard
-    // function) into the surface's image, in the rectangle X0, Y0, X1, Y1 of the analysis state
-    // (twips). Refresh and the four-chart view call it after clearing the surface. The window
-    // starts with the chart procedures; tests put a recorder in their place.
-    using DesenhoGrafico = std::function<void(AreaGrafico& superficie, int indiceGrafico)>;
+    // function) into the surface's image, in the chart rectangle (twips). Refresh and the
+    // four-chart view call it after clearing the surface. The window starts with the chart
+    // procedures; tests put a recorder in their place.
+    using DesenhoGrafico = std::function<void(AreaGrafico& superficie, int indiceGrafico, const Retangulo& retangulo)>;
     void DefineDesenhoGrafico(DesenhoGrafico desenho) { desenho_ = std::move(desenho); }
 
     // A calculation is available exactly while Refresh is enabled.
@@ -77,6 +80,11 @@ public:
     QAction* BotaoPosicao(int posicao) const;
     QAction* Botao(const QString& chave) const;
     QAction* EntradaCopia(const QString& chave) const;  // "CopyGraf", "CopyTab"
+
+    // The window's running values: the current study file (empty: none; the bytes of its path)
+    // and the folder the Open dialog starts in.
+    std::string ArquivoAtual;
+    std::string DirDados;
 
     // Controls.
     QToolBar* BFerr;
@@ -116,9 +124,10 @@ public slots:
 
     // Calc: nothing changes when the user cancels at the rows it would not read as typed.
     void cmdCalc_Click();
-    // Reads the grid and the boxes, checks, analyses; "Y" keeps the chart scales. Asks first when
-    // rows would be skipped or read only in part. A failed or refused run leaves no analysis.
-    void Calcular(const QString& manterEscalas);
+    // Reads the grid and the boxes, checks, analyses, keeping the chart scales when told. Asks
+    // first when rows would be skipped or read only in part. A failed or refused run leaves no
+    // analysis.
+    void Calcular(bool manterEscalas);
     void Graf_Click() { Atualiza(); }
     // Refresh: the selected chart and the two survival rows.
     void Atualiza();
@@ -183,11 +192,13 @@ private:
     // Tells the rows Calc would skip or read only in part and asks whether to go on; true when
     // there are none or the user goes on.
     bool ConfirmaLeitura(const EntradaCalculo& entrada);
-    void CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas);
+    Resultado<void> CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas);
+    // Open's work: the study into the window, recalculated when it was calculated.
+    Resultado<void> AbreEstudo(const std::string& caminho);
     // A paste that left rows out says how many.
     void AvisaLinhasDeFora(int linhas);
-    // Writes the study to `caminho`; false (after a message) when it could not be written.
-    bool GravaArquivo(const std::string& caminho);
+    // Writes the study to `caminho`.
+    Resultado<void> GravaArquivo(const std::string& caminho);
     // The study as the window holds it: boxes, grid rows, run options and chart settings.
     Estudo EstudoDaJanela() const;
     void LimpaResultados();
@@ -195,9 +206,23 @@ private:
     void AtualizaDetalhes();
     void EsqueceCalculo();
     void DesenhaQuatroGraficos();
-    void DesenhaGraficoTela(AreaGrafico& area, int indice);
-    // Runs a command so that a failure it does not handle ends it quietly.
-    void Comando(const std::function<void()>& comando);
+    void DesenhaGraficoTela(AreaGrafico& area, int indice, const Retangulo& r);
+    // The window's command runner: the failure a command returns becomes its message here (the
+    // design's box for its kind), and anything the command did not foresee ends it quietly, logged.
+    template <class F>
+    void Comando(F&& comando) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&>>)
+            ExecutaComando([&comando]() -> Resultado<void> {
+                comando();
+                return {};
+            });
+        else
+            ExecutaComando(comando);
+    }
+    void ExecutaComando(const std::function<Resultado<void>()>& comando);
+    // A failure as its message: the two-language ERROR box of the input check and the run, the
+    // read and write messages of the study files; anything else goes to the log.
+    void MostraFalha(const Falha& falha);
 
     // One action per command of the table of commands, before the toolbar and the menus take them.
     void CriaAcoes();

@@ -131,7 +131,7 @@ Orv6::Orv6(Graficos& g, std::unique_ptr<Apresentador> apresentador, QWidget* par
     connect(Grade, &GradeDados::linhasDeFora, this, &Orv6::AvisaLinhasDeFora);
     Graf->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    desenho_ = [this](AreaGrafico& superficie, int indice) { DesenhaGraficoTela(superficie, indice); };
+    desenho_ = [this](AreaGrafico& superficie, int indice, const Retangulo& r) { DesenhaGraficoTela(superficie, indice, r); };
 
     Carrega();
 }

@@ -31,7 +31,7 @@ QLabel* Rotulo(QWidget* pai, const char* nome, int x, int y, int w, int h, const
 
 }  // namespace
 
-Partes::Partes(Graficos& g, Apresentador& apresentador, QWidget* parent)
+Partes::Partes(const Graficos& g, Apresentador& apresentador, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g_(g),
       apresentador_(apresentador) {
     setObjectName(QStringLiteral("partes"));
@@ -84,7 +84,7 @@ Partes::Partes(Graficos& g, Apresentador& apresentador, QWidget* parent)
 }
 
 void Partes::Ativa() {
-    Label6->setText(QString::fromStdString(TextoSingle(g_.PearsonAtual)));
+    Label6->setText(QString::fromStdString(TextoSingle(g_.resultados.PearsonAtual)));
     auto texto = [this](const Texto& t) { return QString::fromUtf8(t.em(g_.Idioma)); };
     Label5->setText(texto(textos::PearsonAtual));
     Check1->setText(texto(textos::TestarPeriodos));
@@ -124,6 +124,11 @@ void Partes::SublinhaMaiorQue(Idioma idioma) {
     Line2->Define(x0, yl, x1, yl);
 }
 
+std::int16_t Partes::Pergunta() {
+    exec();
+    return resposta_;
+}
+
 void Partes::showEvent(QShowEvent* evento) {
     Ativa();
     QDialog::showEvent(evento);
@@ -135,14 +140,14 @@ void Partes::BtnOk_Click() {
     if (Check1->isChecked()) {
         const double lido = Val(CoeficientePearson->text().toStdString());
         const auto v = ArredondaInteiro(lido);
-        g_.RespostaDialogo = v ? *v : static_cast<std::int16_t>(lido < 0 ? -32768 : 32767);
-        if (g_.RespostaDialogo < 0 || g_.RespostaDialogo > 100) {
+        resposta_ = v ? *v : static_cast<std::int16_t>(lido < 0 ? -32768 : 32767);
+        if (resposta_ < 0 || resposta_ > 100) {
             apresentador_.beep();
             apresentador_.mensagem(QMessageBox::Critical, QString::fromUtf8(textos::TituloErroPearson),
                                    QString::fromStdString(Mensagem_Dupla(textos::PearsonForaDaFaixa)));
         }
     } else {
-        g_.RespostaDialogo = -1;
+        resposta_ = -1;
     }
     hide();
 }

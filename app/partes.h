@@ -20,10 +20,15 @@ class Linha;
 class Partes : public QDialog {
     Q_OBJECT
 public:
-    Partes(Graficos& g, Apresentador& apresentador, QWidget* parent = nullptr);
+    Partes(const Graficos& g, Apresentador& apresentador, QWidget* parent = nullptr);
 
     // Relabels from `Idioma` and shows `PearsonAtual`; runs on every activation.
     void Ativa();
+    // Shows the dialog modally and returns its answer.
+    std::int16_t Pergunta();
+    // The answer of the last showing: the threshold typed (out of 0..100 after the warning), or -1
+    // when the test was not requested.
+    std::int16_t Resposta() const { return resposta_; }
 
     QLabel* Label1;
     QLabel* Label2;
@@ -47,8 +52,9 @@ protected:
 
 private:
     void SublinhaMaiorQue(Idioma idioma);
-    Graficos& g_;
+    const Graficos& g_;
     Apresentador& apresentador_;
+    std::int16_t resposta_ = -1;
 };
 
 }  // namespace orv

@@ -12,46 +12,43 @@ namespace {
 
 class SemPerguntas : public orv::Interacao {
 public:
-    std::int16_t Pede_Pearson(const orv::Graficos&) override { return 0; }
-    std::int16_t Escolhe_Metodo(const orv::Graficos&) override { return 1; }
-    void Mensagem_Erro(std::string_view) override {}
+    std::int16_t Pede_Pearson(float) override { return 0; }
+    orv::MetodoEstimacao Escolhe_Metodo() override { return orv::MetodoEstimacao::Verossimilhanca; }
 };
 
-orv::Graficos Banheira(int N, int limite, const char* metodo) {
+orv::Graficos Banheira(int N, int limite, orv::MetodoEstimacao metodo) {
     orv::Graficos g;
     for (int i = 1; i <= N; ++i) {
         const double F = (i - 0.3) / (N + 0.4);
         const double beta = i <= N / 3 ? 0.6 : i <= 2 * N / 3 ? 1.0 : 3.5;
         const double eta = i <= N / 3 ? 2000 : 900;
-        g.Tempos[i] = static_cast<float>(eta * std::pow(-std::log(1 - F), 1 / beta));
-        g.Rotulos[i] = "";
+        g.dados.Pontos.push_back({static_cast<float>(eta * std::pow(-std::log(1 - F), 1 / beta)), false});
     }
-    g.NumDados = static_cast<std::int16_t>(N);
-    g.TamAmostra = static_cast<std::int16_t>(N);
-    g.Calculado = "Y";
-    g.Metodo = metodo;
-    g.LimitePearson = static_cast<std::int16_t>(limite);
+    g.dados.TamAmostra = N;
+    g.opcoes.Calculado = orv::SimNao::Sim;
+    g.opcoes.Metodo = metodo;
+    g.opcoes.LimitePearson = static_cast<std::int16_t>(limite);
     return g;
 }
 
 void BM_TresPeriodos(benchmark::State& state) {
-    const orv::Graficos modelo = Banheira(200, 0, "G");
+    const orv::Graficos modelo = Banheira(200, 0, orv::MetodoEstimacao::Grafico);
     SemPerguntas ui;
     orv::CaixasResultado caixas;
     for (auto _ : state) {
         orv::Graficos g = modelo;
-        benchmark::DoNotOptimize(orv::Calcula_Estatistica(g, caixas, ui));
+        benchmark::DoNotOptimize(orv::Calcula_Estatistica(g.dados, g.resultados, g.opcoes, caixas, ui));
     }
 }
 BENCHMARK(BM_TresPeriodos)->Unit(benchmark::kMicrosecond);
 
 void BM_MaximaVerossimilhanca(benchmark::State& state) {
-    const orv::Graficos modelo = Banheira(200, -1, "E");
+    const orv::Graficos modelo = Banheira(200, -1, orv::MetodoEstimacao::Verossimilhanca);
     SemPerguntas ui;
     orv::CaixasResultado caixas;
     for (auto _ : state) {
         orv::Graficos g = modelo;
-        benchmark::DoNotOptimize(orv::Calcula_Estatistica(g, caixas, ui));
+        benchmark::DoNotOptimize(orv::Calcula_Estatistica(g.dados, g.resultados, g.opcoes, caixas, ui));
     }
 }
 BENCHMARK(BM_MaximaVerossimilhanca)->Unit(benchmark::kMicrosecond);
@@ -65,17 +62,15 @@ void BM_Detalhes(benchmark::State& state) {
         const double F = (i - 0.3) / 200.4;
         const float t = static_cast<float>(1000 * std::pow(-std::log(1 - F), 1 / 1.7));
         const bool suspensao = i % 4 == 0;
-        g.Tempos[i] = t;
-        g.Rotulos[i] = suspensao ? "SUSP" : "";
         pontos.push_back({t, suspensao});
     }
-    g.NumDados = 200;
-    g.TamAmostra = 200;
-    g.Calculado = "Y";
-    g.Metodo = "G";
+    g.dados.Pontos = pontos;
+    g.dados.TamAmostra = 200;
+    g.opcoes.Calculado = orv::SimNao::Sim;
+    g.opcoes.Metodo = orv::MetodoEstimacao::Grafico;
     SemPerguntas ui;
     orv::CaixasResultado caixas;
-    orv::Calcula_Estatistica(g, caixas, ui);
+    if (!orv::Calcula_Estatistica(g.dados, g.resultados, g.opcoes, caixas, ui)) state.SkipWithError("the analysis failed");
     for (auto _ : state) benchmark::DoNotOptimize(orv::Calcula_Detalhes(g, pontos, 0.90, {20.0}));
 }
 BENCHMARK(BM_Detalhes)->Unit(benchmark::kMicrosecond);

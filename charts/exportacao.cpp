@@ -20,7 +20,7 @@
 namespace orv {
 namespace {
 
-std::vector<FalhaGrafico> Desenha(Superficie& s, Graficos& g, int indice, const std::string& unidade,
+std::vector<FalhaGrafico> Desenha(Superficie& s, const Graficos& g, int indice, const std::string& unidade,
                                   const PerfilDispositivo& perfil) {
     if (indice == TodosOsGraficos) return Desenha_Quatro_Graficos(s, g, unidade, perfil);
     std::vector<FalhaGrafico> falhas;
@@ -50,8 +50,8 @@ protected:
 };
 
 SaidaSegura::SaidaSegura(const std::string& caminho) : caminho_(caminho), gravacao_(caminho) {
-    if (gravacao_.erro()) {
-        erro_ = gravacao_.erro();
+    if (const Resultado<void> pronta = gravacao_.Estado(); !pronta) {
+        erro_ = pronta.motivo();
         return;
     }
     arquivo_ = std::make_unique<Arquivo>();
@@ -83,7 +83,7 @@ std::optional<std::string> SaidaSegura::Conclui() {
         erro_ = Falha().value_or("cannot write " + caminho_);
         return erro_;
     }
-    erro_ = gravacao_.Conclui();
+    if (const Resultado<void> feita = gravacao_.Conclui(); !feita) erro_ = feita.motivo();
     return erro_;
 }
 
@@ -160,7 +160,7 @@ ResultadoExportacao Grava_Desenho(const DesenhoExportado& desenho, int larguraTw
     return res;
 }
 
-ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
+ResultadoExportacao Grava_Grafico(const Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
                                   int larguraPx, const std::string& TxtTitul) {
     const bool quatro = indice == TodosOsGraficos;
     const DesenhoExportado desenho = [&](Superficie& s, const PerfilDispositivo& perfil) {
@@ -168,7 +168,7 @@ ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& Tx
     };
     return Grava_Desenho(desenho, quatro ? LarguraQuatroGraficos : LarguraUmGrafico,
                          quatro ? AlturaQuatroGraficos : AlturaUmGrafico, caminho, larguraPx, TxtTitul,
-                         CorInteira(g.CorFundo), CorInteira(g.CorEixos));
+                         CorInteira(g.config.CorFundo), CorInteira(g.config.CorEixos));
 }
 
 }  // namespace orv

@@ -83,7 +83,7 @@ ResultadoExportacao Grava_Desenho(const DesenhoExportado& desenho, int larguraTw
 // any case). TxtTitul titles a PDF. The PNG is larguraPx wide at the chart area's proportions, on CorFundo with text
 // in CorEixos; the PDF page has the chart area's size, white, with the printer's drawing rules.
 // The file goes through a SaidaSegura: on any error the old file stays. Needs a QGuiApplication.
-ResultadoExportacao Grava_Grafico(Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
+ResultadoExportacao Grava_Grafico(const Graficos& g, int indice, const std::string& TxtUnidade, const std::string& caminho,
                                   int larguraPx = LarguraPadraoPx, const std::string& TxtTitul = {});
 
 }  // namespace orv

@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "numeros.h"
+#include "papel_weibull.h"
 
 namespace orv {
 
 double ArredondaPar(double v) { return std::nearbyint(v); }  // default rounding mode: to even
 
-double EscalaProbabilidade(double F) { return std::log(std::log(1.0 / (1.0 - F))) + 6.9073; }
+double EscalaProbabilidade(double F) { return Y_Papel(F) - YInicioPapel; }
 
 PapelWeibull::PapelWeibull(double A, double B, const Retangulo& r) : A_(A), B_(B), r_(r) {
     if (!(A > 0) || !(B > A) || !std::isfinite(B) || r.X1 == r.X0)
@@ -24,7 +25,7 @@ PapelWeibull::PapelWeibull(double A, double B, const Retangulo& r) : A_(A), B_(B
 
 double PapelWeibull::x(double t) const { return r_.X0 + (std::log(t) - std::log(A_)) / k_; }
 
-double PapelWeibull::y(double p) const { return r_.Y1 - (r_.Y1 - r_.Y0) * p / 9.1273; }
+double PapelWeibull::y(double p) const { return r_.Y1 - (r_.Y1 - r_.Y0) * p / AlturaPapel; }
 
 int DecadasWeibull(double A, double B) {
     const double razao = B / A;
@@ -89,6 +90,21 @@ double TransicaoTaxas(double beta1, double eta1, double beta2, double eta2) {
     const double t = TempoTaxasIguais(beta1, eta1, beta2, eta2);
     if (!std::isfinite(t))
         throw ErroGrafico(CausaErroGrafico::ValorNaoFinito, "crossing of the hazard rates of two periods has no value");
+    return t;
+}
+
+std::array<double, MaxPeriodos + 1> Transicoes_Taxas(const ResultadosAjuste& r) {
+    std::array<double, MaxPeriodos + 1> t{};
+    Fronteiras_Periodos(
+        r, [&r](int a, int b) { return TransicaoTaxas(r.Beta[a], r.Eta[a], r.Beta[b], r.Eta[b]); },
+        [&t](int k, double tempo) { t[static_cast<std::size_t>(k)] = tempo; });
+    return t;
+}
+
+std::array<float, MaxPeriodos + 1> Tempos_Transicao(const ResultadosAjuste& r) {
+    const std::array<double, MaxPeriodos + 1> d = Transicoes_Taxas(r);
+    std::array<float, MaxPeriodos + 1> t{};
+    for (std::size_t k = 0; k < t.size(); ++k) t[k] = static_cast<float>(d[k]);
     return t;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "graficos.h"
+
 namespace orv {
 
 // Left, top, right and bottom edges of a chart's frame, twips, y downwards.
@@ -51,7 +53,8 @@ double ArredondaPar(double v);
 
 // ---- Weibull paper ----
 
-// Probability-scale value of a failure fraction: ln(ln(1/(1-F))) + 6.9073, about 0 at F = 0.1 %.
+// Height above the paper's bottom edge of a failure fraction on the probability scale:
+// Y(F) - Y(0.1 %), with Y(0.1 %) as the design rounds it (0 at F = 0.1 %).
 double EscalaProbabilidade(double F);
 
 // Log-time by Weibull-probability scale of one frame. Throws EscalaWeibullInvalida unless
@@ -60,7 +63,7 @@ class PapelWeibull {
 public:
     PapelWeibull(double A, double B, const Retangulo& r);
     double x(double t) const;  // time above the minimum life -> twips
-    double y(double p) const;  // probability-scale value -> twips; 9.1273 spans the frame
+    double y(double p) const;  // probability-scale value -> twips; AlturaPapel spans the frame
     double k() const { return k_; }
 
 private:
@@ -121,6 +124,13 @@ int PassoRotulosClasse(int HistClasses);
 // needs it: throws FormasIguais when the shape parameters are equal, ValorNaoFinito when the
 // crossing has no value.
 double TransicaoTaxas(double beta1, double eta1, double beta2, double eta2);
+
+// The boundaries between the periods' curves, where neighbouring hazard rates are equal: entry k
+// between period k and the next present one, 0 where there is none (entry 0 always). The charts
+// work them out from the fits each time they draw; the hazard chart takes them rounded to float.
+// Throws as TransicaoTaxas does.
+std::array<double, MaxPeriodos + 1> Transicoes_Taxas(const ResultadosAjuste& r);
+std::array<float, MaxPeriodos + 1> Tempos_Transicao(const ResultadosAjuste& r);
 
 struct EscalaTaxa {
     double M = 0;  // mantissa, 1..10

@@ -11,6 +11,7 @@
 
 #include "analise.h"
 #include "numeros.h"
+#include "papel_weibull.h"
 
 namespace orv {
 namespace {
@@ -79,7 +80,7 @@ private:
 std::int32_t Cor(double c) { return CorInteira(c); }
 
 void Moldura(Tracador& t, const Graficos& g, const Retangulo& r) {
-    t.Linha(r.X0, r.Y0, r.X1, r.Y1, Cor(g.CorEixos), TipoLinha::Caixa);
+    t.Linha(r.X0, r.Y0, r.X1, r.Y1, Cor(g.config.CorEixos), TipoLinha::Caixa);
 }
 
 // A running sum that must move on; a step lost in the rounding of a large start would loop forever.
@@ -94,26 +95,21 @@ void Avanca(double& v, double passo) {
 // Least space between two labels of the Weibull paper's time axis, twips.
 constexpr double FolgaRotulos = 60;
 
-bool Presente(const Graficos& g, int p) { return g.Beta[p] > 0 && g.Eta[p] > 0; }
 
 // The hazard rate beta t^(beta-1) / eta^beta, with t over eta taken first so that neither power
 // overflows for large characteristic lives.
 double Taxa(double beta, double eta, double t) { return beta / eta * std::pow(t / eta, beta - 1); }
 
-// The hazard-rate crossing of two period slots, failing the chart when there is none.
-auto TransicoesEntre(const Graficos& g) {
-    return [&g](int a, int b) { return TransicaoTaxas(g.Beta[a], g.Eta[a], g.Beta[b], g.Eta[b]); };
-}
 
 // Linear time axis shared by the survivor curve and the hazard function: seven black ticks,
 // absolute-time labels over the multiplier, and the unit label (with " (xm)" when divided).
 EixoTempo EixoTempoLinear(Tracador& t, const Graficos& g, const Retangulo& r, const std::string& unidade) {
-    const EixoTempo eixo(g.EscalaFim, r);
-    const int m = MultiplicadorTempo(g.EscalaFim, g.VidaMinima);
+    const EixoTempo eixo(g.config.EscalaFim, r);
+    const int m = MultiplicadorTempo(g.config.EscalaFim, g.dados.VidaMinima);
     for (int j = 0; j <= 6; ++j) {
-        const double x = eixo.x(g.EscalaFim * j / 5);
+        const double x = eixo.x(g.config.EscalaFim * j / 5);
         t.Linha(x, r.Y1, x, r.Y1 - 50, CorTicksTempo);
-        t.RotuloAbaixo(x, r, RotuloGrafico(RotuloTickTempo(g.EscalaFim, g.VidaMinima, j)));
+        t.RotuloAbaixo(x, r, RotuloGrafico(RotuloTickTempo(g.config.EscalaFim, g.dados.VidaMinima, j)));
     }
     t.Unidade(r, m > 1 ? unidade + " (x" + RotuloGrafico(m) + ")" : unidade, 210);
     return eixo;
@@ -122,15 +118,15 @@ EixoTempo EixoTempoLinear(Tracador& t, const Graficos& g, const Retangulo& r, co
 // Dotted vertical lines at the warranty time (blue, every 50 twips) and the specified life
 // (magenta, every 30), when they fall on the axis above the minimum life.
 void Marcadores(Tracador& t, const Graficos& g, const Retangulo& r, const EixoTempo& eixo) {
-    const double gama = g.VidaMinima;
+    const double gama = g.dados.VidaMinima;
     auto marca = [&](float tempo, std::int32_t cor, int passo) {
-        if (tempo > 0 && tempo > g.VidaMinima && gama + eixo.S() > tempo) {
+        if (tempo > 0 && tempo > g.dados.VidaMinima && gama + eixo.S() > tempo) {
             const double x = eixo.x(tempo - gama);
             for (int y = r.Y0; y <= r.Y1; y += passo) t.Ponto(x, y, cor);
         }
     };
-    marca(g.TempoGarantia, CorGarantia, 50);
-    marca(g.TempoVida, CorVida, 30);
+    marca(g.opcoes.TempoGarantia, CorGarantia, 50);
+    marca(g.opcoes.TempoVida, CorVida, 30);
 }
 
 }  // namespace
@@ -141,7 +137,7 @@ void Grafico_Sobrevivencia(Superficie& s, const Graficos& g, const Retangulo& r,
                            const PerfilDispositivo& perfil) {
     Tracador t(s, perfil);
     Moldura(t, g, r);
-    if (g.EscalaFim == 0) return;  // default scale of data below about 8.3: no time axis, frame only
+    if (g.config.EscalaFim == 0) return;  // default scale of data below about 8.3: no time axis, frame only
     t.Negrito(true);
     const EixoTempo eixo = EixoTempoLinear(t, g, r, TxtUnidade);
     Marcadores(t, g, r, eixo);
@@ -150,20 +146,20 @@ void Grafico_Sobrevivencia(Superficie& s, const Graficos& g, const Retangulo& r,
     const double h = std::floor(0.9 * (r.Y1 - r.Y0));
     for (int i = 1; i <= 10; ++i) {
         const double yi = r.Y1 - h * i / 10;
-        t.Linha(r.X0, yi, r.X0 + 50, yi, Cor(g.CorEixos));
+        t.Linha(r.X0, yi, r.X0 + 50, yi, Cor(g.config.CorEixos));
         if (i % 2 == 0) t.RotuloEsquerda(yi, r, RotuloGrafico(10 * i), 30);
     }
 
     // Each period over its own range, one point per twip of axis.
     const double S = eixo.S();
     for (int p = 1; p <= 3; ++p) {
-        if (!Presente(g, p)) continue;
-        const double beta = g.Beta[p], eta = g.Eta[p];
-        const double ini = g.FimPeriodo[p - 1] > 0 ? g.FimPeriodo[p - 1] : 0.0;
-        const double fim = g.FimPeriodo[p] > 0 && g.FimPeriodo[p] < S ? g.FimPeriodo[p] : S;
+        if (!g.resultados.Presente(p)) continue;
+        const double beta = g.resultados.Beta[p], eta = g.resultados.Eta[p];
+        const double ini = g.resultados.FimPeriodo[p - 1] > 0 ? g.resultados.FimPeriodo[p - 1] : 0.0;
+        const double fim = g.resultados.FimPeriodo[p] > 0 && g.resultados.FimPeriodo[p] < S ? g.resultados.FimPeriodo[p] : S;
         for (double tempo = ini; tempo <= fim; Avanca(tempo, eixo.r())) {
             const double R = std::exp(-std::pow(tempo / eta, beta));
-            t.Ponto(eixo.x(tempo), r.Y1 - h * R, Cor(g.CorCurva));
+            t.Ponto(eixo.x(tempo), r.Y1 - h * R, Cor(g.config.CorCurva));
         }
     }
 }
@@ -174,25 +170,25 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
                      const PerfilDispositivo& perfil, const std::string& caminhoTabela) {
     Tracador t(s, perfil);
     Moldura(t, g, r);
-    const double A = g.WeibullIni, B = g.WeibullFim;
+    const double A = g.config.WeibullIni, B = g.config.WeibullFim;
     const PapelWeibull papel(A, B, r);
-    const int nf = g.NumFalhas;
-    const double gama = g.VidaMinima;
-    const std::int32_t eixos = Cor(g.CorEixos), curva = Cor(g.CorCurva);
+    const int nf = g.dados.NumFalhas();
+    const double gama = g.dados.VidaMinima;
+    const std::int32_t eixos = Cor(g.config.CorEixos), curva = Cor(g.config.CorCurva);
 
     // Each drawing reads its own copy of the rank table; whether it could is decided at the
     // confidence curves, the only step that needs it.
     TabelaPostos tabela;
     const bool tabelaLida = Obtem_Tabela_Postos(nf, tabela, caminhoTabela);
 
-    // Probability axis: 1..10 %, then 10..90 % and 99.99 %, labelled at 1, 10, 50, 90, 99.99.
+    // Probability axis: 1..10 %, then 10..90 % and the paper's top, labelled at 1, 10, 50, 90, 99.99.
     std::vector<double> percentuais;
     for (int i = 1; i <= 10; ++i) percentuais.push_back(i);
-    for (int i = 10; i <= 100; i += 10) percentuais.push_back(i == 100 ? 99.99 : i);
+    for (int i = 10; i <= 100; i += 10) percentuais.push_back(i == 100 ? PercentualFimPapel : i);
     for (double pct : percentuais) {
         const double y = papel.y(EscalaProbabilidade(pct / 100));
         t.Linha(r.X0, y, r.X0 + 50, y, eixos);
-        if (pct == 1 || pct == 10 || pct == 50 || pct == 90 || pct == 99.99) {
+        if (pct == 1 || pct == 10 || pct == 50 || pct == 90 || pct == PercentualFimPapel) {
             t.Linha(r.X0 - 50, y, r.X0, y, eixos);
             t.RotuloEsquerda(y, r, RotuloGrafico(pct), 80);
         }
@@ -231,37 +227,37 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
 
     // Failures at their median ranks.
     for (int i = 1; i <= nf; ++i) {
-        const float tf = g.Tempos[i] - g.VidaMinima;
+        const float tf = Acima_Vida_Minima(g.dados.Tempos[i], g.dados.VidaMinima);
         if (A <= tf && tf <= B) {
-            const double x = papel.x(tf), y = papel.y(EscalaProbabilidade(g.PostoMediano[i]));
+            const double x = papel.x(tf), y = papel.y(EscalaProbabilidade(g.dados.PostoMediano[i]));
             t.Marcador(x, y, curva);
         }
     }
 
     // The period's range on the axis.
     auto faixa = [&](int p, double& ini, double& fim) {
-        ini = g.FimPeriodo[p - 1] > A ? g.FimPeriodo[p - 1] : A;
-        fim = g.FimPeriodo[p] > 0 && g.FimPeriodo[p] < B ? g.FimPeriodo[p] : B;
+        ini = g.resultados.FimPeriodo[p - 1] > A ? g.resultados.FimPeriodo[p - 1] : A;
+        fim = g.resultados.FimPeriodo[p] > 0 && g.resultados.FimPeriodo[p] < B ? g.resultados.FimPeriodo[p] : B;
     };
 
-    // Fitted lines from F = 0.1 % to 99.99 %, cut to the period's range.
+    // Fitted lines from the bottom of the paper to its top, cut to the period's range.
     for (int p = 1; p <= 3; ++p) {
-        if (!Presente(g, p)) continue;
-        const double beta = g.Beta[p], eta = g.Eta[p];
+        if (!g.resultados.Presente(p)) continue;
+        const double beta = g.resultados.Beta[p], eta = g.resultados.Eta[p];
         double ini, fim;
         faixa(p, ini, fim);
-        double t1 = eta * std::pow(std::log(1 / 0.999), 1 / beta);
-        double t2 = eta * std::pow(std::log(1 / 0.0001), 1 / beta);
+        double t1 = Tempo_Em_S(SInicioPapel, beta, eta);
+        double t2 = Tempo_Em_S(SFimPapel, beta, eta);
         if (t1 <= ini) t1 = ini;
         if (t2 >= fim) t2 = fim;
-        const double q1 = beta * (std::log(t1) - std::log(eta)) + 6.9073;
-        const double q2 = beta * (std::log(t2) - std::log(eta)) + 6.9073;
+        const double q1 = Y_Reta(t1, beta, eta) - YInicioPapel;
+        const double q2 = Y_Reta(t2, beta, eta) - YInicioPapel;
         t.Linha(papel.x(t1), papel.y(q1), papel.x(t2), papel.y(q2), curva);
     }
 
     // Confidence curves through the rank bounds, at the times the fitted lines meet the
     // table's nominal ranks.
-    if (g.MostraIC != "S") return;
+    if (g.config.MostraIC != ExibeIC::Sim) return;
     if (!tabelaLida)
         throw ErroGrafico(CausaErroGrafico::TabelaPostosAusente,
                           "Weibull paper: rank table " + caminhoTabela + " missing or short for " +
@@ -269,7 +265,7 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
     FaixasPeriodos faixas{};
     for (int p = 1; p <= 3; ++p) faixa(p, faixas[static_cast<std::size_t>(p)].first, faixas[static_cast<std::size_t>(p)].second);
     for (int j = 1; j <= nf - 1; ++j) {
-        const auto [tA, tB] = Tempos_Nominais(g, tabela, j, faixas);
+        const auto [tA, tB] = Tempos_Nominais(g.resultados, tabela, j, faixas);
         const double lA = EscalaProbabilidade(tabela.PostoInferior[j] / 100.0);
         const double uA = EscalaProbabilidade(tabela.PostoSuperior[j] / 100.0);
         const double lB = EscalaProbabilidade(tabela.PostoInferior[j + 1] / 100.0);
@@ -287,23 +283,23 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
                         const PerfilDispositivo& perfil) {
     Tracador t(s, perfil);
     Moldura(t, g, r);
-    const int n = g.HistClasses;
-    const ClassesHistograma c = ContaClasses(g.Tempos.data(), g.NumFalhas, g.HistMin, g.HistMax, n);
+    const int n = g.config.HistClasses;
+    const ClassesHistograma c = ContaClasses(g.dados.Tempos.data(), g.dados.NumFalhas(), g.config.HistMin, g.config.HistMax, n);
     if (c.Cmax == 0)
         throw ErroGrafico(CausaErroGrafico::ClassesVazias,
-                          "histogram: no failure time lies in the classes from " + RotuloGrafico(g.HistMin) +
-                              " to " + RotuloGrafico(g.HistMax) + " (" + std::to_string(n) + " classes)");
+                          "histogram: no failure time lies in the classes from " + RotuloGrafico(g.config.HistMin) +
+                              " to " + RotuloGrafico(g.config.HistMax) + " (" + std::to_string(n) + " classes)");
 
     const double XL = r.X0 + 100, XR = r.X1 - 100;
-    const double sx = (c.E - g.HistMin) / (XR - XL);
+    const double sx = (c.E - g.config.HistMin) / (XR - XL);
     const double sy = std::floor(0.9 * (r.Y1 - r.Y0)) / c.Cmax;
-    const std::int32_t eixos = Cor(g.CorEixos);
+    const std::int32_t eixos = Cor(g.config.CorEixos);
 
     for (int j = 0; j < n; ++j) {
-        const double xl = XL + (c.limite(g.HistMin, j) - g.HistMin) / sx;
-        const double xr = XL + (c.limite(g.HistMin, j + 1) - g.HistMin) / sx;
+        const double xl = XL + (c.limite(g.config.HistMin, j) - g.config.HistMin) / sx;
+        const double xr = XL + (c.limite(g.config.HistMin, j + 1) - g.config.HistMin) / sx;
         const double topo = r.Y1 - sy * c.contagem[static_cast<std::size_t>(j)];
-        t.Linha(xl, r.Y1, xr, topo, Cor(g.CorBarras), TipoLinha::CaixaCheia);
+        t.Linha(xl, r.Y1, xr, topo, Cor(g.config.CorBarras), TipoLinha::CaixaCheia);
         t.Linha(xl, r.Y1, xr, topo, eixos, TipoLinha::Caixa);
     }
 
@@ -317,7 +313,7 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
     // Class midpoints, cut to whole numbers (all their digits, no float noise left to round) and
     // to seven characters.
     for (int cl = 0; cl <= n - 1; cl += PassoRotulosClasse(n)) {
-        const double m = std::floor(g.HistMin + c.w * (cl + 0.5));
+        const double m = std::floor(g.config.HistMin + c.w * (cl + 0.5));
         char texto[400];
         const auto fim = std::to_chars(texto, texto + sizeof texto, m == 0 ? 0.0 : m, std::chars_format::fixed, 0).ptr;
         t.RotuloAbaixo(XL + c.w * (cl + 0.5) / sx, r, std::string(texto, fim).substr(0, 7));
@@ -325,16 +321,15 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
     t.Unidade(r, TxtUnidade, 220);
 
     // Crossing times of the hazard rates of neighbouring periods (entry 0 stays 0).
-    double cruz[4] = {0, 0, 0, 0};
-    Fronteiras_Periodos(g, TransicoesEntre(g), [&cruz](int k, double tempo) { cruz[k] = tempo; });
+    const std::array<double, MaxPeriodos + 1> cruz = Transicoes_Taxas(g.resultados);
 
     // Expected occurrences per class: Weibull density times the sample size times the width,
     // every half twip of axis.
-    const double gama = g.VidaMinima;
+    const double gama = g.dados.VidaMinima;
     for (int l = 1; l <= 3; ++l) {
-        if (!Presente(g, l)) continue;
-        const double beta = g.Beta[l], eta = g.Eta[l];
-        double a = g.HistMin > 0 ? g.HistMin : 0.0;
+        if (!g.resultados.Presente(l)) continue;
+        const double beta = g.resultados.Beta[l], eta = g.resultados.Eta[l];
+        double a = g.config.HistMin > 0 ? g.config.HistMin : 0.0;
         if (cruz[l - 1] > a) a = cruz[l - 1];
         double b = c.E;
         if (l <= 2 && cruz[l] > 0 && cruz[l] < b) b = cruz[l];
@@ -343,31 +338,31 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
             if (!(x > gama)) continue;
             const auto tf = static_cast<float>(x - gama);
             const double f = std::pow(tf / eta, beta - 1) * (beta / eta) * std::exp(-std::pow(tf / eta, beta)) *
-                             g.TamAmostra;
+                             g.dados.TamAmostra;
             const auto e = static_cast<float>(c.w * f);
-            if (sy * e <= r.Y1 - r.Y0) t.PontoCurva(XL + (x - g.HistMin) / sx, r.Y1 - sy * e, Cor(g.CorCurva));
+            if (sy * e <= r.Y1 - r.Y0) t.PontoCurva(XL + (x - g.config.HistMin) / sx, r.Y1 - sy * e, Cor(g.config.CorCurva));
         }
     }
 }
 
 // ---- hazard function ----
 
-void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
+void Grafico_Taxa_Falhas(Superficie& s, const Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
                          const PerfilDispositivo& perfil) {
     Tracador t(s, perfil);
     Moldura(t, g, r);
-    if (g.EscalaFim == 0) return;  // as on the survivor curve: frame only
-    const double S = 1.2 * g.EscalaFim;
+    if (g.config.EscalaFim == 0) return;  // as on the survivor curve: frame only
+    const double S = 1.2 * g.config.EscalaFim;
 
     // Axis height: four times the useful-life rate at eta, else the wear-out rate at the axis
     // end, else the infant-mortality rate at t = 0.1.
     double H = 0;
-    if (g.Eta[2] > 0) {
-        H = static_cast<float>(4 * static_cast<double>(g.Beta[2]) / g.Eta[2]);
-    } else if (g.Eta[3] > 0 && g.Beta[3] > 0) {
-        H = Taxa(g.Beta[3], g.Eta[3], S);
-    } else if (g.Eta[1] > 0 && g.Beta[1] > 0) {
-        H = Taxa(g.Beta[1], g.Eta[1], 0.1);
+    if (g.resultados.Eta[2] > 0) {
+        H = static_cast<float>(4 * static_cast<double>(g.resultados.Beta[2]) / g.resultados.Eta[2]);
+    } else if (g.resultados.Eta[3] > 0 && g.resultados.Beta[3] > 0) {
+        H = Taxa(g.resultados.Beta[3], g.resultados.Eta[3], S);
+    } else if (g.resultados.Eta[1] > 0 && g.resultados.Beta[1] > 0) {
+        H = Taxa(g.resultados.Beta[1], g.resultados.Eta[1], 0.1);
     }
     const EscalaTaxa esc = NormalizaTaxa(H);
     const double topo = esc.T * esc.U;
@@ -381,7 +376,7 @@ void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const s
     t.Texto(r.X0 + t.Largura("x 10") + t.Largura(expoente), r.Y0 - t.AlturaH(),
             TxtUnidade.empty() ? " %" : " %/" + TxtUnidade);
 
-    const std::int32_t eixos = Cor(g.CorEixos);
+    const std::int32_t eixos = Cor(g.config.CorEixos);
     for (int k = 0; k <= 5; ++k) {
         const double v = k * static_cast<double>(esc.T) / 5;
         const double d = ArredondaPar(v * (r.Y1 - r.Y0) / esc.T);
@@ -393,18 +388,19 @@ void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const s
     Marcadores(t, g, r, eixo);
 
     // Boundaries between the periods' curves: where their hazard rates are equal.
-    Fronteiras_Periodos(g, TransicoesEntre(g), [&g](int k, double tempo) { g.TempoTransicao[k] = static_cast<float>(tempo); });
+    const std::array<float, MaxPeriodos + 1> TempoTransicao = Tempos_Transicao(g.resultados);
 
     for (int l = 1; l <= 3; ++l) {
-        if (!Presente(g, l)) continue;
-        const double beta = g.Beta[l], eta = g.Eta[l];
-        const double antes = g.TempoTransicao[l - 1], depois = l <= 2 ? g.TempoTransicao[l] : 0.0;
+        if (!g.resultados.Presente(l)) continue;
+        const double beta = g.resultados.Beta[l], eta = g.resultados.Eta[l];
+        const double antes = TempoTransicao[static_cast<std::size_t>(l - 1)];
+        const double depois = l <= 2 ? TempoTransicao[static_cast<std::size_t>(l)] : 0.0;
         const double a = antes > 0.1 ? antes : 0.1;
         const double b = depois > 0 && depois < S ? depois : S;
         if (!(antes <= S)) continue;
         for (double tempo = a; tempo <= b; Avanca(tempo, eixo.r())) {
             const double h = Taxa(beta, eta, tempo);
-            if (h / topo < 1) t.PontoCurva(eixo.x(tempo), r.Y1 - (r.Y1 - r.Y0) * h / topo, Cor(g.CorCurva));
+            if (h / topo < 1) t.PontoCurva(eixo.x(tempo), r.Y1 - (r.Y1 - r.Y0) * h / topo, Cor(g.config.CorCurva));
         }
     }
 }
@@ -439,16 +435,16 @@ void Imprime_Histograma(Superficie& Printer, const Graficos& g, std::int16_t X0,
                         std::int16_t Y1, const std::string& TxtUnidade) {
     Grafico_Histograma(Printer, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilImpressora);
 }
-void Desenha_Taxa_Falhas(Superficie& PicGraf, Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+void Desenha_Taxa_Falhas(Superficie& PicGraf, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
                          std::int16_t Y1, const std::string& TxtUnidade) {
     Grafico_Taxa_Falhas(PicGraf, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilTela);
 }
-void Imprime_Taxa_Falhas(Superficie& Printer, Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+void Imprime_Taxa_Falhas(Superficie& Printer, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
                          std::int16_t Y1, const std::string& TxtUnidade) {
     Grafico_Taxa_Falhas(Printer, g, Ret(X0, Y0, X1, Y1), TxtUnidade, PerfilImpressora);
 }
 
-std::optional<FalhaGrafico> Desenha_Grafico(Superficie& s, Graficos& g, int indice, const Retangulo& r,
+std::optional<FalhaGrafico> Desenha_Grafico(Superficie& s, const Graficos& g, int indice, const Retangulo& r,
                                             const std::string& TxtUnidade, const PerfilDispositivo& perfil) {
     try {
         switch (indice) {
@@ -466,12 +462,12 @@ std::optional<FalhaGrafico> Desenha_Grafico(Superficie& s, Graficos& g, int indi
     return std::nullopt;
 }
 
-std::optional<FalhaGrafico> Desenha_Um_Grafico(Superficie& s, Graficos& g, int indice, const std::string& TxtUnidade,
+std::optional<FalhaGrafico> Desenha_Um_Grafico(Superficie& s, const Graficos& g, int indice, const std::string& TxtUnidade,
                                                const PerfilDispositivo& perfil) {
     return Desenha_Grafico(s, g, indice, RetanguloUmGrafico, TxtUnidade, perfil);
 }
 
-std::vector<FalhaGrafico> Desenha_Quatro_Graficos(Superficie& s, Graficos& g, const std::string& TxtUnidade,
+std::vector<FalhaGrafico> Desenha_Quatro_Graficos(Superficie& s, const Graficos& g, const std::string& TxtUnidade,
                                                   const PerfilDispositivo& perfil) {
     std::vector<FalhaGrafico> falhas;
     for (int indice : OrdemQuatroGraficos)

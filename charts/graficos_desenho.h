@@ -47,15 +47,15 @@ inline constexpr std::int32_t CorConfianca = 0x800080;      // purple
 inline constexpr std::int32_t CorTicksTempo = 0;            // black
 
 // The draw routines. Each draws one chart into the rectangle; none clears its surface. On a
-// failure they throw ErroGrafico where the chart stops, leaving what was drawn. The hazard chart
-// writes TempoTransicao; nothing else changes the state. TxtUnidade is the unit label text.
+// failure they throw ErroGrafico where the chart stops, leaving what was drawn. They read the
+// analysis state and write none of it. TxtUnidade is the unit label text.
 void Grafico_Sobrevivencia(Superficie& s, const Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
                            const PerfilDispositivo& perfil);
 void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
                      const PerfilDispositivo& perfil, const std::string& caminhoTabela);
 void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
                         const PerfilDispositivo& perfil);
-void Grafico_Taxa_Falhas(Superficie& s, Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
+void Grafico_Taxa_Falhas(Superficie& s, const Graficos& g, const Retangulo& r, const std::string& TxtUnidade,
                          const PerfilDispositivo& perfil);
 
 // Screen and printer entry points under the design's names. They throw ErroGrafico as above.
@@ -71,23 +71,23 @@ void Desenha_Histograma(Superficie& PicGraf, const Graficos& g, std::int16_t X0,
                         std::int16_t Y1, const std::string& TxtUnidade);
 void Imprime_Histograma(Superficie& Printer, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
                         std::int16_t Y1, const std::string& TxtUnidade);
-void Desenha_Taxa_Falhas(Superficie& PicGraf, Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+void Desenha_Taxa_Falhas(Superficie& PicGraf, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
                          std::int16_t Y1, const std::string& TxtUnidade);
-void Imprime_Taxa_Falhas(Superficie& Printer, Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
+void Imprime_Taxa_Falhas(Superficie& Printer, const Graficos& g, std::int16_t X0, std::int16_t Y0, std::int16_t X1,
                          std::int16_t Y1, const std::string& TxtUnidade);
 
 // One chart by index into a rectangle; the failure, if any, comes back as a value.
-std::optional<FalhaGrafico> Desenha_Grafico(Superficie& s, Graficos& g, int indice, const Retangulo& r,
+std::optional<FalhaGrafico> Desenha_Grafico(Superficie& s, const Graficos& g, int indice, const Retangulo& r,
                                             const std::string& TxtUnidade,
                                             const PerfilDispositivo& perfil = PerfilTela);
 
 // The selected chart in the one-chart rectangle (the caller clears the surface first).
-std::optional<FalhaGrafico> Desenha_Um_Grafico(Superficie& s, Graficos& g, int indice, const std::string& TxtUnidade,
+std::optional<FalhaGrafico> Desenha_Um_Grafico(Superficie& s, const Graficos& g, int indice, const std::string& TxtUnidade,
                                                const PerfilDispositivo& perfil = PerfilTela);
 
 // The four-chart view in its drawing order; a chart that fails does not stop the others.
 // Returns the failures in drawing order (empty when all four were drawn).
-std::vector<FalhaGrafico> Desenha_Quatro_Graficos(Superficie& s, Graficos& g, const std::string& TxtUnidade,
+std::vector<FalhaGrafico> Desenha_Quatro_Graficos(Superficie& s, const Graficos& g, const std::string& TxtUnidade,
                                                   const PerfilDispositivo& perfil = PerfilTela);
 
 }  // namespace orv

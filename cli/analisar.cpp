@@ -25,7 +25,7 @@ namespace {
 
 struct Opcoes {
     std::vector<std::string> estudos;
-    std::optional<std::string> metodo;
+    std::optional<MetodoEstimacao> metodo;
     std::optional<std::int16_t> limite;
     std::optional<std::string> garantia, vida;
     bool json = false;
@@ -66,8 +66,8 @@ std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro)
     o.json = p.isSet(json);
     if (p.isSet(metodo)) {
         const std::string v = Valor(p, metodo.names().constFirst());
-        if (v == "mle") o.metodo = "E";
-        else if (v == "regression") o.metodo = "G";
+        if (v == "mle") o.metodo = MetodoEstimacao::Verossimilhanca;
+        else if (v == "regression") o.metodo = MetodoEstimacao::Grafico;
         else erro = "--method takes mle or regression";
     }
     if (p.isSet(limite)) {
@@ -108,14 +108,14 @@ void JsonLinha(EscritorJson& j, float tempo, const std::optional<LinhaConfiabili
 
 // A part of the details under its key, or null with "<key>_reason" beside it, in English.
 template <class T, class F>
-void Insere(EscritorJson& j, const char* chave, const Parte<T>& parte, F valor) {
+void Insere(EscritorJson& j, const char* chave, const Resultado<T>& parte, F valor) {
     j.Chave(chave);
     if (parte) {
         valor(*parte);
         return;
     }
     j.Nulo();
-    j.Chave(std::string(chave) + "_reason").Texto(TextoMotivo(parte.motivo).ingles);
+    j.Chave(std::string(chave) + "_reason").Texto(parte.motivo());
 }
 
 void JsonDetalhes(EscritorJson& j, const DetalhesAnalise& d) {
@@ -173,46 +173,46 @@ void JsonDetalhes(EscritorJson& j, const DetalhesAnalise& d) {
 // The study's results as the members of an open JSON object.
 void Json(EscritorJson& j, const Graficos& g, const CaixasResultado& c, bool split, const Sobrevivencias& s,
           const std::optional<DetalhesAnalise>& detalhes) {
-    j.Chave("sample_size").Inteiro(g.TamAmostra);
-    j.Chave("rows").Inteiro(g.NumDados);
-    j.Chave("failures").Inteiro(g.NumFalhas);
-    j.Chave("minimum_life").Numero(g.VidaMinima);
-    j.Chave("method").Texto(g.Metodo.str());
-    j.Chave("threshold").Inteiro(g.LimitePearson);
+    j.Chave("sample_size").Inteiro(g.dados.TamAmostra);
+    j.Chave("rows").Inteiro(g.dados.NumDados());
+    j.Chave("failures").Inteiro(g.dados.NumFalhas());
+    j.Chave("minimum_life").Numero(g.dados.VidaMinima);
+    j.Chave("method").Texto(Letra(g.opcoes.Metodo));
+    j.Chave("threshold").Inteiro(g.opcoes.LimitePearson);
     j.Chave("split").Logico(split);
     j.Chave("periods").AbreLista();
     for (int k = 1; k <= 3; ++k) {
-        if (!(g.Beta[k] > 0)) continue;
+        if (!(g.resultados.Beta[k] > 0)) continue;
         j.AbreObjeto();
         j.Chave("period").Inteiro(k);
-        j.Chave("beta").Numero(g.Beta[k]);
-        j.Chave("eta").Numero(g.Eta[k]);
-        j.Chave("characteristic_life").Numero(g.VidaMinima + g.Eta[k]);
-        j.Chave("pearson").Numero(g.Pearson[k]);
-        j.Chave("end").Numero(g.FimPeriodo[k]);
+        j.Chave("beta").Numero(g.resultados.Beta[k]);
+        j.Chave("eta").Numero(g.resultados.Eta[k]);
+        j.Chave("characteristic_life").Numero(g.dados.VidaMinima + g.resultados.Eta[k]);
+        j.Chave("pearson").Numero(g.resultados.Pearson[k]);
+        j.Chave("end").Numero(g.resultados.FimPeriodo[k]);
         j.FechaObjeto();
     }
     j.FechaLista();
     auto lista = [&](const char* chave, const auto& arr) {
         j.Chave(chave).AbreLista();
-        for (int i = 1; i <= g.NumFalhas; ++i) j.Numero(arr[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= g.dados.NumFalhas(); ++i) j.Numero(arr[static_cast<std::size_t>(i)]);
         j.FechaLista();
     };
-    lista("failure_times", g.Tempos);
-    lista("median_ranks", g.PostoMediano);
+    lista("failure_times", g.dados.Tempos);
+    lista("median_ranks", g.dados.PostoMediano);
     j.Chave("scales").AbreObjeto();
-    j.Chave("WeibullIni").Numero(g.WeibullIni);
-    j.Chave("WeibullFim").Numero(g.WeibullFim);
-    j.Chave("HistMin").Numero(g.HistMin);
-    j.Chave("HistMax").Numero(g.HistMax);
-    j.Chave("HistClasses").Inteiro(g.HistClasses);
-    j.Chave("EscalaFim").Numero(g.EscalaFim);
-    j.Chave("MostraIC").Texto(g.MostraIC.str());
+    j.Chave("WeibullIni").Numero(g.config.WeibullIni);
+    j.Chave("WeibullFim").Numero(g.config.WeibullFim);
+    j.Chave("HistMin").Numero(g.config.HistMin);
+    j.Chave("HistMax").Numero(g.config.HistMax);
+    j.Chave("HistClasses").Inteiro(g.config.HistClasses);
+    j.Chave("EscalaFim").Numero(g.config.EscalaFim);
+    j.Chave("MostraIC").Texto(Letra(g.config.MostraIC));
     j.FechaObjeto();
     j.Chave("warranty");
-    JsonLinha(j, g.TempoGarantia, s.garantia);
+    JsonLinha(j, g.opcoes.TempoGarantia, s.garantia);
     j.Chave("specified_life");
-    JsonLinha(j, g.TempoVida, s.vida);
+    JsonLinha(j, g.opcoes.TempoVida, s.vida);
     j.Chave("table").AbreObjeto();
     const std::pair<const char*, const std::string*> caixas[] = {
         {"B1", &c.B[1]},     {"B2", &c.B[2]},       {"B3", &c.B[3]},     {"VC1", &c.VC[1]},
@@ -241,8 +241,8 @@ std::string TextoTabela(const Estudo& e, const Graficos& g, const CaixasResultad
     auto L = [](const orv::Texto& t) { return std::string(t.ingles); };
     std::string o;
     o += Coluna(L(textos::LblTitulo), 16) + e.TxtTitul + "\n";
-    o += Coluna(L(textos::Lblamostra), 16) + std::to_string(g.TamAmostra) + "\n";
-    o += Coluna(L(textos::LblVidaMin), 16) + TextoSingle(g.VidaMinima) + "\n";
+    o += Coluna(L(textos::Lblamostra), 16) + std::to_string(g.dados.TamAmostra) + "\n";
+    o += Coluna(L(textos::LblVidaMin), 16) + TextoSingle(g.dados.VidaMinima) + "\n";
     o += Coluna(L(textos::LblUnidade), 16) + e.TxtUnidade + "\n\n";
     o += Coluna("", 26) + Coluna(L(textos::LblInfancia), 16) + Coluna(L(textos::LblUtil), 16) +
          L(textos::LblVelhice) + "\n";
@@ -259,22 +259,22 @@ std::string TextoTabela(const Estudo& e, const Graficos& g, const CaixasResultad
 
 // What one analysed study prints: the window's table (and the details) as text, or the members of
 // its JSON object.
-struct Resultado {
+struct Saida {
     std::string texto;
     EscritorJson* json = nullptr;  // set for --json: the object is open
 };
 
-// Analyses one study (a path or "-"); on failure the exit code with the reason in `erro`.
-int AnalisaEstudo(const Opcoes& opcoes, const std::string& estudo, Resultado& r, std::string& erro) {
-    EstudoRecalculado rec;
-    if (const int rc = RecalculaEstudoQuieto(estudo, opcoes.metodo, opcoes.limite, rec, erro); rc != Sucesso)
-        return rc;
+// Analyses one study (a path or "-"); why it could not be read or analysed otherwise.
+orv::Resultado<void> AnalisaEstudo(const Opcoes& opcoes, const std::string& estudo, Saida& r) {
+    orv::Resultado<EstudoRecalculado> recalculado = RecalculaEstudo(estudo, opcoes.metodo, opcoes.limite);
+    if (!recalculado) return recalculado.falha();
+    EstudoRecalculado& rec = *recalculado;
     const Estudo& e = rec.estudo;
     Graficos& g = rec.g;
     CaixasResultado& caixas = rec.caixas;
-    const bool split = g.FimPeriodo[1] > 0 || g.FimPeriodo[2] > 0 ||
-                       (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0) > 1;
-    const Sobrevivencias s = Atualiza_Sobrevivencia(g, opcoes.garantia.value_or(e.TxtGarantia),
+    const ResultadosAjuste& res = g.resultados;
+    const bool split = res.FimPeriodo[1] > 0 || res.FimPeriodo[2] > 0 || (res.Beta[1] > 0) + (res.Beta[2] > 0) + (res.Beta[3] > 0) > 1;
+    const Sobrevivencias s = Atualiza_Sobrevivencia(g.dados, g.resultados, g.opcoes, opcoes.garantia.value_or(e.TxtGarantia),
                                                     opcoes.vida.value_or(e.TxtVida), caixas, opcoes.tabela);
     std::optional<DetalhesAnalise> detalhes;
     if (opcoes.detalhes.pedidos) detalhes = DetalhesDoEstudo(rec, opcoes.detalhes.confianca);
@@ -284,7 +284,7 @@ int AnalisaEstudo(const Opcoes& opcoes, const std::string& estudo, Resultado& r,
         r.texto = TextoTabela(e, g, caixas);
         if (detalhes) r.texto += Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, Idioma::Ingles));
     }
-    return Sucesso;
+    return {};
 }
 
 // Several studies in one run: each printed as it is done (a "File:" line heading its text, or one
@@ -296,7 +296,7 @@ int AnalisaLote(const Opcoes& opcoes) {
     for (std::size_t i = 0; i < opcoes.estudos.size(); ++i) {
         const std::string& estudo = opcoes.estudos[i];
         EscritorJson j;
-        Resultado r;
+        Saida r;
         if (opcoes.json) {
             r.json = &j;
             j.AbreObjeto();
@@ -306,7 +306,9 @@ int AnalisaLote(const Opcoes& opcoes) {
         erro.clear();
         bool ok = false;
         try {
-            ok = AnalisaEstudo(opcoes, estudo, r, erro) == Sucesso;
+            const orv::Resultado<void> analisado = AnalisaEstudo(opcoes, estudo, r);
+            ok = analisado.ok();
+            if (!ok) erro = LinhasFalha(analisado.falha());
         } catch (const std::exception& e) {
             // One study that breaks something unforeseen does not take the others down.
             erro = std::string("analysis failed: ") + e.what() + "\n";
@@ -343,12 +345,10 @@ int Analisar(const QStringList& argumentos) {
     if (!opcoes) return ErroDeUso(erro);
     if (opcoes->estudos.size() > 1) return AnalisaLote(*opcoes);
     EscritorJson j;
-    Resultado r;
+    Saida r;
     if (opcoes->json) r.json = &j.AbreObjeto();
-    if (const int rc = AnalisaEstudo(*opcoes, opcoes->estudos.front(), r, erro); rc != Sucesso) {
-        std::fputs(erro.c_str(), stderr);
-        return rc;
-    }
+    if (const orv::Resultado<void> analisado = AnalisaEstudo(*opcoes, opcoes->estudos.front(), r); !analisado)
+        return TerminaComFalha(analisado.falha());
     if (opcoes->json) {
         // The compact text laid out as it always was: keys sorted, four blanks an indent.
         j.FechaObjeto();

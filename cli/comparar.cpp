@@ -118,12 +118,13 @@ struct Lado {
 // Reads and checks one study as `analyse --method mle --threshold none` does (the comparison's
 // fit is that run's), then takes its rows. The exit code, with the reason on standard error.
 int LeLado(Lado& l) {
-    std::string erro;
-    const int rc = RecalculaEstudoQuieto(l.caminho, std::string("E"), std::int16_t{-1}, l.rec, erro, l.Origem());
-    if (rc != Sucesso) {
-        std::fprintf(stderr, "orvanta-cli: %s:\n%s", l.Origem().c_str(), erro.c_str());
-        return rc;
+    Resultado<EstudoRecalculado> r =
+        RecalculaEstudo(l.caminho, MetodoEstimacao::Verossimilhanca, std::int16_t{-1}, l.Origem());
+    if (!r) {
+        std::fprintf(stderr, "orvanta-cli: %s:\n%s", l.Origem().c_str(), LinhasFalha(r.falha()).c_str());
+        return SaidaFalha(r.falha());
     }
+    l.rec = std::move(*r);
     l.linhas = Observacoes_Do_Estudo(l.rec.estudo, l.rec.g);
     return Sucesso;
 }
@@ -159,7 +160,7 @@ std::string Texto(const ComparacaoEstudos& c, const Lado& a, const Lado& b, doub
     std::string s = std::string(textos::ComparacaoCabecalho.ingles) + "\n";
     for (const Lado* l : {&a, &b})
         s += "  " + Preenche(textos::EstudoNaComparacao.ingles, {std::string(1, l->letra), l->Nome(), l->caminho,
-                                                                  TextoSingle(l->rec.g.VidaMinima)}) + "\n";
+                                                                  TextoSingle(l->rec.g.dados.VidaMinima)}) + "\n";
     return s + Texto_Alinhado(Escreve_Comparacao(c, Unidade(a, b), Idioma::Ingles, '.')) + "\n" +
            Texto_Veredito(c, confianca, Idioma::Ingles, '.') + "\n";
 }
@@ -176,7 +177,7 @@ std::string Json(const ComparacaoEstudos& c, const Lado& a, const Lado& b, doubl
         j.Chave("file").Texto(utf8(l->caminho));
         j.Chave("title").Texto(utf8(l->rec.estudo.TxtTitul));
         j.Chave("unit").Texto(utf8(l->rec.estudo.TxtUnidade));
-        j.Chave("minimum_life").Numero(l->rec.g.VidaMinima);
+        j.Chave("minimum_life").Numero(l->rec.g.dados.VidaMinima);
         j.Chave("units").Inteiro(static_cast<long long>(amostra->unidades));
         j.Chave("failures").Inteiro(static_cast<long long>(amostra->falhas));
         j.Chave("beta").Numero(f->beta);
@@ -227,9 +228,9 @@ int Comparar(const QStringList& argumentos) {
     if (a.rec.estudo.TxtUnidade != b.rec.estudo.TxtUnidade)
         aviso("the studies' time units differ (A: " + a.rec.estudo.TxtUnidade + ", B: " + b.rec.estudo.TxtUnidade +
               "); their times are compared as numbers");
-    if (a.rec.g.VidaMinima != b.rec.g.VidaMinima)
-        aviso("the studies' minimum lives differ (A: " + TextoSingle(a.rec.g.VidaMinima) +
-              ", B: " + TextoSingle(b.rec.g.VidaMinima) + "); each study's times are taken above its own");
+    if (a.rec.g.dados.VidaMinima != b.rec.g.dados.VidaMinima)
+        aviso("the studies' minimum lives differ (A: " + TextoSingle(a.rec.g.dados.VidaMinima) +
+              ", B: " + TextoSingle(b.rec.g.dados.VidaMinima) + "); each study's times are taken above its own");
 
     const ComparacaoEstudos c = Compara_Estudos(a.linhas, b.linhas);
     if (!c.valida()) {

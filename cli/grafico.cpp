@@ -63,10 +63,10 @@ int Grafico(const QStringList& argumentos) {
     OpcoesGrafico o;
     std::string erro;
     if (!LeOpcoes(argumentos, o, erro)) return ErroDeUso(erro);
-    EstudoRecalculado rec;
-    if (const int rc = RecalculaEstudo(o.estudo, std::nullopt, std::nullopt, rec); rc != Sucesso) return rc;
     // The markers follow the study's warranty and specified-life times, as after a Refresh.
-    Atualiza_Sobrevivencia(rec.g, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
+    const Resultado<EstudoRecalculado> recalculado = RecalculaComSobrevivencia(o.estudo);
+    if (!recalculado) return TerminaComFalha(recalculado.falha());
+    const EstudoRecalculado& rec = *recalculado;
 
     const ResultadoExportacao r = Grava_Grafico(rec.g, o.indice, rec.estudo.TxtUnidade, o.saida, o.largura, rec.estudo.TxtTitul);
     if (r.erro) {

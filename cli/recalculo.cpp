@@ -20,13 +20,13 @@ LeituraEstudo LeEntradaPadrao() {
         conteudo.append(bloco, n);
         if (conteudo.size() > TamanhoMaximoEstudo) {
             LeituraEstudo r;
-            r.erro = "standard input: larger than " + std::to_string(TamanhoMaximoEstudo) + " bytes, not a study";
+            r.resultado = Falha(CodigoFalha::EntradaPadraoGrande, {std::to_string(TamanhoMaximoEstudo)});
             return r;
         }
     }
     if (std::ferror(stdin)) {
         LeituraEstudo r;
-        r.erro = "standard input could not be read";
+        r.resultado = Falha(CodigoFalha::EntradaPadraoIlegivel);
         return r;
     }
     return Le_Estudo_Texto(conteudo);
@@ -34,28 +34,43 @@ LeituraEstudo LeEntradaPadrao() {
 
 }  // namespace
 
-int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>& metodo,
-                    const std::optional<std::int16_t>& limite, EstudoRecalculado& r) {
-    std::string erro;
-    const int rc = RecalculaEstudoQuieto(caminho, metodo, limite, r, erro);
-    std::fputs(erro.c_str(), stderr);
-    return rc;
+std::string LinhasFalha(const Falha& falha) {
+    if (TipoDeFalha(falha.codigo) != TipoFalha::Entrada)
+        return std::string(textos::ErroLeitura) + "\n" + DescreveFalha(falha) + "\n";
+    // The message's LF CR line break becomes a plain newline on the terminal.
+    const std::string m = MensagemFalha(falha);
+    std::string linhas;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (m[i] == '\r' && i > 0 && m[i - 1] == '\n') continue;
+        linhas += m[i];
+    }
+    return linhas + "\n";
 }
 
-int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::string>& metodo,
-                          const std::optional<std::int16_t>& limite, EstudoRecalculado& r, std::string& erro,
-                          const std::string& origem) {
+int SaidaFalha(const Falha& falha) { return TipoDeFalha(falha.codigo) == TipoFalha::Entrada ? DadosRecusados : ErroUso; }
+
+int TerminaComFalha(const Falha& falha) {
+    std::fputs(LinhasFalha(falha).c_str(), stderr);
+    return SaidaFalha(falha);
+}
+
+Resultado<EstudoRecalculado> RecalculaComSobrevivencia(const std::string& caminho) {
+    Resultado<EstudoRecalculado> r = RecalculaEstudo(caminho, std::nullopt, std::nullopt);
+    if (r) Atualiza_Sobrevivencia(r->g.dados, r->g.resultados, r->g.opcoes, r->estudo.TxtGarantia, r->estudo.TxtVida, r->caixas);
+    return r;
+}
+
+Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<MetodoEstimacao>& metodo,
+                                             const std::optional<std::int16_t>& limite, const std::string& origem) {
     const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);
-    if (!leitura.ok()) {
-        erro = std::string(textos::ErroLeitura) + "\n" + *leitura.erro + "\n";
-        return ErroUso;
-    }
+    if (!leitura.ok()) return leitura.falha();
+    EstudoRecalculado r;
     r.estudo = leitura.estudo;
     const Estudo& e = r.estudo;
     Graficos& g = r.g;
 
     AplicaLeituraAoEstado(leitura, g);
-    const bool manterEscalas = e.Calculado == "Y" && e.EscalasUsuario == "Y";
+    const bool manterEscalas = e.Calculado == SimNao::Sim && e.EscalasUsuario == SimNao::Sim;
 
     EntradaCalculo entrada{e.grade, e.TxtAmostra, e.VidaMin};
     // No one to ask here: the rows the window would ask about are told, and the run goes on
@@ -63,20 +78,9 @@ int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::s
     if (const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada); !linhas.empty())
         std::fprintf(stderr, "orvanta-cli: warning: %s%s", origem.empty() ? "" : (origem + ": ").c_str(),
                      Texto_Linhas_Nao_Lidas(linhas, Idioma::Ingles, linhas.size(), '.').c_str());
-    std::vector<std::string> mensagens;
-    if (!Recalcula_Quieto(g, e, metodo, limite, manterEscalas, r.caixas, mensagens)) {
-        // The message's LF CR line break becomes a plain newline on the terminal.
-        for (const std::string& m : mensagens) {
-            std::string linhas;
-            for (std::size_t i = 0; i < m.size(); ++i) {
-                if (m[i] == '\r' && i > 0 && m[i - 1] == '\n') continue;
-                linhas += m[i];
-            }
-            erro += linhas + "\n";
-        }
-        return DadosRecusados;
-    }
-    return Sucesso;
+    if (const Resultado<void> calculado = Recalcula_Quieto(g, e, metodo, limite, manterEscalas, r.caixas); !calculado)
+        return calculado.falha();
+    return r;
 }
 
 DetalhesAnalise DetalhesDoEstudo(const EstudoRecalculado& r, double confianca) {

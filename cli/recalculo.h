@@ -17,21 +17,27 @@ struct EstudoRecalculado {
     CaixasResultado caixas;
 };
 
-// Reads the study and recalculates it with its stored options, or with the method and
-// threshold given. On failure prints the reason on stderr and returns the exit code (ErroUso for
-// a read error, DadosRecusados for data the analysis refuses); Sucesso otherwise.
-int RecalculaEstudo(const std::string& caminho, const std::optional<std::string>& metodo,
-                    const std::optional<std::int16_t>& limite, EstudoRecalculado& r);
-
 // A study's path, or "-" for standard input.
 inline constexpr const char* EntradaPadrao = "-";
 
-// As RecalculaEstudo, "-" reading the study from standard input, with the reason returned in
-// `erro` (lines ended by a newline, as RecalculaEstudo prints them) instead of printed. `origem`,
-// when given, names the study in the warning about rows not read as typed.
-int RecalculaEstudoQuieto(const std::string& caminho, const std::optional<std::string>& metodo,
-                          const std::optional<std::int16_t>& limite, EstudoRecalculado& r, std::string& erro,
-                          const std::string& origem = {});
+// Reads the study ("-": standard input) and recalculates it with its stored options, or with the
+// method and threshold given; why it could not be read or analysed otherwise. The rows it would
+// not read as typed are told on standard error (after `origem`, when given, naming the study), and
+// the run goes on with them as read.
+Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<MetodoEstimacao>& metodo,
+                                             const std::optional<std::int16_t>& limite, const std::string& origem = {});
+
+// The command end of every sub-command: a failure as the lines it prints on standard error (each
+// ended by a newline) and its exit code: ErroUso for a study that could not be read, DadosRecusados
+// for data the analysis refuses.
+std::string LinhasFalha(const Falha& falha);
+int SaidaFalha(const Falha& falha);
+// The failure's lines on standard error; its exit code.
+int TerminaComFalha(const Falha& falha);
+
+// A study recalculated with its stored options and its survival rows and markers, as the window
+// has it after a Refresh: what a chart or a report draws.
+Resultado<EstudoRecalculado> RecalculaComSobrevivencia(const std::string& caminho);
 
 // The analysis details of a recalculated study at a confidence level in (0, 1).
 DetalhesAnalise DetalhesDoEstudo(const EstudoRecalculado& r, double confianca);

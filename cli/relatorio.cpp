@@ -62,10 +62,10 @@ int Relatorio(const QStringList& argumentos) {
     OpcoesRelatorio o;
     std::string erro;
     if (!LeOpcoes(argumentos, o, erro)) return ErroDeUso(erro);
-    EstudoRecalculado rec;
-    if (const int rc = RecalculaEstudo(o.estudo, std::nullopt, std::nullopt, rec); rc != Sucesso) return rc;
     // The survival rows and markers of a Refresh, as the window has them before printing.
-    Atualiza_Sobrevivencia(rec.g, rec.estudo.TxtGarantia, rec.estudo.TxtVida, rec.caixas);
+    const Resultado<EstudoRecalculado> recalculado = RecalculaComSobrevivencia(o.estudo);
+    if (!recalculado) return TerminaComFalha(recalculado.falha());
+    const EstudoRecalculado& rec = *recalculado;
 
     DadosRelatorio d = DadosDoRelatorio(rec.estudo, rec.caixas, o.idioma);
     if (o.detalhes.pedidos)

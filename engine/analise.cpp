@@ -26,24 +26,24 @@ int Classifica_Periodo(float beta) {
     return 3;
 }
 
-void Atualiza_Resultados(const Graficos& g, CaixasResultado& c) {
-    const std::string e1 = TextoInteiro(g.FimPeriodo[1]);
-    const std::string e2 = TextoInteiro(g.FimPeriodo[2]);
-    for (int k = 1; k <= 3; ++k) {
-        if (!(g.Beta[k] > 0)) continue;
-        c.B[k] = TextoSingle(g.Beta[k]);
-        c.VC[k] = TextoSingle(g.VidaMinima + g.Eta[k]);
-        c.cp[k] = TextoSingle(g.Pearson[k]);
+void Atualiza_Resultados(const ConjuntoDados& d, const ResultadosAjuste& r, CaixasResultado& c) {
+    const std::string e1 = TextoInteiro(r.FimPeriodo[1]);
+    const std::string e2 = TextoInteiro(r.FimPeriodo[2]);
+    for (std::size_t k = 1; k <= 3; ++k) {
+        if (!(r.Beta[k] > 0)) continue;
+        c.B[k] = TextoSingle(r.Beta[k]);
+        c.VC[k] = TextoSingle(d.VidaMinima + r.Eta[k]);
+        c.cp[k] = TextoSingle(r.Pearson[k]);
         std::string t;
         if (k == 1) {
-            t = g.FimPeriodo[1] > 0 ? "0 /" + e1 : "0 / ...";
+            t = r.FimPeriodo[1] > 0 ? "0 /" + e1 : "0 / ...";
         } else if (k == 2) {
-            if (g.FimPeriodo[2] > 0 && g.FimPeriodo[1] > 0) t = e1 + " / " + e2;
-            else if (g.FimPeriodo[2] > 0) t = "0 /" + e2;
+            if (r.FimPeriodo[2] > 0 && r.FimPeriodo[1] > 0) t = e1 + " / " + e2;
+            else if (r.FimPeriodo[2] > 0) t = "0 /" + e2;
             else t = "0 / ...";
         } else {
-            if (g.FimPeriodo[2] > 0) t = e2 + "  / ...";
-            else if (g.FimPeriodo[1] > 0) t = TextoDecimalSimples(g.FimPeriodo[1]).substr(0, 7) + " / ...";
+            if (r.FimPeriodo[2] > 0) t = e2 + "  / ...";
+            else if (r.FimPeriodo[1] > 0) t = TextoDecimalSimples(r.FimPeriodo[1]).substr(0, 7) + " / ...";
             else t = "0 / ...";
         }
         c.Tmp[k] = t;
@@ -61,72 +61,50 @@ struct PonteiroOcupado {
 
 }  // namespace
 
-std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao& ui) {
+Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, OpcoesCalculo& o, CaixasResultado& caixas,
+                                    Interacao& ui) {
     int r = 0;
-    for (int i = 1; i <= g.NumDados; ++i)
-        if (!g.eSuspensao(i)) ++r;
+    for (const PontoDado& p : d.Pontos)
+        if (!p.suspensao) ++r;
 
     PonteiroOcupado ocupado(ui);
-    if (r < 2) {
-        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::FalhasInsuficientes));
-        return "Nao";
-    }
+    if (r < 2) return Falha(CodigoFalha::FalhasInsuficientes);
 
     // Exchange sort as designed; equal times keep whatever order the exchanges leave.
-    for (int i = 1; i <= g.NumDados; ++i)
-        for (int j = i; j <= g.NumDados; ++j)
-            if (g.Tempos[i] > g.Tempos[j]) {
-                std::swap(g.Tempos[i], g.Tempos[j]);
-                std::swap(g.Rotulos[i], g.Rotulos[j]);
-            }
-    std::vector<PontoDado> ordenados;
-    ordenados.reserve(static_cast<std::size_t>(g.NumDados));
-    for (int i = 1; i <= g.NumDados; ++i) ordenados.push_back({g.Tempos[i], g.eSuspensao(i)});
+    std::vector<PontoDado>& p = d.Pontos;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        for (std::size_t j = i; j < p.size(); ++j)
+            if (p[i].tempo > p[j].tempo) std::swap(p[i], p[j]);
+    const std::vector<PontoDado> ordenados = p;
 
-    g.NumFalhas = static_cast<std::int16_t>(r);
-    Calcula_Postos(g);
-    if (!Regressao_Weibull(g, 1, r)) {
-        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::TemposIguais));
-        return "Nao";
-    }
+    Calcula_Postos(d);
+    if (auto reta = Regressao_Weibull(d, 1, r, res); !reta) return reta;
 
-    std::string split = "NAO";
-    if (g.Calculado == "Y") {
-        if (r >= 5 && g.LimitePearson >= 0) split = Testa_Periodos(g, g.LimitePearson);
-    } else if (r >= 5 && g.PearsonAtual < 98.0f) {
-        const std::int16_t v = ui.Pede_Pearson(g);
-        g.RespostaDialogo = v;
+    bool dividido = false;
+    if (o.Calculado == SimNao::Sim) {
+        if (r >= 5 && o.LimitePearson >= 0) dividido = Testa_Periodos(d, o.LimitePearson, res);
+    } else if (r >= 5 && res.PearsonAtual < 98.0f) {
+        const std::int16_t v = ui.Pede_Pearson(res.PearsonAtual);
         if (v >= 0 && v <= 100) {
-            g.LimitePearson = v;
-            split = Testa_Periodos(g, v);
+            o.LimitePearson = v;
+            dividido = Testa_Periodos(d, v, res);
         }
     }
 
-    if (split == "NAO") {
-        std::string metodo;
-        if (g.Calculado == "Y") {
-            metodo = g.Metodo.str();
-        } else {
-            const std::int16_t resposta = ui.Escolhe_Metodo(g);
-            g.RespostaDialogo = resposta;
-            metodo = resposta == 1 ? "E" : "G";
-            g.Metodo = metodo;
-        }
-        if (metodo == "E") {
+    if (!dividido) {
+        if (o.Calculado != SimNao::Sim) o.Metodo = ui.Escolhe_Metodo();
+        if (o.Metodo == MetodoEstimacao::Verossimilhanca) {
             ui.Ocupado(true);
-            if (!Estima_Verossimilhanca(g, ordenados)) {
-                ui.Mensagem_Erro(Mensagem_Motivo(Motivo::VerossimilhancaRecusada));
-                return "Nao";
-            }
+            if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
         }
     }
 
-    const int k = Classifica_Periodo(g.BetaAtual);
-    g.Beta[k] = g.BetaAtual;
-    g.Eta[k] = g.EtaAtual;
-    g.Pearson[k] = g.PearsonAtual;
-    Atualiza_Resultados(g, caixas);
-    return "Sim";
+    const auto k = static_cast<std::size_t>(Classifica_Periodo(res.BetaAtual));
+    res.Beta[k] = res.BetaAtual;
+    res.Eta[k] = res.EtaAtual;
+    res.Pearson[k] = res.PearsonAtual;
+    Atualiza_Resultados(d, res, caixas);
+    return {};
 }
 
 }  // namespace orv

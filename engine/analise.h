@@ -12,6 +12,7 @@
 
 #include "graficos.h"
 #include "interacao.h"
+#include "resultado.h"
 #include "verossimilhanca.h"
 
 namespace orv {
@@ -26,13 +27,14 @@ struct CaixasResultado {
     void LimpaProbabilidades(); // the six survival boxes emptied
 };
 
-// Johnson's adjusted order numbers and Benard's median ranks; compacts the failures to the front.
-void Calcula_Postos(Graficos& g);
+// Johnson's adjusted order numbers and Benard's median ranks of the listed rows, sorted by time:
+// the failure times (Tempos) and their median ranks (PostoMediano), numbered from 1.
+void Calcula_Postos(ConjuntoDados& d);
 
-// Median-rank least-squares fit of failures first..last into BetaAtual/EtaAtual/PearsonAtual.
-// Returns false, leaving the latest fit at 0, when the times of the range are all equal or so
-// close that no finite line results.
-bool Regressao_Weibull(Graficos& g, int first, int last);
+// Median-rank least-squares fit of failures first..last into the latest fit of `r`
+// (BetaAtual/EtaAtual/PearsonAtual). TemposIguais, leaving the latest fit at 0, when the times of
+// the range are all equal or so close that no finite line results.
+Resultado<void> Regressao_Weibull(const ConjuntoDados& d, int first, int last, ResultadosAjuste& r);
 
 // The sums of one fit, accumulated in double in index order, and the fit they give. The
 // life-period search grows ranges one point at a time with these, which gives the same bits
@@ -60,16 +62,10 @@ struct SomasRegressao {
         return static_cast<float>(std::exp(-a / static_cast<double>(beta)));
     }
 };
-double CoordenadaX(const Graficos& g, int i);  // ln(t - minimum life)
-double CoordenadaY(const Graficos& g, int i);  // ln ln 1/(1 - median rank)
+double CoordenadaX(const ConjuntoDados& d, int i);  // ln(t - minimum life) of failure i
+double CoordenadaY(const ConjuntoDados& d, int i);  // Y(median rank) of failure i
 // False when the sums give no usable line (times too close for double precision).
 bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson);
-
-// One data point of the sorted copy the likelihood step works on.
-struct PontoDado {
-    float tempo;
-    bool suspensao;
-};
 
 // The run's likelihood rows: every point above the minimum life (t - minimum life in single
 // precision), the units of the sample size not listed suspended at the largest listed time.
@@ -86,12 +82,16 @@ struct VerossimilhancaDaAnalise {
 VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
                                                     float vidaMinima);
 
-// Maximum-likelihood shape and scale (right-censored, the likelihood kernel's Newton fit).
-// Returns false when the fit is not accepted; the latest fit is then unchanged.
-bool Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados);
+// Maximum-likelihood shape and scale (right-censored, the likelihood kernel's Newton fit) of the
+// listed points, into the latest fit. VerossimilhancaForaDoIntervalo when the fit is not accepted;
+// the latest fit is then unchanged.
+Resultado<void> Estima_Verossimilhanca(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados,
+                                       ResultadosAjuste& r);
 
-// Life-period split under a Pearson threshold in percent: "SIM" or "NAO".
-std::string Testa_Periodos(Graficos& g, int limite);
+// Life-period split of the ranked failures under a Pearson threshold in percent, into the period
+// slots and their ends: true when the failures split; otherwise the latest fit is that of all
+// failures.
+bool Testa_Periodos(const ConjuntoDados& d, int limite, ResultadosAjuste& r);
 
 // Where two fits meet, in time above the minimum life; not finite when they never do.
 // The end of a life period: the two fits' cumulative hazards (t / eta)^beta are equal.
@@ -104,11 +104,10 @@ double TempoTaxasIguais(double b1, double e1, double b2, double e2);
 // their crossing is both. `escreve(k, valor)` receives them in that order, so a crossing that
 // throws leaves the boundaries before it written.
 template <class Cruza, class Escreve>
-void Fronteiras_Periodos(const Graficos& g, Cruza cruza, Escreve escreve) {
-    auto presente = [&g](int k) { return g.Beta[k] > 0 && g.Eta[k] > 0; };
+void Fronteiras_Periodos(const ResultadosAjuste& r, Cruza cruza, Escreve escreve) {
     for (int k = 1; k <= 2; ++k)
-        if (presente(k) && presente(k + 1)) escreve(k, cruza(k, k + 1));
-    if (g.Beta[1] > 0 && g.Beta[2] == 0 && g.Beta[3] > 0) {
+        if (r.Presente(k) && r.Presente(k + 1)) escreve(k, cruza(k, k + 1));
+    if (r.Beta[1] > 0 && r.Beta[2] == 0 && r.Beta[3] > 0) {
         const auto v = cruza(1, 3);
         escreve(1, v);
         escreve(2, v);
@@ -118,20 +117,25 @@ void Fronteiras_Periodos(const Graficos& g, Cruza cruza, Escreve escreve) {
 // Period of a shape parameter: 1 below 0.9, 2 below 1.1, 3 otherwise.
 int Classifica_Periodo(float beta);
 
-// Writes the result table from the period slots.
-void Atualiza_Resultados(const Graficos& g, CaixasResultado& caixas);
+// Writes the result table from the period slots (characteristic lives above the minimum life).
+void Atualiza_Resultados(const ConjuntoDados& d, const ResultadosAjuste& r, CaixasResultado& caixas);
 
-// One complete analysis of the loaded data set: "Sim" or "Nao".
-std::string Calcula_Estatistica(Graficos& g, CaixasResultado& caixas, Interacao& ui);
+// One complete analysis of the loaded data set: sorts and ranks it, fits it (asking the questions
+// a calculated study's options do not answer, and storing the answers in them) and fills the
+// fit results and the result table; the run's failure (too few failures, no line, no likelihood
+// estimate) otherwise.
+Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& r, OpcoesCalculo& o, CaixasResultado& caixas,
+                                    Interacao& ui);
 
 // Default chart scales from the analysed failures.
-void escalas_padrao(Graficos& g);
+void escalas_padrao(const ConjuntoDados& d, ConfiguracaoGraficos& c);
 
-// The rank table for one sample size: up to 50 failures from the file, up to MaxDados computed.
+// The rank table for one number of failures n, entries 1..n (entry 0 unused): up to 50 failures
+// from the file, beyond that computed.
 struct TabelaPostos {
-    std::array<float, MaxDados + 1> PostoInferior{};
-    std::array<float, MaxDados + 1> PostoSuperior{};
-    std::array<float, MaxDados + 1> PostoNominal{};
+    std::vector<float> PostoInferior;
+    std::vector<float> PostoSuperior;
+    std::vector<float> PostoNominal;
 };
 
 // Path of the rank table: ICLI.PDR in the program's folder, or in the data folder (share/orvanta) of an
@@ -159,7 +163,8 @@ struct TemposNominais {
     double tA = 0.0, tB = 0.0;
 };
 using FaixasPeriodos = std::array<std::pair<double, double>, MaxPeriodos + 1>;
-TemposNominais Tempos_Nominais(const Graficos& g, const TabelaPostos& tabela, int i, const FaixasPeriodos& faixas);
+TemposNominais Tempos_Nominais(const ResultadosAjuste& r, const TabelaPostos& tabela, int i,
+                               const FaixasPeriodos& faixas);
 
 // One survival row as numbers: the survival probability and, when known, the two limits.
 struct LinhaConfiabilidade {
@@ -171,8 +176,8 @@ struct LinhaConfiabilidade {
 
 // Survival probability at time t with its limits; writes the row "Garantia" or any other
 // ("Vida") of the boxes. An empty box means the limits could not be computed.
-LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::string& linha,
-                                        CaixasResultado& caixas,
+LinhaConfiabilidade Calc_Confiabilidade(const ConjuntoDados& d, const ResultadosAjuste& r, float t,
+                                        const std::string& linha, CaixasResultado& caixas,
                                         const std::string& caminhoTabela = CaminhoTabelaPostos());
 
 }  // namespace orv

@@ -405,30 +405,35 @@ GravacaoSegura::~GravacaoSegura() {
     if (pastaFd_ >= 0) ::close(pastaFd_);
 }
 
-std::optional<std::string> GravacaoSegura::Falha(std::string motivo) {
-    RemoveTemporario();
-    erro_ = std::move(motivo);
-    return erro_;
+Resultado<void> GravacaoSegura::Estado() const {
+    if (erro_) return Falha(CodigoFalha::ArquivoNaoGravado, {*erro_});
+    return {};
 }
 
-std::optional<std::string> GravacaoSegura::Escreve(std::string_view dados) {
-    if (erro_) return erro_;
-    if (fd_ < 0) return Falha("cannot write " + caminho_ + ": " + Erro(EBADF));
+Resultado<void> GravacaoSegura::Falhou(std::string motivo) {
+    RemoveTemporario();
+    erro_ = std::move(motivo);
+    return Estado();
+}
+
+Resultado<void> GravacaoSegura::Escreve(std::string_view dados) {
+    if (erro_) return Estado();
+    if (fd_ < 0) return Falhou("cannot write " + caminho_ + ": " + Erro(EBADF));
     while (!dados.empty()) {
         const ssize_t k = ::write(fd_, dados.data(), dados.size());
         if (k < 0 && errno == EINTR) continue;
-        if (k < 0) return Falha("cannot write " + caminho_ + ": " + Erro(errno));
+        if (k < 0) return Falhou("cannot write " + caminho_ + ": " + Erro(errno));
         // A write that takes nothing would loop for ever; the file system is full.
-        if (k == 0) return Falha("cannot write " + caminho_ + ": " + Erro(ENOSPC));
+        if (k == 0) return Falhou("cannot write " + caminho_ + ": " + Erro(ENOSPC));
         dados.remove_prefix(static_cast<std::size_t>(k));
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> GravacaoSegura::Conclui() {
-    if (erro_) return erro_;
-    if (concluida_) return std::nullopt;
-    if (fd_ < 0) return Falha("cannot write " + caminho_ + ": " + Erro(EBADF));
+Resultado<void> GravacaoSegura::Conclui() {
+    if (erro_) return Estado();
+    if (concluida_) return {};
+    if (fd_ < 0) return Falhou("cannot write " + caminho_ + ": " + Erro(EBADF));
     if (existia_) {
         // The owner and group stay where the system allows it: root keeps both, a user in the
         // file's group keeps the group. Before the attributes and the mode, which a change of
@@ -437,15 +442,15 @@ std::optional<std::string> GravacaoSegura::Conclui() {
         if (::fstat(fd_, &st) == 0 && (st.st_uid != dono_ || st.st_gid != grupo_) &&
             ::fchown(fd_, dono_, grupo_) != 0 && st.st_gid != grupo_)
             (void)!::fchown(fd_, static_cast<uid_t>(-1), grupo_);
-        if (auto erro = CopiaAtributos(antigoFd_, destino_, fd_, caminho_)) return Falha(*erro);
+        if (auto erro = CopiaAtributos(antigoFd_, destino_, fd_, caminho_)) return Falhou(*erro);
         // With an access list, the group bits are its mask: the old file's mode gives back the
         // old mask, never a wider one.
         if (::fchmod(fd_, static_cast<mode_t>(modo_)) != 0)
-            return Falha("cannot write " + caminho_ + ": " + Erro(errno));
+            return Falhou("cannot write " + caminho_ + ": " + Erro(errno));
     }
-    if (::fsync(fd_) != 0) return Falha("cannot write " + caminho_ + ": " + Erro(errno));
+    if (::fsync(fd_) != 0) return Falhou("cannot write " + caminho_ + ": " + Erro(errno));
     if (::renameat(pastaFd_, temporario_.c_str(), pastaFd_, NomeDe(destino_).c_str()) != 0)
-        return Falha("cannot replace " + caminho_ + ": " + Erro(errno));
+        return Falhou("cannot replace " + caminho_ + ": " + Erro(errno));
     temporario_.clear();
     Libera(vaga_);
     concluida_ = true;
@@ -460,17 +465,22 @@ std::optional<std::string> GravacaoSegura::Conclui() {
         (void)::fsync(pasta);
         ::close(pasta);
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> Grava_Arquivo(const std::string& caminho, std::string_view conteudo) {
+Resultado<void> Grava_Arquivo(const std::string& caminho, std::string_view conteudo) {
     GravacaoSegura g(caminho);
-    if (g.erro()) return g.erro();
-    if (auto erro = g.Escreve(conteudo)) return erro;
+    if (auto escrito = g.Escreve(conteudo); !escrito) return escrito;
     return g.Conclui();
 }
 
 namespace {
+
+// What a read got, or why it got nothing.
+struct LeituraArquivo {
+    std::string conteudo;
+    std::optional<std::string> erro;
+};
 
 // A regular file read whole (inteiro: refused when larger than limite) or up to limite bytes.
 LeituraArquivo LeRegular(const std::string& caminho, std::size_t limite, bool inteiro) {
@@ -529,12 +539,19 @@ LeituraArquivo LeRegular(const std::string& caminho, std::size_t limite, bool in
     return r;
 }
 
+Resultado<std::string> Lido(LeituraArquivo l) {
+    if (l.erro) return Falha(CodigoFalha::ArquivoNaoLido, {std::move(*l.erro)});
+    return std::move(l.conteudo);
+}
+
 }  // namespace
 
-LeituraArquivo Le_Arquivo(const std::string& caminho, std::size_t limite) { return LeRegular(caminho, limite, true); }
+Resultado<std::string> Le_Arquivo(const std::string& caminho, std::size_t limite) {
+    return Lido(LeRegular(caminho, limite, true));
+}
 
-LeituraArquivo Le_Inicio_Arquivo(const std::string& caminho, std::size_t bytes) {
-    return LeRegular(caminho, bytes, false);
+Resultado<std::string> Le_Inicio_Arquivo(const std::string& caminho, std::size_t bytes) {
+    return Lido(LeRegular(caminho, bytes, false));
 }
 
 }  // namespace orv

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "resultado.h"
+
 namespace orv {
 
 // Replaces a file safely. The constructor follows symbolic links to the real target (a link
@@ -18,7 +20,8 @@ namespace orv {
 // through Escreve, or through a wrapper such as a QFile opened on the descriptor without taking
 // it over: flush the wrapper before Conclui). Conclui makes the content durable and renames it
 // over the target; an object destroyed without a successful Conclui removes its temporary file,
-// so the old file stays as it was. Every failure is a reason naming the file.
+// so the old file stays as it was. Every failure is an ArquivoNaoGravado whose value is the
+// reason, naming the file.
 class GravacaoSegura {
 public:
     explicit GravacaoSegura(const std::string& caminho);
@@ -26,20 +29,20 @@ public:
     GravacaoSegura(const GravacaoSegura&) = delete;
     GravacaoSegura& operator=(const GravacaoSegura&) = delete;
 
-    // Why the write cannot go on (set by the constructor or by a failed step); nothing when ready.
-    const std::optional<std::string>& erro() const { return erro_; }
+    // Why the write cannot go on (set by the constructor or by a failed step); success when ready.
+    Resultado<void> Estado() const;
     int fd() const { return fd_; }                       // the temporary file, -1 when not open
     const std::string& destino() const { return destino_; }  // the file that will be replaced
 
     // Writes all of dados (short writes and interruptions are resumed).
-    std::optional<std::string> Escreve(std::string_view dados);
+    Resultado<void> Escreve(std::string_view dados);
     // What the old file had: owner (or at least its group), extended attributes with the access
     // control list, and mode; a new file is created as open() would create it. Then fsync,
     // rename over the target, fsync of the folder.
-    std::optional<std::string> Conclui();
+    Resultado<void> Conclui();
 
 private:
-    std::optional<std::string> Falha(std::string motivo);
+    Resultado<void> Falhou(std::string motivo);
     std::optional<std::string> CriaTemporario();
     void RemoveTemporario();
 
@@ -70,24 +73,19 @@ void Instala_Limpeza_Em_Sinais();
 void Reserva_Descritores_Padrao();
 
 // The whole content through a GravacaoSegura.
-std::optional<std::string> Grava_Arquivo(const std::string& caminho, std::string_view conteudo);
+Resultado<void> Grava_Arquivo(const std::string& caminho, std::string_view conteudo);
 
 // Temporary files are named ".<name>.orvtmp-XXXXXX" beside their target.
 inline constexpr std::string_view MarcaTemporario = ".orvtmp-";
 
-struct LeituraArquivo {
-    std::string conteudo;
-    std::optional<std::string> erro;  // why nothing was read
-    bool ok() const { return !erro; }
-};
-
 // Reads a regular file of at most limite bytes. Anything else (folder, FIFO, device, socket) is
 // refused without blocking, a FIFO without a writer included; a file that is or grows larger
-// than limite is refused too, having read no more than limite + 1 bytes.
-LeituraArquivo Le_Arquivo(const std::string& caminho, std::size_t limite);
+// than limite is refused too, having read no more than limite + 1 bytes. A refusal is an
+// ArquivoNaoLido whose value is the reason, naming the file.
+Resultado<std::string> Le_Arquivo(const std::string& caminho, std::size_t limite);
 
 // The first bytes of a regular file (all of a shorter one), under the same rules: a file of
 // fixed records read no further than the records needed.
-LeituraArquivo Le_Inicio_Arquivo(const std::string& caminho, std::size_t bytes);
+Resultado<std::string> Le_Inicio_Arquivo(const std::string& caminho, std::size_t bytes);
 
 }  // namespace orv

@@ -13,13 +13,8 @@ namespace {
 // A recalculation never asks: the options come from the study or from the caller.
 class InteracaoQuieta : public Interacao {
 public:
-    explicit InteracaoQuieta(std::vector<std::string>& mensagens) : mensagens_(mensagens) {}
-    std::int16_t Pede_Pearson(const Graficos&) override { return -1; }
-    std::int16_t Escolhe_Metodo(const Graficos&) override { return 1; }
-    void Mensagem_Erro(std::string_view texto) override { mensagens_.emplace_back(texto); }
-
-private:
-    std::vector<std::string>& mensagens_;
+    std::int16_t Pede_Pearson(float) override { return -1; }
+    MetodoEstimacao Escolhe_Metodo() override { return MetodoEstimacao::Verossimilhanca; }
 };
 
 std::string Inteiro(double v) {
@@ -30,29 +25,29 @@ std::string Inteiro(double v) {
 
 }  // namespace
 
-bool Recalcula_Quieto(Graficos& g, const Estudo& e, const std::optional<std::string>& metodo,
-                      const std::optional<std::int16_t>& limite, bool manterEscalas, CaixasResultado& caixas,
-                      std::vector<std::string>& mensagens) {
-    g.Calculado = "Y";
-    if (metodo) g.Metodo = *metodo;
-    if (limite) g.LimitePearson = *limite;
+Resultado<void> Recalcula_Quieto(Graficos& g, const Estudo& e, const std::optional<MetodoEstimacao>& metodo,
+                                 const std::optional<std::int16_t>& limite, bool manterEscalas,
+                                 CaixasResultado& caixas) {
+    g.opcoes.Calculado = SimNao::Sim;
+    if (metodo) g.opcoes.Metodo = *metodo;
+    if (limite) g.opcoes.LimitePearson = *limite;
     const EntradaCalculo entrada{e.grade, e.TxtAmostra, e.VidaMin};
     caixas.LimpaTabela();
-    InteracaoQuieta ui(mensagens);
+    InteracaoQuieta ui;
     return Calcular(g, entrada, manterEscalas, caixas, ui);
 }
 
 std::vector<Observacao> Observacoes_Do_Estudo(const Estudo& e, const Graficos& g) {
     const EntradaCalculo entrada{e.grade, e.TxtAmostra, e.VidaMin};
-    return Observacoes_Da_Analise(Pontos_Da_Entrada(entrada), g.TamAmostra, g.VidaMinima);
+    return Observacoes_Da_Analise(Pontos_Da_Entrada(entrada), g.dados.TamAmostra, g.dados.VidaMinima);
 }
 
 EstudoComparado Prepara_Comparacao(const Estudo& e, Graficos g) {
     EstudoComparado r;
     r.naoLidas = Linhas_Nao_Lidas(EntradaCalculo{e.grade, e.TxtAmostra, e.VidaMin});
     CaixasResultado caixas;
-    r.aceito = Recalcula_Quieto(g, e, std::string("E"), std::int16_t{-1}, false, caixas, r.mensagens);
-    if (r.aceito) r.linhas = Observacoes_Do_Estudo(e, g);
+    r.calculo = Recalcula_Quieto(g, e, MetodoEstimacao::Verossimilhanca, std::int16_t{-1}, false, caixas);
+    if (r.calculo) r.linhas = Observacoes_Do_Estudo(e, g);
     r.g = std::move(g);
     return r;
 }

@@ -16,15 +16,15 @@
 #include "fluxo.h"
 #include "idioma.h"
 #include "numeros.h"
+#include "resultado.h"
 
 namespace orv {
 
 // Calcular with no one to ask: the options already in `g` (the study's), or the method and
-// threshold given; the run's messages (two-language, as the window shows them) collected. True
-// when the analysis has results.
-bool Recalcula_Quieto(Graficos& g, const Estudo& e, const std::optional<std::string>& metodo,
-                      const std::optional<std::int16_t>& limite, bool manterEscalas, CaixasResultado& caixas,
-                      std::vector<std::string>& mensagens);
+// threshold given; why the run refused the study otherwise.
+Resultado<void> Recalcula_Quieto(Graficos& g, const Estudo& e, const std::optional<MetodoEstimacao>& metodo,
+                                 const std::optional<std::int16_t>& limite, bool manterEscalas,
+                                 CaixasResultado& caixas);
 
 // A study recalculated with maximum likelihood and no life-period split, as compare takes it: its
 // run's state (sample size, minimum life), its likelihood rows (times above the minimum life,
@@ -33,9 +33,8 @@ struct EstudoComparado {
     Graficos g;
     std::vector<Observacao> linhas;
     std::vector<LinhaNaoLida> naoLidas;
-    std::vector<std::string> mensagens;  // why the run refused the study
-    bool aceito = false;                 // the run gave results
-    bool ok() const { return aceito; }
+    Resultado<void> calculo;  // why the run refused the study
+    bool ok() const { return calculo.ok(); }
 };
 // `g` holds the options a read (or the window) gave the study.
 EstudoComparado Prepara_Comparacao(const Estudo& e, Graficos g);

@@ -8,6 +8,7 @@
 #include "arquivos.h"
 #include "configuracoes.h"
 #include "numeros.h"
+#include "papel_weibull.h"
 #include "postos.h"
 #include "versao.h"
 
@@ -18,8 +19,6 @@ std::string& CaminhoDefinido() {
     static std::string caminho;
     return caminho;
 }
-
-double P(double F) { return std::log(std::log(1.0 / (1.0 - F))); }
 
 }  // namespace
 
@@ -41,9 +40,11 @@ bool Carrega_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
     // the last record this size needs.
     constexpr std::size_t TamanhoRegistro = 128;
     const std::size_t ultimo = static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 1) / 2;
-    const LeituraArquivo arquivo = Le_Inicio_Arquivo(caminho, ultimo * TamanhoRegistro);
-    if (!arquivo.ok()) return false;
-    const std::string& bytes = arquivo.conteudo;
+    const Resultado<std::string> arquivo = Le_Inicio_Arquivo(caminho, ultimo * TamanhoRegistro);
+    if (!arquivo) return false;
+    const std::string& bytes = *arquivo;
+    TabelaPostos lida;
+    for (auto* v : {&lida.PostoInferior, &lida.PostoSuperior, &lida.PostoNominal}) v->assign(static_cast<std::size_t>(n) + 1, 0.0f);
     for (int i = 1; i <= n; ++i) {
         const std::size_t registro = static_cast<std::size_t>(n) * static_cast<std::size_t>(n - 1) / 2 +
                                      static_cast<std::size_t>(i);
@@ -54,20 +55,22 @@ bool Carrega_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
         float v;
         std::memcpy(&v, &bits, sizeof v);
         if (!(v > 0.0f && v < 100.0f)) return false;  // a damaged table is no table
-        t.PostoInferior[i] = v;
-        t.PostoNominal[i] = static_cast<float>((i - 0.3) / (n + 0.4));
-        t.PostoSuperior[n + 1 - i] = 100.0f - v;
+        lida.PostoInferior[static_cast<std::size_t>(i)] = v;
+        lida.PostoNominal[static_cast<std::size_t>(i)] = static_cast<float>((i - 0.3) / (n + 0.4));
+        lida.PostoSuperior[static_cast<std::size_t>(n + 1 - i)] = 100.0f - v;
     }
+    t = std::move(lida);
     return true;
 }
 
 bool Calcula_Tabela_Postos(int n, TabelaPostos& t) {
     if (n < 1 || n > MaxDados) return false;
+    for (auto* v : {&t.PostoInferior, &t.PostoSuperior, &t.PostoNominal}) v->assign(static_cast<std::size_t>(n) + 1, 0.0f);
     for (int i = 1; i <= n; ++i) {
         const float v = Posto_Cinco_Porcento(i, n);
-        t.PostoInferior[i] = v;
-        t.PostoNominal[i] = static_cast<float>((i - 0.3) / (n + 0.4));
-        t.PostoSuperior[n + 1 - i] = 100.0f - v;
+        t.PostoInferior[static_cast<std::size_t>(i)] = v;
+        t.PostoNominal[static_cast<std::size_t>(i)] = static_cast<float>((i - 0.3) / (n + 0.4));
+        t.PostoSuperior[static_cast<std::size_t>(n + 1 - i)] = 100.0f - v;
     }
     return true;
 }
@@ -86,31 +89,32 @@ bool Obtem_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
     return true;
 }
 
-TemposNominais Tempos_Nominais(const Graficos& g, const TabelaPostos& tab, int i, const FaixasPeriodos& faixas) {
+TemposNominais Tempos_Nominais(const ResultadosAjuste& res, const TabelaPostos& tab, int i,
+                               const FaixasPeriodos& faixas) {
     TemposNominais r;
-    for (int k = 1; k <= 3; ++k) {
-        if (!(g.Beta[k] > 0 && g.Eta[k] > 0)) continue;
-        const double beta = g.Beta[k], eta = g.Eta[k];
-        const auto [ini, fim] = faixas[static_cast<std::size_t>(k)];
-        auto tempo = [&](int j) { return eta * std::pow(std::log(1.0 / (1.0 - tab.PostoNominal[j])), 1.0 / beta); };
+    for (std::size_t k = 1; k <= 3; ++k) {
+        if (!(res.Beta[k] > 0 && res.Eta[k] > 0)) continue;
+        const double beta = res.Beta[k], eta = res.Eta[k];
+        const auto [ini, fim] = faixas[k];
+        auto tempo = [&](int j) { return Tempo_Em_F(tab.PostoNominal[static_cast<std::size_t>(j)], beta, eta); };
         if (const double t = tempo(i); ini <= t && t <= fim) r.tA = t;
         if (const double t = tempo(i + 1); ini <= t && t <= fim) r.tB = t;
     }
     return r;
 }
 
-LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::string& linha,
-                                        CaixasResultado& c, const std::string& caminhoTabela) {
+LinhaConfiabilidade Calc_Confiabilidade(const ConjuntoDados& d, const ResultadosAjuste& g, float t,
+                                        const std::string& linha, CaixasResultado& c, const std::string& caminhoTabela) {
     const bool garantia = linha == "Garantia";
     std::string& caixaProb = garantia ? c.TxtProb : c.TxtProb2;
     std::string& caixaSup = garantia ? c.TxtLI : c.TxtLI2;
     std::string& caixaInf = garantia ? c.TxtLS : c.TxtLS2;
     LinhaConfiabilidade res;
 
-    const float gama = g.VidaMinima;
-    const double x = static_cast<double>(t - gama);
+    const float gama = d.VidaMinima;
+    const double x = Acima_Vida_Minima(t, gama);
     double R = 0.0;
-    for (int k = 3; k >= 1; --k) {
+    for (std::size_t k = 3; k >= 1; --k) {
         if (g.Eta[k] <= 0 || g.Beta[k] <= 0) continue;
         if (g.FimPeriodo[k] != 0 && static_cast<double>(g.FimPeriodo[k]) <= x) continue;
         R = t < gama ? 1.0 : std::exp(-std::pow(x / g.Eta[k], static_cast<double>(g.Beta[k])));
@@ -118,7 +122,7 @@ LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::s
     res.sobrevivencia = R;
     caixaProb = Percentual(R);
 
-    const int n = g.NumFalhas;
+    const int n = d.NumFalhas();
     res.limitesEscritos = true;
     TabelaPostos tab;
     if (n < 2 || !Obtem_Tabela_Postos(n, tab, caminhoTabela)) {
@@ -127,21 +131,21 @@ LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::s
         return res;
     }
 
-    // Each period runs from the end of the one before to its own end, the last to where its line
-    // leaves the paper (F = 99.99 %).
+    // Each period runs from the end of the one before to its own end, the last to F = 99.999 %,
+    // past the paper's top.
     FaixasPeriodos faixas{};
-    for (int k = 1; k <= 3; ++k)
+    for (std::size_t k = 1; k <= 3; ++k)
         if (g.Beta[k] > 0 && g.Eta[k] > 0)
-            faixas[static_cast<std::size_t>(k)] = {
-                g.FimPeriodo[k - 1] > 0 ? g.FimPeriodo[k - 1] : 0.0,
-                g.FimPeriodo[k] != 0 ? static_cast<double>(g.FimPeriodo[k]) : g.Eta[k] * std::exp(2.4435 / g.Beta[k])};
+            faixas[k] = {g.FimPeriodo[k - 1] > 0 ? g.FimPeriodo[k - 1] : 0.0,
+                         g.FimPeriodo[k] != 0 ? static_cast<double>(g.FimPeriodo[k]) : g.Eta[k] * std::exp(YFimFaixas / g.Beta[k])};
 
     double L = 0.0, U = 0.0;
     bool valido = false;
     for (int i = 1; i <= n - 1; ++i) {
         const auto [tA, tB] = Tempos_Nominais(g, tab, i, faixas);
-        const double yA = P(tab.PostoInferior[i] / 100.0), zA = P(tab.PostoSuperior[i] / 100.0);
-        const double yB = P(tab.PostoInferior[i + 1] / 100.0), zB = P(tab.PostoSuperior[i + 1] / 100.0);
+        const auto a = static_cast<std::size_t>(i), b = a + 1;
+        const double yA = Y_Papel(tab.PostoInferior[a] / 100.0), zA = Y_Papel(tab.PostoSuperior[a] / 100.0);
+        const double yB = Y_Papel(tab.PostoInferior[b] / 100.0), zB = Y_Papel(tab.PostoSuperior[b] / 100.0);
         if (t <= gama) {
             L = 0.0;
             U = 0.0;
@@ -155,10 +159,10 @@ LinhaConfiabilidade Calc_Confiabilidade(const Graficos& g, float t, const std::s
             valido = false;
             continue;
         }
-        const double d = std::log(tA) - std::log(tB);
-        L = 1.0 - std::exp(-std::exp(yA + (std::log(x) - std::log(tA)) * (yA - yB) / d));
+        const double dlog = std::log(tA) - std::log(tB);
+        L = F_Papel(yA + (std::log(x) - std::log(tA)) * (yA - yB) / dlog);
         if (L < 0) L = 0;
-        U = 1.0 - std::exp(-std::exp(zA + (std::log(x) - std::log(tA)) * (zA - zB) / d));
+        U = F_Papel(zA + (std::log(x) - std::log(tA)) * (zA - zB) / dlog);
         valido = true;
     }
     if (valido) {

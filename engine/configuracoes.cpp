@@ -2,6 +2,7 @@
 #include "configuracoes.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -76,6 +77,23 @@ std::string LinhaPasta(std::string pasta) {
     return PrecisaAspas(pasta) ? '"' + pasta + '"' : pasta;
 }
 
+// One line of the file: an index into a list (the line starts with the list's caption; the index
+// is its last character, at most `maximo`), or a folder. The reader and the writer walk this list.
+struct CampoConfiguracoes {
+    const char* legenda;
+    int maximo;
+    int (*indice)(const Configuracoes&);
+    void (*poeIndice)(Configuracoes&, int);
+    std::string Configuracoes::*pasta;
+};
+constexpr CampoConfiguracoes CamposConfiguracoes[] = {
+    {"Language =", 1, [](const Configuracoes& c) { return c.idioma == Idioma::Ingles ? 0 : 1; },
+     [](Configuracoes& c, int v) { c.idioma = v == 0 ? Idioma::Ingles : Idioma::Portugues; }, nullptr},
+    {"Graphics =", 3, [](const Configuracoes& c) { return c.grafico; }, [](Configuracoes& c, int v) { c.grafico = v; },
+     nullptr},
+    {nullptr, 0, nullptr, nullptr, &Configuracoes::DirDados},
+};
+
 }  // namespace
 
 std::string PastaDoPrograma() {
@@ -99,39 +117,45 @@ std::string CaminhoConfiguracoes() {
     return dir + "/Orv62.ini";
 }
 
-std::optional<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo) {
-    if (conteudo.size() > TamanhoMaximoConfiguracoes) return std::nullopt;
-    const auto campos = Campos(conteudo, 3);
-    if (campos.size() < 3) return std::nullopt;
-    const auto idioma = Indice(campos[0], 1);
-    const auto grafico = Indice(campos[1], 3);
-    if (!idioma || !grafico) return std::nullopt;
-    return Configuracoes{*idioma == 0 ? Idioma::Ingles : Idioma::Portugues, *grafico, campos[2]};
+Resultado<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo) {
+    const Falha incompleta(CodigoFalha::ConfiguracoesIncompletas, {"the settings"});
+    if (conteudo.size() > TamanhoMaximoConfiguracoes) return incompleta;
+    const std::vector<std::string> campos = Campos(conteudo, std::size(CamposConfiguracoes));
+    if (campos.size() < std::size(CamposConfiguracoes)) return incompleta;
+    Configuracoes c;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        const CampoConfiguracoes& campo = CamposConfiguracoes[i];
+        if (campo.pasta) {
+            c.*campo.pasta = campos[i];
+        } else {
+            const auto v = Indice(campos[i], campo.maximo);
+            if (!v) return incompleta;
+            campo.poeIndice(c, *v);
+        }
+    }
+    return c;
 }
 
-std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho, std::string* motivo) {
-    const LeituraArquivo arquivo = Le_Arquivo(caminho, TamanhoMaximoConfiguracoes);
-    std::optional<Configuracoes> c;
-    if (arquivo.ok()) c = Le_Configuracoes_Texto(arquivo.conteudo);
-    if (!c && motivo)
-        *motivo = arquivo.erro ? *arquivo.erro : caminho + " lacks a field or holds an index out of range";
+Resultado<Configuracoes> Le_Configuracoes(const std::string& caminho) {
+    const Resultado<std::string> arquivo = Le_Arquivo(caminho, TamanhoMaximoConfiguracoes);
+    if (!arquivo) return arquivo.falha();
+    Resultado<Configuracoes> c = Le_Configuracoes_Texto(*arquivo);
+    if (!c) return Falha(CodigoFalha::ConfiguracoesIncompletas, {caminho});
     return c;
 }
 
 std::string Texto_Configuracoes(const Configuracoes& c) {
-    return "Language =" + NumeroLinha(c.idioma == Idioma::Ingles ? 0 : 1) + "\r\nGraphics =" + NumeroLinha(c.grafico) + "\r\n" +
-           LinhaPasta(c.DirDados) + "\r\n";
+    std::string texto;
+    for (const CampoConfiguracoes& campo : CamposConfiguracoes)
+        texto += (campo.pasta ? LinhaPasta(c.*campo.pasta) : campo.legenda + NumeroLinha(campo.indice(c))) + "\r\n";
+    return texto;
 }
 
-bool Grava_Configuracoes(const std::string& caminho, const Configuracoes& c, std::string* motivo) {
+Resultado<void> Grava_Configuracoes(const std::string& caminho, const Configuracoes& c) {
     const std::string texto = Texto_Configuracoes(c);
-    std::optional<std::string> erro;
-    if (texto.size() > TamanhoMaximoConfiguracoes)
-        erro = "the data folder is too long for " + caminho;  // it could not be read back
-    else
-        erro = Grava_Arquivo(caminho, texto);
-    if (erro && motivo) *motivo = *erro;
-    return !erro;
+    // A file this long could not be read back.
+    if (texto.size() > TamanhoMaximoConfiguracoes) return Falha(CodigoFalha::ConfiguracoesPastaLonga, {caminho});
+    return Grava_Arquivo(caminho, texto);
 }
 
 }  // namespace orv

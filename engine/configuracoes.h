@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "resultado.h"
 #include "idioma.h"
 
 namespace orv {
@@ -13,6 +14,7 @@ struct Configuracoes {
     Idioma idioma = Idioma::Ingles;  // stored as the language list's index: 0 English, 1 Portuguese
     int grafico = 1;                 // index of the chart list: 0 survivor .. 3 hazard
     std::string DirDados;
+    bool operator==(const Configuracoes&) const = default;
 };
 
 // Where the settings live: beside the program when that folder can be written, otherwise in the
@@ -25,16 +27,16 @@ std::string PastaDoPrograma();  // ends with '/'
 // not a settings file, and reading stops here.
 inline constexpr std::size_t TamanhoMaximoConfiguracoes = 16 * 1024;
 
-// The three fields of the file, or nothing when the file is missing, is not a regular file, is
+// The three fields of the file; a failure when the file is missing, is not a regular file, is
 // larger than TamanhoMaximoConfiguracoes, a field is missing or an index is one that its list does
-// not accept; the reason goes to motivo when given.
-std::optional<Configuracoes> Le_Configuracoes(const std::string& caminho, std::string* motivo = nullptr);
-std::optional<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo);
+// not accept.
+Resultado<Configuracoes> Le_Configuracoes(const std::string& caminho);
+Resultado<Configuracoes> Le_Configuracoes_Texto(const std::string& conteudo);
 
 // The three lines; a folder that the reading rule would cut or trim is written in double quotes.
 std::string Texto_Configuracoes(const Configuracoes& c);
-// Writes the file through a GravacaoSegura; false, with the reason in motivo when given, when it
-// could not be written (the old file untouched then).
-bool Grava_Configuracoes(const std::string& caminho, const Configuracoes& c, std::string* motivo = nullptr);
+// Writes the file through a GravacaoSegura; a failure when it could not be written (the old file
+// untouched then).
+Resultado<void> Grava_Configuracoes(const std::string& caminho, const Configuracoes& c);
 
 }  // namespace orv

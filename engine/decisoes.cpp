@@ -2,6 +2,8 @@
 // time, so no power overflows; binomial tails come from the incomplete beta function.
 #include "decisoes.h"
 
+#include "papel_weibull.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -73,7 +75,7 @@ ResultadoWeibayes Calcula_Weibayes(std::span<const Observacao> linhas, double be
     }
     for (const double p : percentuais) {
         if (!(p > 0 && p < 100)) continue;
-        const double c = std::log(-std::log1p(-p / 100.0)) / beta;
+        const double c = Y_Papel_Log1p(p / 100.0) / beta;
         w.vidasB.push_back({p, std::exp(lnEta + c), std::exp(lnEtaL + c)});
     }
     return w;

@@ -13,23 +13,13 @@
 #include <boost/math/tools/minima.hpp>
 
 #include "numeros.h"
+#include "papel_weibull.h"
 
 namespace orv {
 namespace {
 
-template <class T>
-Parte<T> Presente(T valor) {
-    Parte<T> p;
-    p.valor = std::move(valor);
-    return p;
-}
-
-template <class T>
-Parte<T> Ausente(Motivo motivo) {
-    Parte<T> p;
-    p.motivo = motivo;
-    return p;
-}
+// A part that cannot be computed, and why.
+Falha Sem(CodigoFalha codigo) { return Falha(codigo); }
 
 bool Finito(double v) { return std::isfinite(v); }
 
@@ -38,29 +28,25 @@ bool ConfiancaValida(double c) { return c > 0.0 && c < 1.0; }
 // ---------------------------------------------------------------------------------------------
 // Regressions
 
-Parte<AjusteRegressao> RegressaoYX(const Graficos& g) {
-    if (g.NumFalhas < 2) return Ausente<AjusteRegressao>(Motivo::MenosDeDuasFalhas);
-    if (g.NumFalhas > MaxDados) return Ausente<AjusteRegressao>(Motivo::SemCalculo);
-    Graficos copia = g;  // the fit writes the record's latest fit
-    if (!Regressao_Weibull(copia, 1, copia.NumFalhas))
-        return Ausente<AjusteRegressao>(Motivo::TemposIguaisReta);
-    return Presente(AjusteRegressao{copia.BetaAtual, static_cast<double>(g.VidaMinima) + copia.EtaAtual,
-                                    copia.PearsonAtual});
+Resultado<AjusteRegressao> RegressaoYX(const ConjuntoDados& dados) {
+    if (dados.NumFalhas() < 2) return Sem(CodigoFalha::PoucasFalhas);
+    ResultadosAjuste copia;  // the fit writes a latest fit of its own
+    if (!Regressao_Weibull(dados, 1, dados.NumFalhas(), copia)) return Sem(CodigoFalha::TemposSemReta);
+    return AjusteRegressao{copia.BetaAtual, static_cast<double>(dados.VidaMinima) + copia.EtaAtual, copia.PearsonAtual};
 }
 
 // X = ln(t - minimum life) regressed on Y = ln ln 1/(1 - median rank); beta = 1 / slope and the
 // line's X at Y = 0 is ln eta. Centred sums, so clustered large times keep their digits.
-Parte<AjusteRegressao> RegressaoXY(const Graficos& g) {
-    const int r = g.NumFalhas;
-    if (r < 2) return Ausente<AjusteRegressao>(Motivo::MenosDeDuasFalhas);
-    if (r > MaxDados) return Ausente<AjusteRegressao>(Motivo::SemCalculo);
-    const double gama = g.VidaMinima;
+Resultado<AjusteRegressao> RegressaoXY(const ConjuntoDados& dados) {
+    const int r = dados.NumFalhas();
+    if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
+    const double gama = dados.VidaMinima;
     std::vector<double> X(static_cast<std::size_t>(r)), Y(static_cast<std::size_t>(r));
     double mx = 0.0, my = 0.0;
     for (int i = 1; i <= r; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        X[k] = std::log(static_cast<double>(g.Tempos[i]) - gama);
-        Y[k] = CoordenadaY(g, i);
+        X[k] = std::log(static_cast<double>(Acima_Vida_Minima(dados.Tempos[k + 1], dados.VidaMinima)));
+        Y[k] = CoordenadaY(dados, i);
         mx += X[k];
         my += Y[k];
     }
@@ -77,8 +63,8 @@ Parte<AjusteRegressao> RegressaoXY(const Graficos& g) {
     const double eta = std::exp(mx - inclinacao * my);
     const double pearson = 100.0 * sxy / std::sqrt(sxx * syy);
     if (!(Finito(beta) && beta > 0 && Finito(eta) && eta > 0 && Finito(pearson)))
-        return Ausente<AjusteRegressao>(Motivo::TemposIguaisReta);
-    return Presente(AjusteRegressao{beta, gama + eta, pearson});
+        return Sem(CodigoFalha::TemposSemReta);
+    return AjusteRegressao{beta, gama + eta, pearson};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -100,26 +86,26 @@ std::vector<VidaB> VidasBRegressao(const AjusteRegressao& a, double gama, const 
         VidaB b;
         b.percentual = p;
         const double t = gama + (a.eta - gama) * std::pow(-std::log1p(-p / 100.0), 1.0 / a.beta);
-        b.tempo = Finito(t) ? Presente(t) : Ausente<double>(Motivo::TempoGrandeDemais);
-        b.fisher = Ausente<Intervalo>(Motivo::RegressaoSemLimites);
+        b.tempo = Finito(t) ? Resultado<double>(t) : Sem(CodigoFalha::TempoGrandeDemais);
+        b.fisher = Sem(CodigoFalha::RegressaoSemLimites);
         vidas.push_back(std::move(b));
     }
     return vidas;
 }
 
-Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vector<PontoDado>& pontos, double confianca,
+Resultado<AjusteVerossimilhanca> Verossimilhanca(const ConjuntoDados& dados, const std::vector<PontoDado>& pontos, double confianca,
                                               const std::vector<double>& percentuais) {
-    const double gama = g.VidaMinima;
+    const double gama = dados.VidaMinima;
     int r = 0;
     for (const PontoDado& p : pontos) {
-        const float x = p.tempo - g.VidaMinima;
-        if (!(std::isfinite(x) && x > 0)) return Ausente<AjusteVerossimilhanca>(Motivo::TempoNaoAcimaVidaMinima);
+        const float x = Acima_Vida_Minima(p.tempo, dados.VidaMinima);
+        if (!(std::isfinite(x) && x > 0)) return Sem(CodigoFalha::TempoAbaixoVidaMinima);
         if (!p.suspensao) ++r;
     }
-    if (r < 2) return Ausente<AjusteVerossimilhanca>(Motivo::MenosDeDuasFalhas);
+    if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
 
-    const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(pontos, g.TamAmostra, g.VidaMinima);
-    if (!v.aceito) return Ausente<AjusteVerossimilhanca>(Motivo::VerossimilhancaForaDaFaixa);
+    const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(pontos, dados.TamAmostra, dados.VidaMinima);
+    if (!v.aceito) return Sem(CodigoFalha::VerossimilhancaFora);
     const AjusteWeibull& f = v.ajuste;
 
     // The estimates as the run holds them (single precision), so the details show the result
@@ -132,7 +118,7 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
     m.beta = beta;
     m.eta = gama + eta;
     m.logVerossimilhanca = f.logVerossimilhanca;
-    if (!Finito(m.logVerossimilhanca)) return Ausente<AjusteVerossimilhanca>(Motivo::VerossimilhancaNaoFinita);
+    if (!Finito(m.logVerossimilhanca)) return Sem(CodigoFalha::LogVerossimilhancaInfinita);
 
     const bool nivel = ConfiancaValida(confianca);
     const double z =
@@ -140,26 +126,26 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
 
     const std::optional<Covariancia>& cov = f.covariancia;
     if (!nivel) {
-        m.fisher = Ausente<LimitesParametros>(Motivo::ConfiancaForaDaFaixa);
+        m.fisher = Sem(CodigoFalha::ConfiancaFora);
     } else if (!cov) {
-        m.fisher = Ausente<LimitesParametros>(Motivo::MatrizSingular);
+        m.fisher = Sem(CodigoFalha::MatrizSingular);
     } else {
         // Normal on the log scale of each parameter.
         const double sb = z * std::sqrt(cov->bb), se = z * std::sqrt(cov->muMu);
         const LimitesParametros l{{beta * std::exp(-sb), beta * std::exp(sb)},
                                   {gama + eta * std::exp(-se), gama + eta * std::exp(se)}};
         if (Finito(l.beta.superior) && Finito(l.eta.superior) && l.beta.inferior > 0)
-            m.fisher = Presente(l);
+            m.fisher = l;
         else
-            m.fisher = Ausente<LimitesParametros>(Motivo::LimiteGrandeDemais);
+            m.fisher = Sem(CodigoFalha::LimiteGrandeDemais);
     }
 
     if (!nivel) {
-        m.razaoBeta = m.razaoEta = Ausente<Intervalo>(Motivo::ConfiancaForaDaFaixa);
+        m.razaoBeta = m.razaoEta = Sem(CodigoFalha::ConfiancaFora);
     } else {
-        auto intervalo = [](const LimitesRazao& l, double deslocamento) {
-            if (!l.inferior || !l.superior) return Ausente<Intervalo>(Motivo::LimiteRazaoNaoEncontrado);
-            return Presente(Intervalo{deslocamento + *l.inferior, deslocamento + *l.superior});
+        auto intervalo = [](const LimitesRazao& l, double deslocamento) -> Resultado<Intervalo> {
+            if (!l.inferior || !l.superior) return Sem(CodigoFalha::LimiteRazaoAusente);
+            return Intervalo{deslocamento + *l.inferior, deslocamento + *l.superior};
         };
         m.razaoBeta = intervalo(Limites_Razao_Beta(v.amostra, f, confianca), 0.0);
         m.razaoEta = intervalo(Limites_Razao_Eta(v.amostra, f, confianca), gama);
@@ -169,33 +155,33 @@ Parte<AjusteVerossimilhanca> Verossimilhanca(const Graficos& g, const std::vecto
     for (const double p : ListaPercentuais(percentuais)) {
         VidaB b;
         b.percentual = p;
-        const double c = std::log(-std::log1p(-p / 100.0));
+        const double c = Y_Papel_Log1p(p / 100.0);
         const double lnT = mu + c / beta;
         const double t = gama + std::exp(lnT);
         if (!Finito(t)) {
-            b.tempo = Ausente<double>(Motivo::TempoGrandeDemais);
-            b.fisher = Ausente<Intervalo>(Motivo::TempoGrandeDemais);
+            b.tempo = Sem(CodigoFalha::TempoGrandeDemais);
+            b.fisher = Sem(CodigoFalha::TempoGrandeDemais);
         } else {
-            b.tempo = Presente(t);
+            b.tempo = t;
             if (!nivel) {
-                b.fisher = Ausente<Intervalo>(Motivo::ConfiancaForaDaFaixa);
+                b.fisher = Sem(CodigoFalha::ConfiancaFora);
             } else if (!cov) {
-                b.fisher = Ausente<Intervalo>(Motivo::MatrizSingular);
+                b.fisher = Sem(CodigoFalha::MatrizSingular);
             } else {
                 // d ln t_p / d ln beta = -c / beta.
                 const double d = c / beta;
                 const double var = cov->muMu + d * d * cov->bb - 2.0 * d * cov->muB;
                 const double s = z * std::sqrt(std::max(var, 0.0));
                 const Intervalo i{gama + std::exp(lnT - s), gama + std::exp(lnT + s)};
-                b.fisher = Finito(i.superior) ? Presente(i) : Ausente<Intervalo>(Motivo::LimiteGrandeDemais);
+                b.fisher = Finito(i.superior) ? Resultado<Intervalo>(i) : Sem(CodigoFalha::LimiteGrandeDemais);
             }
         }
         m.vidasB.push_back(std::move(b));
     }
 
     const double media = gama + std::exp(mu + boost::math::lgamma(1.0 + 1.0 / beta));
-    m.vidaMedia = Finito(media) ? Presente(media) : Ausente<double>(Motivo::VidaMediaGrandeDemais);
-    return Presente(std::move(m));
+    m.vidaMedia = Finito(media) ? Resultado<double>(media) : Sem(CodigoFalha::VidaMediaGrandeDemais);
+    return m;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,21 +213,20 @@ double PearsonCom(const std::vector<double>& t, const std::vector<double>& yCent
 // v = -ln(1 - gama/T): gama = 0 at v = 0 and the resolution stays relative to T - gama as gama
 // nears the smallest listed time T (Calc refuses a minimum life at or above any listed time, not
 // only the failures). It ends at the largest float below T; ties keep the smaller minimum life.
-Parte<MelhorVidaMinima> MelhorVida(const Graficos& g, const std::vector<PontoDado>& pontos) {
-    const int r = g.NumFalhas;
-    if (r < 2) return Ausente<MelhorVidaMinima>(Motivo::MenosDeDuasFalhas);
-    if (r > MaxDados) return Ausente<MelhorVidaMinima>(Motivo::SemCalculo);
-    float menor = g.Tempos[1];
+Resultado<MelhorVidaMinima> MelhorVida(const ConjuntoDados& dados, const std::vector<PontoDado>& pontos) {
+    const int r = dados.NumFalhas();
+    if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
+    float menor = dados.Tempos[1];
     for (const PontoDado& p : pontos) menor = std::min(menor, p.tempo);
-    if (!(menor > 0)) return Ausente<MelhorVidaMinima>(Motivo::TempoListadoNaoPositivo);
+    if (!(menor > 0)) return Sem(CodigoFalha::TempoListadoNaoPositivo);
     const double T = menor;
     const float maiorGama = std::nextafter(menor, 0.0f);
 
     std::vector<double> t(static_cast<std::size_t>(r)), y(static_cast<std::size_t>(r)), x(static_cast<std::size_t>(r));
     double my = 0.0;
     for (int i = 1; i <= r; ++i) {
-        t[static_cast<std::size_t>(i - 1)] = g.Tempos[i];
-        y[static_cast<std::size_t>(i - 1)] = CoordenadaY(g, i);
+        t[static_cast<std::size_t>(i - 1)] = dados.Tempos[static_cast<std::size_t>(i)];
+        y[static_cast<std::size_t>(i - 1)] = CoordenadaY(dados, i);
         my += y[static_cast<std::size_t>(i - 1)];
     }
     my /= r;
@@ -252,7 +237,7 @@ Parte<MelhorVidaMinima> MelhorVida(const Graficos& g, const std::vector<PontoDad
     auto rho = [&](double v) { return PearsonCom(t, y, gamaDe(v), x); };
 
     const double rhoZero = rho(0.0);
-    if (!Finito(rhoZero)) return Ausente<MelhorVidaMinima>(Motivo::TemposIguaisReta);
+    if (!Finito(rhoZero)) return Sem(CodigoFalha::TemposSemReta);
 
     // Eighths of T near 0, then halving steps of T - gama up to the float resolution.
     std::vector<double> grade;
@@ -286,22 +271,23 @@ Parte<MelhorVidaMinima> MelhorVida(const Graficos& g, const std::vector<PontoDad
     auto naCaixa = [](float v) { return Converte_Numero(TextoSingle(v, '.')); };
     for (int passo = 0; naCaixa(gamaF) >= menor && passo < 64; ++passo) gamaF = std::nextafter(gamaF, 0.0f);
     gamaF = naCaixa(gamaF);
-    if (!(gamaF >= 0.0f && gamaF < menor)) return Ausente<MelhorVidaMinima>(Motivo::RetaMaisAlinhadaEmZero);
+    if (!(gamaF >= 0.0f && gamaF < menor)) return Sem(CodigoFalha::RetaMelhorEmZero);
     const double rhoF = PearsonCom(t, y, gamaF, x);
     // A gain below this is rounding, not a straighter line.
     constexpr double Empate = 1e-9;
     if (gamaF == 0.0f || !(rhoF > rhoZero + Empate))
-        return Ausente<MelhorVidaMinima>(Motivo::RetaMaisAlinhadaEmZero);
-    return Presente(MelhorVidaMinima{gamaF, 100.0 * rhoF});
+        return Sem(CodigoFalha::RetaMelhorEmZero);
+    return MelhorVidaMinima{gamaF, 100.0 * rhoF};
 }
 
-// A part whose numerics throw (Boost.Math reports its failures so) is absent, not fatal.
+// A part whose numerics throw (Boost.Math reports its failures so) is absent, not fatal: the one
+// place where the details turn an exception into a result.
 template <class T, class F>
-Parte<T> Protegido(F calcula) {
+Resultado<T> Protegido(F calcula) {
     try {
         return calcula();
     } catch (const std::exception&) {
-        return Ausente<T>(Motivo::FalhaNumerica);
+        return Sem(CodigoFalha::FalhaNumerica);
     }
 }
 
@@ -311,18 +297,20 @@ DetalhesAnalise Calcula_Detalhes(const Graficos& g, const std::vector<PontoDado>
                                  const std::vector<double>& percentuaisExtras) {
     DetalhesAnalise d;
     d.confianca = confianca;
-    d.vidaMinima = g.VidaMinima;
-    d.tamanhoAmostra = g.TamAmostra;
+    d.vidaMinima = g.dados.VidaMinima;
+    d.tamanhoAmostra = g.dados.TamAmostra;
     // A split leaves period ends (or more than one period); without one the run fitted by the
     // method it stores.
-    const int periodos = (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0);
-    if (g.FimPeriodo[1] > 0 || g.FimPeriodo[2] > 0 || periodos > 1) d.mostrado = AjusteMostrado::Periodos;
-    else d.mostrado = g.Metodo == "G" ? AjusteMostrado::RegressaoY : AjusteMostrado::Verossimilhanca;
-    d.rry = Protegido<AjusteRegressao>([&] { return RegressaoYX(g); });
-    if (d.rry) d.vidasBRegressao = VidasBRegressao(*d.rry, g.VidaMinima, percentuaisExtras);
-    d.rrx = Protegido<AjusteRegressao>([&] { return RegressaoXY(g); });
-    d.mle = Protegido<AjusteVerossimilhanca>([&] { return Verossimilhanca(g, pontos, confianca, percentuaisExtras); });
-    d.melhorVidaMinima = Protegido<MelhorVidaMinima>([&] { return MelhorVida(g, pontos); });
+    const ResultadosAjuste& r = g.resultados;
+    const int periodos = (r.Beta[1] > 0) + (r.Beta[2] > 0) + (r.Beta[3] > 0);
+    if (r.FimPeriodo[1] > 0 || r.FimPeriodo[2] > 0 || periodos > 1) d.mostrado = AjusteMostrado::Periodos;
+    else if (g.opcoes.Metodo == MetodoEstimacao::Grafico) d.mostrado = AjusteMostrado::RegressaoY;
+    else d.mostrado = AjusteMostrado::Verossimilhanca;
+    d.rry = Protegido<AjusteRegressao>([&] { return RegressaoYX(g.dados); });
+    if (d.rry) d.vidasBRegressao = VidasBRegressao(*d.rry, g.dados.VidaMinima, percentuaisExtras);
+    d.rrx = Protegido<AjusteRegressao>([&] { return RegressaoXY(g.dados); });
+    d.mle = Protegido<AjusteVerossimilhanca>([&] { return Verossimilhanca(g.dados, pontos, confianca, percentuaisExtras); });
+    d.melhorVidaMinima = Protegido<MelhorVidaMinima>([&] { return MelhorVida(g.dados, pontos); });
     return d;
 }
 

@@ -6,20 +6,13 @@
 #include <vector>
 
 #include "analise.h"
-#include "motivos.h"
+#include "resultado.h"
 
 namespace orv {
 
-// One part of the details: its value, or the reason it could not be computed.
-template <class T>
-struct Parte {
-    std::optional<T> valor;
-    Motivo motivo = Motivo::Nenhum;  // Nenhum when the value is present
-
-    explicit operator bool() const { return valor.has_value(); }
-    const T& operator*() const { return *valor; }
-    const T* operator->() const { return &*valor; }
-};
+// Each part of the details is a Resultado: its value, or why it could not be computed (a Falha of
+// the Detalhe kind, whose English words motivo() gives). A part starts as not computed.
+inline const Falha NaoCalculada{CodigoFalha::SemCalculo};
 
 // A two-sided interval: inferior <= superior.
 struct Intervalo {
@@ -45,8 +38,8 @@ struct LimitesParametros {
 // with its Fisher-matrix bounds.
 struct VidaB {
     double percentual = 0.0;
-    Parte<double> tempo;
-    Parte<Intervalo> fisher;
+    Resultado<double> tempo = NaoCalculada;
+    Resultado<Intervalo> fisher = NaoCalculada;
 };
 
 // The likelihood fit of the program's own likelihood step and what follows from it. Times
@@ -54,12 +47,12 @@ struct VidaB {
 struct AjusteVerossimilhanca {
     double beta = 0.0;
     double eta = 0.0;
-    double logVerossimilhanca = 0.0;  // sum of ln f over failures + ln S over censored units
-    Parte<LimitesParametros> fisher;  // observed information, log scale
-    Parte<Intervalo> razaoBeta;       // likelihood-ratio (profile) bounds
-    Parte<Intervalo> razaoEta;
-    std::vector<VidaB> vidasB;        // B1, B5, B10, B50, then the extra percentages asked for
-    Parte<double> vidaMedia;          // minimum life + eta * Gamma(1 + 1/beta)
+    double logVerossimilhanca = 0.0;             // sum of ln f over failures + ln S over censored units
+    Resultado<LimitesParametros> fisher = NaoCalculada;  // observed information, log scale
+    Resultado<Intervalo> razaoBeta = NaoCalculada;       // likelihood-ratio (profile) bounds
+    Resultado<Intervalo> razaoEta = NaoCalculada;
+    std::vector<VidaB> vidasB;                   // B1, B5, B10, B50, then the extra percentages asked for
+    Resultado<double> vidaMedia = NaoCalculada;          // minimum life + eta * Gamma(1 + 1/beta)
 };
 
 // The minimum life in [0, smallest listed time) whose regression line is straightest.
@@ -80,13 +73,13 @@ struct DetalhesAnalise {
     double vidaMinima = 0.0;  // the minimum life every fit here uses
     int tamanhoAmostra = 0;
     AjusteMostrado mostrado = AjusteMostrado::Verossimilhanca;
-    Parte<AjusteRegressao> rry;  // Y (rank) on X (time), as the analysis run fits it
-    Parte<AjusteRegressao> rrx;  // X on Y, beta = 1 / slope
-    Parte<AjusteVerossimilhanca> mle;
+    Resultado<AjusteRegressao> rry = NaoCalculada;  // Y (rank) on X (time), as the analysis run fits it
+    Resultado<AjusteRegressao> rrx = NaoCalculada;  // X on Y, beta = 1 / slope
+    Resultado<AjusteVerossimilhanca> mle = NaoCalculada;
     // B-lives of the regression on Y (times including the minimum life, no bounds), for the same
     // percentages as the likelihood fit's; empty without that regression.
     std::vector<VidaB> vidasBRegressao;
-    Parte<MelhorVidaMinima> melhorVidaMinima;
+    Resultado<MelhorVidaMinima> melhorVidaMinima = NaoCalculada;
 };
 
 // The B-life percentages always reported.

@@ -61,7 +61,7 @@ std::vector<std::pair<std::string, std::string>> LinhasEstudo(const Textos& T, c
 DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& e, Idioma idioma, char separador) {
     const Textos T{idioma};
     auto num = [separador](double v) { return TextoGeral7(v, separador); };
-    auto motivo = [idioma](Motivo m) { return std::string(TextoMotivo(m).em(idioma)); };
+    auto motivo = [idioma](const Falha& f) { return DescreveFalha(f, idioma); };
     const double gama = d.vidaMinima;
     const std::string nivel = num(100.0 * d.confianca) + " %";
 
@@ -85,10 +85,10 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
     const bool mleMostrada = d.mostrado == AjusteMostrado::Verossimilhanca;
 
     // Methods side by side; eta measured from the minimum life.
-    auto regressao = [&](const Texto& nome, const Parte<AjusteRegressao>& p, bool mostrada) {
+    auto regressao = [&](const Texto& nome, const Resultado<AjusteRegressao>& p, bool mostrada) {
         const std::string n = T.em(nome) + (mostrada ? Marca : "");
         if (!p) {
-            Nota(metodos, T.em(nome) + ": " + motivo(p.motivo));
+            Nota(metodos, T.em(nome) + ": " + motivo(p.falha()));
             return std::vector<std::string>{n, "", "", "", ""};
         }
         return std::vector<std::string>{n, num(p->beta), num(p->eta - gama), num(p->pearson), ""};
@@ -100,7 +100,7 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
         metodos.linhas.push_back({nomeMle, num(d.mle->beta), num(d.mle->eta - gama), "", num(d.mle->logVerossimilhanca)});
     } else {
         metodos.linhas.push_back({nomeMle, "", "", "", ""});
-        Nota(metodos, T.em(textos::MaximaVerossimilhanca) + ": " + motivo(d.mle.motivo));
+        Nota(metodos, T.em(textos::MaximaVerossimilhanca) + ": " + motivo(d.mle.falha()));
     }
     if (regressaoMostrada) metodos.destacada = 0;
     if (mleMostrada) metodos.destacada = 2;
@@ -113,24 +113,23 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
             const double deslocamento = beta ? 0.0 : gama;
             const std::string nome = T.em(beta ? textos::BetaForma : textos::EtaEscala);
             std::vector<std::string> linha{nome, num((beta ? m.beta : m.eta) - deslocamento)};
-            auto par = [&](const Parte<Intervalo>& i, const Texto& tipo) {
+            auto par = [&](const Resultado<Intervalo>& i, const Texto& tipo) {
                 if (i) {
                     linha.push_back(num(i->inferior - deslocamento));
                     linha.push_back(num(i->superior - deslocamento));
                 } else {
                     linha.insert(linha.end(), {"", ""});
-                    Nota(limites, T.em(tipo) + ": " + motivo(i.motivo));
+                    Nota(limites, T.em(tipo) + ": " + motivo(i.falha()));
                 }
             };
-            Parte<Intervalo> fisher;
-            if (m.fisher) fisher.valor = beta ? m.fisher->beta : m.fisher->eta;
-            else fisher.motivo = m.fisher.motivo;
+            const Resultado<Intervalo> fisher =
+                m.fisher ? Resultado<Intervalo>(beta ? m.fisher->beta : m.fisher->eta) : m.fisher.falha();
             par(fisher, textos::LimitesFisher);
             par(beta ? m.razaoBeta : m.razaoEta, beta ? textos::LimitesRazaoBeta : textos::LimitesRazaoEta);
             limites.linhas.push_back(std::move(linha));
         }
     } else {
-        limites.motivo = motivo(d.mle.motivo);
+        limites.motivo = motivo(d.mle.falha());
     }
 
     // B-lives: the regression's beside the likelihood fit's when the main window shows it.
@@ -145,13 +144,13 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
             if (comRegressao) {
                 const VidaB& b = d.vidasBRegressao[i];
                 linha.push_back(b.tempo ? num(*b.tempo) : "");
-                if (!b.tempo) Nota(vidas, nome + ", " + T.em(textos::RegressaoY) + ": " + motivo(b.tempo.motivo));
+                if (!b.tempo) Nota(vidas, nome + ", " + T.em(textos::RegressaoY) + ": " + motivo(b.tempo.falha()));
             }
             if (!d.mle) {
                 linha.insert(linha.end(), {"", "", ""});
             } else if (const VidaB& b = d.mle->vidasB[i]; !b.tempo) {
                 linha.insert(linha.end(), {"", "", ""});
-                Nota(vidas, nome + ", " + T.em(textos::MaximaVerossimilhanca) + ": " + motivo(b.tempo.motivo));
+                Nota(vidas, nome + ", " + T.em(textos::MaximaVerossimilhanca) + ": " + motivo(b.tempo.falha()));
             } else {
                 linha.push_back(num(*b.tempo));
                 if (b.fisher) {
@@ -159,14 +158,14 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
                     linha.push_back(num(b.fisher->superior));
                 } else {
                     linha.insert(linha.end(), {"", ""});
-                    Nota(vidas, nome + ", " + T.em(textos::NotaLimitesFisher) + ": " + motivo(b.fisher.motivo));
+                    Nota(vidas, nome + ", " + T.em(textos::NotaLimitesFisher) + ": " + motivo(b.fisher.falha()));
                 }
             }
             vidas.linhas.push_back(std::move(linha));
         }
-        if (!d.mle) Nota(vidas, T.em(textos::MaximaVerossimilhanca) + ": " + motivo(d.mle.motivo));
+        if (!d.mle) Nota(vidas, T.em(textos::MaximaVerossimilhanca) + ": " + motivo(d.mle.falha()));
     } else {
-        vidas.motivo = motivo(d.mle.motivo);
+        vidas.motivo = motivo(d.mle.falha());
     }
 
     // Mean life and the straightest minimum life.
@@ -175,14 +174,14 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
         outros.linhas.push_back({media, num(*d.mle->vidaMedia), ""});
     } else {
         outros.linhas.push_back({media, "", ""});
-        Nota(outros, T.em(textos::VidaMedia) + ": " + motivo(d.mle ? d.mle->vidaMedia.motivo : d.mle.motivo));
+        Nota(outros, T.em(textos::VidaMedia) + ": " + motivo(d.mle ? d.mle->vidaMedia.falha() : d.mle.falha()));
     }
     const std::string melhor = T.em(textos::MelhorVidaMinimaReta);
     if (d.melhorVidaMinima) {
         outros.linhas.push_back({melhor, num(d.melhorVidaMinima->vidaMinima), num(d.melhorVidaMinima->pearson)});
     } else {
         outros.linhas.push_back({melhor, "", ""});
-        Nota(outros, T.em(textos::MelhorVidaMinima) + ": " + motivo(d.melhorVidaMinima.motivo));
+        Nota(outros, T.em(textos::MelhorVidaMinima) + ": " + motivo(d.melhorVidaMinima.falha()));
     }
     return r;
 }
@@ -192,7 +191,7 @@ DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& e, Idioma idioma) {
     DetalhesEscritos r;
     r.estudo = LinhasEstudo(T, e);
     r.tabelas = TabelasVazias(T, e.unidade, "90 %");
-    for (TabelaDetalhes& t : r.tabelas) t.motivo = TextoMotivo(Motivo::SemCalculo).em(idioma);
+    for (TabelaDetalhes& t : r.tabelas) t.motivo = TextoFalha(CodigoFalha::SemCalculo).em(idioma);
     return r;
 }
 

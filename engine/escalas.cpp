@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "analise.h"
+#include "papel_weibull.h"
 
 namespace orv {
 namespace {
@@ -25,13 +26,13 @@ double PotenciaDeDez(double v, bool abaixo) {
 
 }  // namespace
 
-void escalas_padrao(Graficos& g) {
-    const int r = g.NumFalhas;
+void escalas_padrao(const ConjuntoDados& d, ConfiguracaoGraficos& g) {
+    const int r = d.NumFalhas();
     if (r < 1) return;
-    float tmin = g.Tempos[1], tmax = g.Tempos[1];
+    float tmin = d.Tempos[1], tmax = d.Tempos[1];
     for (int i = 1; i <= r; ++i) {
-        tmin = std::min(tmin, g.Tempos[i]);
-        tmax = std::max(tmax, g.Tempos[i]);
+        tmin = std::min(tmin, d.Tempos[static_cast<std::size_t>(i)]);
+        tmax = std::max(tmax, d.Tempos[static_cast<std::size_t>(i)]);
     }
     g.HistMin = static_cast<double>(tmin - 1.0f);
     g.HistMax = tmax;
@@ -39,9 +40,9 @@ void escalas_padrao(Graficos& g) {
 
     // The Weibull paper's decades reach whatever range the data span, so no earlier study's
     // ends are ever kept.
-    g.WeibullIni = PotenciaDeDez(static_cast<double>(tmin - g.VidaMinima), true);
-    g.WeibullFim = PotenciaDeDez(static_cast<double>(tmax - g.VidaMinima), false);
-    g.MostraIC = "S";
+    g.WeibullIni = PotenciaDeDez(Acima_Vida_Minima(tmin, d.VidaMinima), true);
+    g.WeibullFim = PotenciaDeDez(Acima_Vida_Minima(tmax, d.VidaMinima), false);
+    g.MostraIC = ExibeIC::Sim;
     g.EscalaFim = 10.0 * std::floor(std::floor(1.2 * static_cast<double>(tmax)) / 10.0);
 }
 

@@ -116,231 +116,378 @@ private:
 
 }  // namespace
 
-void CopiaOpcoesDoEstado(const Graficos& g, Estudo& e) {
-    e.CorFundo = g.CorFundo;
-    e.CorEixos = g.CorEixos;
-    e.CorCurva = g.CorCurva;
-    e.CorBarras = g.CorBarras;
-    e.Calculado = g.Calculado.str();
-    e.Metodo = g.Metodo.str();
-    e.LimitePearson = g.LimitePearson;
-    e.EscalasUsuario = g.EscalasUsuario.str();
-    e.WeibullIni = g.WeibullIni;
-    e.WeibullFim = g.WeibullFim;
-    e.MostraIC = g.MostraIC.str();
-    e.HistMin = g.HistMin;
-    e.HistMax = g.HistMax;
-    e.HistClasses = g.HistClasses;
-    e.EscalaFim = g.EscalaFim;
-}
+const char* Letra(SimNao v) { return v == SimNao::Sim ? "Y" : "N"; }
+const char* Letra(MetodoEstimacao v) { return v == MetodoEstimacao::Verossimilhanca ? "E" : "G"; }
+const char* Letra(ExibeIC v) { return v == ExibeIC::Sim ? "S" : v == ExibeIC::Nao ? "N" : " "; }
 
 namespace {
 
-void AplicaCores(const Estudo& e, Graficos& g) {
-    g.CorFundo = e.CorFundo;
-    g.CorEixos = e.CorEixos;
-    g.CorCurva = e.CorCurva;
-    g.CorBarras = e.CorBarras;
+// Only "Y" is yes, only "E" is maximum likelihood (the run fits any other letter by median
+// ranks), only "S" shows the confidence curves; an empty line leaves the switch blank.
+SimNao SimNaoDe(const std::string& letra) { return letra == "Y" ? SimNao::Sim : SimNao::Nao; }
+MetodoEstimacao MetodoDe(const std::string& letra) {
+    return letra == "E" ? MetodoEstimacao::Verossimilhanca : MetodoEstimacao::Grafico;
+}
+ExibeIC ExibeICDe(const std::string& letra) {
+    if (letra.empty()) return ExibeIC::Branco;
+    return letra == "S" ? ExibeIC::Sim : ExibeIC::Nao;
+}
+
+void AplicaCores(const Estudo& e, ConfiguracaoGraficos& c) {
+    c.CorFundo = e.CorFundo;
+    c.CorEixos = e.CorEixos;
+    c.CorCurva = e.CorCurva;
+    c.CorBarras = e.CorBarras;
 }
 
 }  // namespace
 
-void AplicaOpcoesAoEstado(const Estudo& e, Graficos& g) {
-    AplicaCores(e, g);
-    g.Calculado = e.Calculado;
-    g.Metodo = e.Metodo;
-    g.LimitePearson = e.LimitePearson;
-    if (e.Calculado == "Y") {
-        g.EscalasUsuario = e.EscalasUsuario;
-        if (e.EscalasUsuario == "Y") {
-            g.WeibullIni = e.WeibullIni;
-            g.WeibullFim = e.WeibullFim;
-            g.MostraIC = e.MostraIC;
-            g.HistMin = e.HistMin;
-            g.HistMax = e.HistMax;
-            g.HistClasses = e.HistClasses;
-            g.EscalaFim = e.EscalaFim;
+void CopiaOpcoesDoEstado(const OpcoesCalculo& o, const ConfiguracaoGraficos& c, Estudo& e) {
+    e.CorFundo = c.CorFundo;
+    e.CorEixos = c.CorEixos;
+    e.CorCurva = c.CorCurva;
+    e.CorBarras = c.CorBarras;
+    e.Calculado = o.Calculado;
+    e.Metodo = o.Metodo;
+    e.LimitePearson = o.LimitePearson;
+    e.EscalasUsuario = o.EscalasUsuario;
+    e.WeibullIni = c.WeibullIni;
+    e.WeibullFim = c.WeibullFim;
+    e.MostraIC = c.MostraIC;
+    e.HistMin = c.HistMin;
+    e.HistMax = c.HistMax;
+    e.HistClasses = c.HistClasses;
+    e.EscalaFim = c.EscalaFim;
+}
+
+void AplicaOpcoesAoEstado(const Estudo& e, OpcoesCalculo& o, ConfiguracaoGraficos& c) {
+    AplicaCores(e, c);
+    o.Calculado = e.Calculado;
+    o.Metodo = e.Metodo;
+    o.LimitePearson = e.LimitePearson;
+    if (e.Calculado == SimNao::Sim) {
+        o.EscalasUsuario = e.EscalasUsuario;
+        if (e.EscalasUsuario == SimNao::Sim) {
+            c.WeibullIni = e.WeibullIni;
+            c.WeibullFim = e.WeibullFim;
+            c.MostraIC = e.MostraIC;
+            c.HistMin = e.HistMin;
+            c.HistMax = e.HistMax;
+            c.HistClasses = e.HistClasses;
+            c.EscalaFim = e.EscalaFim;
         }
     }
 }
 
 void AplicaLeituraAoEstado(const LeituraEstudo& leitura, Graficos& g) {
     const Estudo& e = leitura.estudo;
-    if (leitura.caixasLidas) g.TamAmostra = leitura.TamAmostra;
+    if (leitura.caixasLidas) g.dados.TamAmostra = leitura.TamAmostra;
     if (leitura.ok()) {
-        AplicaOpcoesAoEstado(e, g);
+        AplicaOpcoesAoEstado(e, g.opcoes, g.config);
     } else if (leitura.coresLidas) {
-        AplicaCores(e, g);
+        AplicaCores(e, g.config);
     }
 }
 
+namespace {
+
+// ---- The study file as one table of fields ----------------------------------------------------
+
+// The reading side: the file's lines and how far the read got.
+struct Leitor {
+    Linhas linhas;
+    LeituraEstudo& r;
+
+    // The next line; nothing, with the read's failure set, at the end of the file or at a line
+    // that no study holds.
+    std::optional<std::string> Proxima() {
+        std::string l;
+        if (linhas.proxima(l)) return l;
+        const std::string proxima = std::to_string(linhas.numero() + 1);
+        if (linhas.binario()) Falhou(CodigoFalha::EstudoLinhaBinaria, {proxima});
+        else if (linhas.longa()) Falhou(CodigoFalha::EstudoLinhaLonga, {proxima, std::to_string(LinhaMaximaEstudo)});
+        else Falhou(CodigoFalha::EstudoTerminaCedo, {std::to_string(linhas.numero())});
+        return std::nullopt;
+    }
+    bool Falhou(CodigoFalha codigo, std::vector<std::string> valores = {}) {
+        r.resultado = Falha(codigo, std::move(valores));
+        return false;
+    }
+};
+
+// The writing side: the lines, CR LF each, the first one longer than a reader takes, and the
+// sample size the rows follow.
+struct Escritor {
+    char sep = '.';
+    std::int16_t N = 0;
+    std::string conteudo;
+    int numero = 0, longa = 0;
+    void Linha(const std::string& x) {
+        ++numero;
+        if (x.size() > LinhaMaximaEstudo && !longa) longa = numero;
+        conteudo += x + "\r\n";
+    }
+};
+
+// When a field's lines are in the file: always, in a calculated study, or in a calculated study
+// whose chart scales the user set.
+enum class Presenca { Sempre, Calculado, EscalasUsuario };
+
+bool Presente(Presenca p, const Estudo& e) {
+    if (p == Presenca::Sempre) return true;
+    if (e.Calculado != SimNao::Sim) return false;
+    return p == Presenca::Calculado || e.EscalasUsuario == SimNao::Sim;
+}
+
+// What a read that got past a field gives the window when a later one fails.
+enum class Marco { Nenhum, Caixa, Amostra, Cores };
+
+// One field: when it is there, how it is read and written. Every field is one line but the grid
+// rows, one line for each unit of the sample size.
+struct CampoEstudo {
+    Presenca presenca;
+    Marco marco;
+    bool (*le)(Leitor&, Estudo&);
+    void (*escreve)(const Estudo&, Escritor&);
+};
+
+// A box's text, read as it stands; a line break inside it is written as a blank.
+template <std::string Estudo::*M>
+constexpr CampoEstudo Texto() {
+    return {Presenca::Sempre, Marco::Caixa,
+            [](Leitor& l, Estudo& e) {
+                const auto linha = l.Proxima();
+                if (linha) e.*M = *linha;
+                return linha.has_value();
+            },
+            [](const Estudo& e, Escritor& w) { w.Linha(UmaLinha(e.*M)); }};
+}
+
+// A box holding a number: read as it stands (the blanks of the printed form stay), written as the
+// printed form of the float it reads as.
+template <std::string Estudo::*M>
+constexpr CampoEstudo NumeroDeCaixa() {
+    return {Presenca::Sempre, Marco::Caixa, Texto<M>().le,
+            [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(Converte_Numero(e.*M), w.sep)); }};
+}
+
+// The sample size: a 16-bit whole number, which decides the rows that follow.
+constexpr CampoEstudo Amostra() {
+    return {Presenca::Sempre, Marco::Amostra,
+            [](Leitor& l, Estudo& e) {
+                const auto linha = l.Proxima();
+                if (!linha) return false;
+                const auto n = ArredondaInteiro(Val(*linha));
+                if (!n) return l.Falhou(CodigoFalha::EstudoAmostraIlegivel);
+                l.r.TamAmostra = *n;
+                e.TxtAmostra = *linha;
+                return true;
+            },
+            [](const Estudo&, Escritor& w) { w.Linha(NumeroImpresso(w.N)); }};
+}
+
+// The columns of a grid row: a fixed width (0: the rest of the line), how much of it is read,
+// and whether trailing blanks are the padding of the width.
+struct ColunaGrade {
+    std::string LinhaGrade::*celula;
+    std::size_t largura;
+    std::size_t lidos;
+    bool preenchida;
+};
+constexpr ColunaGrade ColunasGrade[] = {
+    {&LinhaGrade::tempo, 10, 10, true},   // the time as typed, its first ten characters
+    {&LinhaGrade::rotulo, 0, 50, false},  // the label, read up to its 50th character
+};
+
+// N rows; the grid holds 199, and the rows of a larger sample size beyond them can only be blank.
+constexpr CampoEstudo Grade() {
+    return {Presenca::Sempre, Marco::Nenhum,
+            [](Leitor& l, Estudo& e) {
+                e.grade.clear();
+                for (int i = 1; i <= l.r.TamAmostra; ++i) {
+                    const auto texto = l.Proxima();
+                    if (!texto) return false;
+                    LinhaGrade linha;
+                    bool vazia = true;
+                    std::size_t inicio = 0;
+                    for (const ColunaGrade& c : ColunasGrade) {
+                        std::string celula = Trecho(*texto, inicio, c.lidos);
+                        if (c.preenchida) celula = SemBrancosADireita(celula);
+                        vazia = vazia && SemBrancosADireita(celula).empty();
+                        linha.*c.celula = std::move(celula);
+                        inicio += c.largura;
+                    }
+                    if (i <= LinhasGrade) e.grade.push_back(std::move(linha));
+                    else if (!vazia) return l.Falhou(CodigoFalha::EstudoLinhaAlemDaGrade, {std::to_string(i)});
+                }
+                return true;
+            },
+            [](const Estudo& e, Escritor& w) {
+                // A sample size below 1 writes no rows (as a signed count: never a wrap to a huge one).
+                for (std::int32_t n = 0; n < w.N; ++n) {
+                    const auto i = static_cast<std::size_t>(n);
+                    const LinhaGrade linha = i < e.grade.size() ? e.grade[i] : LinhaGrade{};
+                    std::string texto;
+                    for (const ColunaGrade& c : ColunasGrade) {
+                        std::string celula = UmaLinha(linha.*c.celula);
+                        if (c.largura > 0) {
+                            celula = Trecho(celula, 0, c.largura);
+                            celula.append(c.largura - Comprimento(celula), ' ');
+                        }
+                        texto += celula;
+                    }
+                    w.Linha(texto);
+                }
+            }};
+}
+
+// A colour: a double in the printed form with 15 digits.
+template <double Estudo::*M>
+constexpr CampoEstudo Cor(Marco marco = Marco::Nenhum) {
+    return {Presenca::Sempre, marco,
+            [](Leitor& l, Estudo& e) {
+                const auto linha = l.Proxima();
+                if (linha) e.*M = Val(*linha);
+                return linha.has_value();
+            },
+            [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(e.*M, w.sep)); }};
+}
+
+// Whether the study was calculated: only "Y" in the first column is. A study saved before Calc
+// ends with the lines N, E and -1 in place of its options, as the design's example has it.
+constexpr CampoEstudo Calculado() {
+    return {Presenca::Sempre, Marco::Nenhum,
+            [](Leitor& l, Estudo& e) {
+                const auto linha = l.Proxima();
+                if (linha) e.Calculado = SimNaoDe(PrimeiroCaractere(*linha));
+                return linha.has_value();
+            },
+            [](const Estudo& e, Escritor& w) {
+                w.Linha(Letra(e.Calculado));
+                if (e.Calculado == SimNao::Sim) return;
+                w.Linha("N");
+                w.Linha("E");
+                w.Linha(NumeroImpresso(std::int16_t{-1}));
+            }};
+}
+
+// A flag: its letter, read as the first character after leading blanks.
+template <auto M, auto Decodifica>
+constexpr CampoEstudo Bandeira(Presenca presenca) {
+    return {presenca, Marco::Nenhum,
+            [](Leitor& l, Estudo& e) {
+                const auto linha = l.Proxima();
+                if (linha) e.*M = Decodifica(PrimeiroCaractere(SemBrancosAEsquerda(*linha)));
+                return linha.has_value();
+            },
+            [](const Estudo& e, Escritor& w) { w.Linha(Letra(e.*M)); }};
+}
+
+// A 16-bit whole number: read from a number the user typed (a comma as the decimal point) or from
+// the file's own form; a value out of range is the code's failure, naming the line.
+template <std::int16_t Estudo::*M, bool Digitado, CodigoFalha Ilegivel>
+constexpr CampoEstudo Inteiro(Presenca presenca) {
+    return {presenca, Marco::Nenhum,
+            [](Leitor& l, Estudo& e) {
+                const auto linha = l.Proxima();
+                if (!linha) return false;
+                const double v = Digitado ? static_cast<double>(Converte_Numero(*linha)) : Val(*linha);
+                const auto n = ArredondaInteiro(v);
+                if (!n) return l.Falhou(Ilegivel, {std::to_string(l.linhas.numero())});
+                e.*M = *n;
+                return true;
+            },
+            [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(e.*M)); }};
+}
+
+// A chart scale: a double in the printed form, read through a float as the dialog's numbers are.
+template <double Estudo::*M>
+constexpr CampoEstudo Escala() {
+    return {Presenca::EscalasUsuario, Marco::Nenhum,
+            [](Leitor& l, Estudo& e) {
+                const auto linha = l.Proxima();
+                if (linha) e.*M = Converte_Numero(*linha);
+                return linha.has_value();
+            },
+            [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(e.*M, w.sep)); }};
+}
+
+// The study file, line by line. Reading and writing are two walks over this list.
+constexpr CampoEstudo CamposEstudo[] = {
+    Texto<&Estudo::TxtTitul>(),
+    NumeroDeCaixa<&Estudo::VidaMin>(),
+    Texto<&Estudo::TxtUnidade>(),
+    NumeroDeCaixa<&Estudo::TxtGarantia>(),
+    NumeroDeCaixa<&Estudo::TxtVida>(),
+    Amostra(),
+    Grade(),
+    Cor<&Estudo::CorFundo>(),
+    Cor<&Estudo::CorEixos>(),
+    Cor<&Estudo::CorCurva>(),
+    Cor<&Estudo::CorBarras>(Marco::Cores),
+    Calculado(),
+    Bandeira<&Estudo::Metodo, MetodoDe>(Presenca::Calculado),
+    Inteiro<&Estudo::LimitePearson, false, CodigoFalha::EstudoLimiteIlegivel>(Presenca::Calculado),
+    Bandeira<&Estudo::EscalasUsuario, SimNaoDe>(Presenca::Calculado),
+    Escala<&Estudo::WeibullIni>(),
+    Escala<&Estudo::WeibullFim>(),
+    Bandeira<&Estudo::MostraIC, ExibeICDe>(Presenca::EscalasUsuario),
+    Escala<&Estudo::HistMin>(),
+    Escala<&Estudo::HistMax>(),
+    Inteiro<&Estudo::HistClasses, true, CodigoFalha::EstudoClassesIlegiveis>(Presenca::EscalasUsuario),
+    Escala<&Estudo::EscalaFim>(),
+};
+
+}  // namespace
+
 LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
     LeituraEstudo r;
-    Estudo& e = r.estudo;
-    Linhas linhas(conteudo);
-    std::string l;
-    auto falha = [&](const std::string& motivo) {
-        r.erro = motivo;
-        return r;
-    };
-    auto le = [&](std::string& destino) {
-        if (!linhas.proxima(destino)) return false;
-        return true;
-    };
-    auto fimPrematuro = [&]() {
-        const std::string proxima = std::to_string(linhas.numero() + 1);
-        if (linhas.binario()) return "line " + proxima + " holds binary data: not a study file";
-        if (linhas.longa())
-            return "line " + proxima + " is longer than " + std::to_string(LinhaMaximaEstudo) +
-                   " bytes: not a study file";
-        return "the file ends early, after line " + std::to_string(linhas.numero());
-    };
-
-    if (conteudo.size() > TamanhoMaximoEstudo)
-        return falha("the file is larger than " + std::to_string(TamanhoMaximoEstudo) + " bytes: not a study file");
-
-    std::string* caixas[] = {&e.TxtTitul, &e.VidaMin, &e.TxtUnidade, &e.TxtGarantia, &e.TxtVida};
-    for (std::string* caixa : caixas) {
-        if (!le(*caixa)) return falha(fimPrematuro());
-        ++r.linhasCabecalho;
-    }
-    if (!le(l)) return falha(fimPrematuro());
-    const auto n = ArredondaInteiro(Val(l));
-    if (!n) return falha("the sample size on line 6 is out of range");
-    r.TamAmostra = *n;
-    e.TxtAmostra = l;
-    r.caixasLidas = true;
-
-    e.grade.clear();
-    for (int i = 1; i <= r.TamAmostra; ++i) {
-        if (!le(l)) return falha(fimPrematuro());
-        LinhaGrade linha{SemBrancosADireita(Trecho(l, 0, 10)), Trecho(l, 10, 50)};
-        if (i > LinhasGrade) {
-            // Rows past the grid can only be blank padding of a large sample size.
-            if (!linha.tempo.empty() || !SemBrancosADireita(linha.rotulo).empty())
-                return falha("data row " + std::to_string(i) + " falls beyond the last row of the grid");
-            continue;
-        }
-        e.grade.push_back(std::move(linha));
-    }
-
-    double* cores[] = {&e.CorFundo, &e.CorEixos, &e.CorCurva, &e.CorBarras};
-    for (double* cor : cores) {
-        if (!le(l)) return falha(fimPrematuro());
-        *cor = Val(l);
-    }
-    r.coresLidas = true;
-
-    if (!le(l)) return falha(fimPrematuro());
-    e.Calculado = PrimeiroCaractere(l);
-    if (e.Calculado != "Y") {
-        e.Calculado = "N";
-        e.Metodo = "E";
-        e.LimitePearson = -1;
-        r.opcoesLidas = true;
+    if (conteudo.size() > TamanhoMaximoEstudo) {
+        r.resultado = Falha(CodigoFalha::EstudoGrande, {std::to_string(TamanhoMaximoEstudo)});
         return r;
     }
-    if (!le(l)) return falha(fimPrematuro());
-    e.Metodo = PrimeiroCaractere(SemBrancosAEsquerda(l));
-    if (!le(l)) return falha(fimPrematuro());
-    const auto limite = ArredondaInteiro(Val(l));
-    if (!limite) return falha("the Pearson threshold on line " + std::to_string(linhas.numero()) + " is out of range");
-    e.LimitePearson = *limite;
-    if (!le(l)) return falha(fimPrematuro());
-    e.EscalasUsuario = PrimeiroCaractere(SemBrancosAEsquerda(l));
-    if (e.EscalasUsuario == "Y") {
-        std::string v[7];
-        for (auto& s : v)
-            if (!le(s)) return falha(fimPrematuro());
-        e.WeibullIni = Converte_Numero(v[0]);
-        e.WeibullFim = Converte_Numero(v[1]);
-        e.MostraIC = PrimeiroCaractere(SemBrancosAEsquerda(v[2]));
-        e.HistMin = Converte_Numero(v[3]);
-        e.HistMax = Converte_Numero(v[4]);
-        const auto classes = ArredondaInteiro(Converte_Numero(v[5]));
-        if (!classes) return falha("the number of classes is out of range");
-        e.HistClasses = *classes;
-        e.EscalaFim = Converte_Numero(v[6]);
+    Leitor leitor{Linhas(conteudo), r};
+    for (const CampoEstudo& c : CamposEstudo) {
+        if (!Presente(c.presenca, r.estudo)) continue;
+        if (!c.le(leitor, r.estudo)) return r;
+        if (c.marco == Marco::Caixa) ++r.linhasCabecalho;
+        else if (c.marco == Marco::Amostra) r.caixasLidas = true;
+        else if (c.marco == Marco::Cores) r.coresLidas = true;
     }
     r.opcoesLidas = true;
     return r;
 }
 
 LeituraEstudo Le_Estudo(const std::string& caminho) {
-    LeituraArquivo arquivo = Le_Arquivo(caminho, TamanhoMaximoEstudo);
-    if (!arquivo.ok()) {
+    const Resultado<std::string> arquivo = Le_Arquivo(caminho, TamanhoMaximoEstudo);
+    if (!arquivo) {
         LeituraEstudo r;
-        r.erro = std::move(arquivo.erro);
+        r.resultado = arquivo.falha();
         return r;
     }
-    return Le_Estudo_Texto(arquivo.conteudo);
+    return Le_Estudo_Texto(*arquivo);
 }
 
-TextoEstudo Texto_Estudo(const Estudo& e, char sep) {
-    TextoEstudo t;
+Resultado<TextoEstudo> Texto_Estudo(const Estudo& e, char sep) {
     const auto n = ArredondaInteiro(Val(e.TxtAmostra));
-    if (!n) {
-        t.erro = "the sample size cannot be written";
-        return t;
-    }
-    t.TamAmostra = *n;
-    std::string& s = t.conteudo;
-    int numero = 0, longa = 0;
-    auto linha = [&](const std::string& x) {
-        ++numero;
-        if (x.size() > LinhaMaximaEstudo && !longa) longa = numero;
-        s += x + "\r\n";
-    };
-    linha(UmaLinha(e.TxtTitul));
-    linha(NumeroImpresso(Converte_Numero(e.VidaMin), sep));
-    linha(UmaLinha(e.TxtUnidade));
-    linha(NumeroImpresso(Converte_Numero(e.TxtGarantia), sep));
-    linha(NumeroImpresso(Converte_Numero(e.TxtVida), sep));
-    linha(NumeroImpresso(*n));
-    for (int i = 1; i <= *n; ++i) {
-        LinhaGrade g;
-        if (static_cast<std::size_t>(i) <= e.grade.size()) g = e.grade[static_cast<std::size_t>(i - 1)];
-        std::string tempo = Trecho(UmaLinha(g.tempo), 0, 10);
-        tempo.append(10 - Comprimento(tempo), ' ');
-        linha(tempo + UmaLinha(g.rotulo));
-    }
-    for (double c : {e.CorFundo, e.CorEixos, e.CorCurva, e.CorBarras}) linha(NumeroImpresso(c, sep));
-    if (e.Calculado != "Y") {
-        linha("N");
-        linha("N");
-        linha("E");
-        linha(NumeroImpresso(std::int16_t{-1}));
-    } else {
-        linha("Y");
-        linha(e.Metodo);
-        linha(NumeroImpresso(e.LimitePearson));
-        linha(e.EscalasUsuario);
-        if (e.EscalasUsuario == "Y") {
-            linha(NumeroImpresso(e.WeibullIni, sep));
-            linha(NumeroImpresso(e.WeibullFim, sep));
-            linha(e.MostraIC);
-            linha(NumeroImpresso(e.HistMin, sep));
-            linha(NumeroImpresso(e.HistMax, sep));
-            linha(NumeroImpresso(e.HistClasses));
-            linha(NumeroImpresso(e.EscalaFim, sep));
-        }
-    }
-    if (longa)
-        t.erro = "line " + std::to_string(longa) + " would be longer than the " + std::to_string(LinhaMaximaEstudo) +
-                 " bytes a study line may hold";
-    else if (s.size() > TamanhoMaximoEstudo)
-        t.erro = "the study would be larger than the " + std::to_string(TamanhoMaximoEstudo) +
-                 " bytes a study file may hold";
-    return t;
+    if (!n) return Falha(CodigoFalha::EstudoAmostraNaoGravavel);
+    Escritor w;
+    w.sep = sep;
+    w.N = *n;
+    for (const CampoEstudo& c : CamposEstudo)
+        if (Presente(c.presenca, e)) c.escreve(e, w);
+    if (w.longa)
+        return Falha(CodigoFalha::EstudoLinhaLongaDemais, {std::to_string(w.longa), std::to_string(LinhaMaximaEstudo)});
+    if (w.conteudo.size() > TamanhoMaximoEstudo)
+        return Falha(CodigoFalha::EstudoGrandeDemais, {std::to_string(TamanhoMaximoEstudo)});
+    return TextoEstudo{std::move(w.conteudo), *n};
 }
 
-std::optional<std::string> Grava_Estudo(const std::string& caminho, const Estudo& e,
-                                        std::int16_t* tamAmostraGravado) {
-    const TextoEstudo t = Texto_Estudo(e);
-    if (t.erro) return t.erro;
-    if (auto erro = Grava_Arquivo(caminho, t.conteudo)) return erro;
-    if (tamAmostraGravado) *tamAmostraGravado = t.TamAmostra;
-    return std::nullopt;
+Resultado<std::int16_t> Grava_Estudo(const std::string& caminho, const Estudo& e) {
+    const Resultado<TextoEstudo> t = Texto_Estudo(e);
+    if (!t) return t.falha();
+    if (auto gravado = Grava_Arquivo(caminho, t->conteudo); !gravado) return gravado.falha();
+    return t->TamAmostra;
 }
 
 }  // namespace orv

@@ -11,6 +11,7 @@
 
 #include "graficos.h"
 #include "numeros.h"
+#include "resultado.h"
 
 namespace orv {
 
@@ -25,8 +26,11 @@ inline constexpr std::size_t LinhaMaximaEstudo = 96 * 1024;
 inline constexpr std::size_t TamanhoMaximoEstudo = 1024 * 1024;
 
 struct LinhaGrade {
-    std::string tempo;   // the time cell's text as typed
-    std::string rotulo;  // the label cell's text as typed
+    std::string tempo;       // the time cell's text as typed
+    std::string rotulo;      // the label cell's text as typed
+    std::string quantidade = {};  // units the row stands for, as typed; blank: 1
+    std::string desde = {};       // a failure found at an inspection: the last time seen working; blank: exact
+    bool operator==(const LinhaGrade&) const = default;
 };
 
 struct Estudo {
@@ -44,22 +48,30 @@ struct Estudo {
     double CorCurva = 255.0;
     double CorBarras = 65535.0;
 
-    std::string Calculado = "N";
-    std::string Metodo = "E";
+    SimNao Calculado = SimNao::Nao;
+    MetodoEstimacao Metodo = MetodoEstimacao::Verossimilhanca;
     std::int16_t LimitePearson = -1;
-    std::string EscalasUsuario = "N";
+    SimNao EscalasUsuario = SimNao::Nao;
     double WeibullIni = 0.0;
     double WeibullFim = 0.0;
-    std::string MostraIC = "S";
+    ExibeIC MostraIC = ExibeIC::Sim;
     double HistMin = 0.0;
     double HistMax = 0.0;
     std::int16_t HistClasses = 0;
     double EscalaFim = 0.0;
+
+    bool operator==(const Estudo&) const = default;
 };
 
+// The letters of the flags in a study file: Y/N, E/G, S/N or a blank. The command line's JSON
+// writes the method and the confidence switch with them too.
+const char* Letra(SimNao v);
+const char* Letra(MetodoEstimacao v);
+const char* Letra(ExibeIC v);
+
 // Run options and chart settings between a study and the analysis state.
-void CopiaOpcoesDoEstado(const Graficos& g, Estudo& e);
-void AplicaOpcoesAoEstado(const Estudo& e, Graficos& g);
+void CopiaOpcoesDoEstado(const OpcoesCalculo& o, const ConfiguracaoGraficos& c, Estudo& e);
+void AplicaOpcoesAoEstado(const Estudo& e, OpcoesCalculo& o, ConfiguracaoGraficos& c);
 
 // How far a read got: a failed read leaves what came before the failure in place.
 struct LeituraEstudo {
@@ -69,8 +81,10 @@ struct LeituraEstudo {
     bool caixasLidas = false;    // lines 1 to 6
     bool coresLidas = false;     // the four colour lines
     bool opcoesLidas = false;    // the run options (and scales)
-    std::optional<std::string> erro;  // why the read failed, after the message textos::ErroLeitura
-    bool ok() const { return !erro; }
+    Resultado<void> resultado;   // why the read failed; after the message textos::ErroLeitura
+    bool ok() const { return resultado.ok(); }
+    const Falha& falha() const { return resultado.falha(); }
+    std::string motivo() const { return resultado.motivo(); }
 };
 
 // The path form reads only a regular file of at most TamanhoMaximoEstudo bytes; both forms refuse
@@ -82,19 +96,17 @@ LeituraEstudo Le_Estudo(const std::string& caminho);
 void AplicaLeituraAoEstado(const LeituraEstudo& leitura, Graficos& g);
 LeituraEstudo Le_Estudo_Texto(const std::string& conteudo);
 
-// The file's content for a study; a reason when the sample size cannot be written or the content
+// The file's content for a study; a failure when the sample size cannot be written or the content
 // would exceed what a reader accepts (a line or the whole), so no saved study fails to open.
 struct TextoEstudo {
     std::string conteudo;
     std::int16_t TamAmostra = 0;
-    std::optional<std::string> erro;
 };
-TextoEstudo Texto_Estudo(const Estudo& e, char separador = SeparadorDecimal());
+Resultado<TextoEstudo> Texto_Estudo(const Estudo& e, char separador = SeparadorDecimal());
 
 // Writes the study through a GravacaoSegura: a link is followed to the real study, a target that
-// is not a writable regular file is refused, and a good file is never destroyed. Returns the
-// reason on failure (the target untouched then).
-std::optional<std::string> Grava_Estudo(const std::string& caminho, const Estudo& e,
-                                        std::int16_t* tamAmostraGravado = nullptr);
+// is not a writable regular file is refused, and a good file is never destroyed (the target is
+// untouched after a failure). The sample size written.
+Resultado<std::int16_t> Grava_Estudo(const std::string& caminho, const Estudo& e);
 
 }  // namespace orv

@@ -108,11 +108,16 @@ std::vector<PontoDado> Pontos_Da_Entrada(const EntradaCalculo& entrada) {
     return pontos;
 }
 
-bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
-              Interacao& ui) {
-    for (int k = 1; k <= 3; ++k) g.Beta[k] = g.Eta[k] = g.Pearson[k] = g.FimPeriodo[k] = g.TempoTransicao[k] = 0.0f;
+Resultado<void> Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
+                         Interacao& ui) {
+    ResultadosAjuste& r = g.resultados;
+    for (auto* periodos : {&r.Beta, &r.Eta, &r.Pearson, &r.FimPeriodo}) periodos->fill(0.0f);
     caixas.LimpaTabela();
-    g.NumDados = 0;
+    // The rows are read afresh; what the last run derived from the old ones goes with them.
+    ConjuntoDados& d = g.dados;
+    d.Pontos.clear();
+    d.Tempos.clear();
+    d.PostoMediano.clear();
 
     const std::vector<std::pair<float, std::string>> pontos = LinhasComTempo(entrada);
     bool temMinimo = false;
@@ -122,58 +127,35 @@ bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, Ca
         temMinimo = true;
     }
 
-    if (!temMinimo) {
-        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::SemTempos));
-        return false;
-    }
+    if (!temMinimo) return Falha(CodigoFalha::SemTempos);
     const std::string limite = std::to_string(MaxDados);
-    if (pontos.size() > static_cast<std::size_t>(MaxDados)) {
-        const std::string n = std::to_string(pontos.size());
-        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraLinhasDemais, {n, limite}));
-        return false;
-    }
-    for (const auto& [t, rotulo] : pontos) {
-        ++g.NumDados;
-        g.Tempos[g.NumDados] = t;
-        g.Rotulos[g.NumDados] = rotulo;
-    }
+    if (pontos.size() > static_cast<std::size_t>(MaxDados))
+        return Falha(CodigoFalha::LinhasDemais, {std::to_string(pontos.size()), limite});
+    for (const auto& [t, rotulo] : pontos) d.Pontos.push_back({t, rotulo == "SUSP"});
     // Halves to even, as the Integer conversion does; a 16-bit overflow is simply above the limit.
     const double tam = std::nearbyint(static_cast<double>(Converte_Numero(entrada.TxtAmostra)));
-    if (!(tam >= 1)) {
-        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraMenorQueUm, {limite}));
-        return false;
-    }
-    if (tam > MaxDados) {
-        const std::string n = TextoSingle(static_cast<float>(tam), '.');
-        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraAcimaDoMaximo, {n, limite}));
-        return false;
-    }
-    if (tam < g.NumDados) {
-        const std::string n = std::to_string(static_cast<int>(tam)), linhas = std::to_string(g.NumDados);
-        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::AmostraMenorQueLinhas, {n, linhas}));
-        return false;
-    }
-    g.TamAmostra = static_cast<std::int16_t>(tam);
+    if (!(tam >= 1)) return Falha(CodigoFalha::AmostraMenorQueUm, {limite});
+    if (tam > MaxDados) return Falha(CodigoFalha::AmostraDemais, {TextoSingle(static_cast<float>(tam), '.'), limite});
+    if (tam < d.NumDados())
+        return Falha(CodigoFalha::AmostraMenorQueLinhas, {std::to_string(static_cast<int>(tam)), std::to_string(d.NumDados())});
+    d.TamAmostra = static_cast<int>(tam);
 
-    g.VidaMinima = Converte_Numero(entrada.VidaMin);
-    if (g.VidaMinima >= m) {
-        ui.Mensagem_Erro(Mensagem_Motivo(Motivo::VidaMinimaAcimaDaFalha));
-        return false;
-    }
+    d.VidaMinima = Converte_Numero(entrada.VidaMin);
+    if (d.VidaMinima >= m) return Falha(CodigoFalha::VidaMinimaAcima);
 
-    if (Calcula_Estatistica(g, caixas, ui) != "Sim") return false;
-    if (!manterEscalas) escalas_padrao(g);
-    return true;
+    if (auto feito = Calcula_Estatistica(d, g.resultados, g.opcoes, caixas, ui); !feito) return feito;
+    if (!manterEscalas) escalas_padrao(d, g.config);
+    return {};
 }
 
-Sobrevivencias Atualiza_Sobrevivencia(Graficos& g, const std::string& TxtGarantia, const std::string& TxtVida,
-                                      CaixasResultado& caixas, const std::string& caminhoTabela) {
+Sobrevivencias Atualiza_Sobrevivencia(const ConjuntoDados& d, const ResultadosAjuste& r, OpcoesCalculo& o,
+                                      const std::string& TxtGarantia, const std::string& TxtVida, CaixasResultado& caixas,
+                                      const std::string& caminhoTabela) {
     Sobrevivencias s;
-    g.TempoGarantia = Converte_Numero(TxtGarantia);
-    g.TempoVida = Converte_Numero(TxtVida);
-    if (g.TempoGarantia > 0)
-        s.garantia = Calc_Confiabilidade(g, g.TempoGarantia, "Garantia", caixas, caminhoTabela);
-    if (g.TempoVida > 0) s.vida = Calc_Confiabilidade(g, g.TempoVida, "Vida", caixas, caminhoTabela);
+    o.TempoGarantia = Converte_Numero(TxtGarantia);
+    o.TempoVida = Converte_Numero(TxtVida);
+    if (o.TempoGarantia > 0) s.garantia = Calc_Confiabilidade(d, r, o.TempoGarantia, "Garantia", caixas, caminhoTabela);
+    if (o.TempoVida > 0) s.vida = Calc_Confiabilidade(d, r, o.TempoVida, "Vida", caixas, caminhoTabela);
     return s;
 }
 

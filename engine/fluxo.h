@@ -20,12 +20,11 @@ struct EntradaCalculo {
 };
 
 // Clears the period results and the result table, reads the input, checks it and runs the
-// analysis; then sets the default scales unless told to keep them. True when results exist.
-// No row with a time is refused first ("no failure times"); more than 200 rows with a time, or a
-// sample size above 200, get the sample-size message with the limit: the arrays of the analysis
-// state hold 200 points.
-bool Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
-              Interacao& ui);
+// analysis; then sets the default scales unless told to keep them. Success when results exist.
+// No row with a time is refused first (SemTempos); more than 200 rows with a time, or a sample
+// size above 200, get a sample-size failure with the limit, the most the program analyses.
+Resultado<void> Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
+                         Interacao& ui);
 
 // A non-empty grid row that Calcular skips or reads only in part.
 enum class LeituraLinha {
@@ -54,14 +53,14 @@ std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, Idio
 // sorted by time: the list the likelihood step and the analysis details take.
 std::vector<PontoDado> Pontos_Da_Entrada(const EntradaCalculo& entrada);
 
-// The survival rows of a refresh: warranty first, then specified life, each only when its
-// time is above 0. Returns the rows computed.
+// The survival rows of a refresh: the two times into the run options, then the warranty row and
+// the specified-life row, each only when its time is above 0. Returns the rows computed.
 struct Sobrevivencias {
     std::optional<LinhaConfiabilidade> garantia;
     std::optional<LinhaConfiabilidade> vida;
 };
-Sobrevivencias Atualiza_Sobrevivencia(Graficos& g, const std::string& TxtGarantia, const std::string& TxtVida,
-                                      CaixasResultado& caixas,
+Sobrevivencias Atualiza_Sobrevivencia(const ConjuntoDados& d, const ResultadosAjuste& r, OpcoesCalculo& o,
+                                      const std::string& TxtGarantia, const std::string& TxtVida, CaixasResultado& caixas,
                                       const std::string& caminhoTabela = CaminhoTabelaPostos());
 
 // The label as stored: upper case, leading blanks removed, first four characters.

@@ -20,18 +20,19 @@ struct Ajuste {
     float pearson;
 };
 
-Ajuste Ajusta(Graficos& g, int a, int b) {
-    const bool ok = Regressao_Weibull(g, a, b);
-    return {ok, g.BetaAtual, g.EtaAtual, g.PearsonAtual};
+Ajuste Ajusta(const ConjuntoDados& d, ResultadosAjuste& r, int a, int b) {
+    const bool ok = Regressao_Weibull(d, a, b, r).ok();
+    return {ok, r.BetaAtual, r.EtaAtual, r.PearsonAtual};
 }
 
 // Rounded to the nearest integer, halves to even, then compared with the threshold.
 bool Passa(float pearson, int limite) { return std::nearbyint(pearson) >= static_cast<float>(limite); }
 
-void Guarda(Graficos& g, int slot) {
-    g.Beta[slot] = g.BetaAtual;
-    g.Eta[slot] = g.EtaAtual;
-    g.Pearson[slot] = g.PearsonAtual;
+void Guarda(ResultadosAjuste& r, int slot) {
+    const auto k = static_cast<std::size_t>(slot);
+    r.Beta[k] = r.BetaAtual;
+    r.Eta[k] = r.EtaAtual;
+    r.Pearson[k] = r.PearsonAtual;
 }
 
 // Where period 1 of two neighbouring fits ends, as it will be stored.
@@ -49,24 +50,24 @@ bool FinsEmOrdem(const Ajuste& p1, const Ajuste& p2, const Ajuste& p3) {
 
 }  // namespace
 
-std::string Testa_Periodos(Graficos& g, int limite) {
-    const int r = g.NumFalhas;
+bool Testa_Periodos(const ConjuntoDados& d, int limite, ResultadosAjuste& res) {
+    const int r = d.NumFalhas();
     bool achou = false;
 
     // Coordinates once, sums grown point by point: the same arithmetic, in the same order, as
     // a fresh fit of each candidate range, without recomputing logarithms for every candidate.
     std::vector<double> X(static_cast<std::size_t>(r) + 1), Y(static_cast<std::size_t>(r) + 1);
     for (int i = 1; i <= r; ++i) {
-        X[static_cast<std::size_t>(i)] = CoordenadaX(g, i);
-        Y[static_cast<std::size_t>(i)] = CoordenadaY(g, i);
+        X[static_cast<std::size_t>(i)] = CoordenadaX(d, i);
+        Y[static_cast<std::size_t>(i)] = CoordenadaY(d, i);
     }
     struct Faixa {
         int inicio;
         SomasRegressao somas;
         bool variada = false;  // some time differs from the first: the fit is defined
-        void Soma(const Graficos& gr, const std::vector<double>& x, const std::vector<double>& y, int k) {
+        void Soma(const ConjuntoDados& dd, const std::vector<double>& x, const std::vector<double>& y, int k) {
             somas.Soma(x[static_cast<std::size_t>(k)], y[static_cast<std::size_t>(k)]);
-            if (gr.Tempos[k] != gr.Tempos[inicio]) variada = true;
+            if (dd.Tempos[k] != dd.Tempos[inicio]) variada = true;
         }
         Ajuste Resultado() const {
             if (!variada) return {false, 0.0f, 0.0f, 0.0f};
@@ -81,7 +82,7 @@ std::string Testa_Periodos(Graficos& g, int limite) {
         auto& memo = ateOFim[static_cast<std::size_t>(a)];
         if (!memo) {
             Faixa f{a, {}};
-            for (int k = a; k <= r; ++k) f.Soma(g, X, Y, k);
+            for (int k = a; k <= r; ++k) f.Soma(d, X, Y, k);
             memo = f.Resultado();
         }
         return *memo;
@@ -92,17 +93,17 @@ std::string Testa_Periodos(Graficos& g, int limite) {
     int bi = 0, bj = 0;
     Faixa primeira{1, {}};
     for (int i = 1; i <= r; ++i) {
-        primeira.Soma(g, X, Y, i);
+        primeira.Soma(d, X, Y, i);
         if (i < 2) continue;
         const Ajuste p1 = primeira.Resultado();
         if (!(p1.ok && p1.beta < Limite09 && Passa(p1.pearson, limite) && i + 3 <= r)) continue;
         Faixa segunda{i + 1, {}};
-        for (int k = i + 1; k < i + 3; ++k) segunda.Soma(g, X, Y, k);
+        for (int k = i + 1; k < i + 3; ++k) segunda.Soma(d, X, Y, k);
         // Period 3 needs three failures after j. The tests of a fresh fit come one part of the
         // fit at a time, cheapest first: most middle ranges fail on their shape alone, and the
         // exponential of the characteristic life is only needed by a candidate that could win.
         for (int j = i + 3; j + 3 <= r; ++j) {
-            segunda.Soma(g, X, Y, j);
+            segunda.Soma(d, X, Y, j);
             if (!segunda.variada) continue;
             const float beta2 = segunda.somas.Beta();
             if (!(beta2 >= Limite09 && beta2 <= Limite11)) continue;
@@ -121,12 +122,12 @@ std::string Testa_Periodos(Graficos& g, int limite) {
         }
     }
     if (bi > 0 && melhor > 0.0f) {
-        Ajusta(g, 1, bi);
-        Guarda(g, 1);
-        Ajusta(g, bi + 1, bj);
-        Guarda(g, 2);
-        Ajusta(g, bj + 1, r);
-        Guarda(g, 3);
+        Ajusta(d, res, 1, bi);
+        Guarda(res, 1);
+        Ajusta(d, res, bi + 1, bj);
+        Guarda(res, 2);
+        Ajusta(d, res, bj + 1, r);
+        Guarda(res, 3);
         achou = true;
     } else {
         // Two periods.
@@ -134,7 +135,7 @@ std::string Testa_Periodos(Graficos& g, int limite) {
         bi = 0;
         Faixa inicio{1, {}};
         for (int i = 1; i <= r; ++i) {
-            inicio.Soma(g, X, Y, i);
+            inicio.Soma(d, X, Y, i);
             if (i < 2) continue;
             const Ajuste p1 = inicio.Resultado();
             if (!(p1.ok && p1.beta < Limite11 && Passa(p1.pearson, limite) && i + 3 <= r)) continue;
@@ -148,22 +149,22 @@ std::string Testa_Periodos(Graficos& g, int limite) {
             }
         }
         if (bi > 0 && melhor > 0.0f) {
-            Ajusta(g, 1, bi);
-            Guarda(g, g.BetaAtual < Limite09 ? 1 : 2);
-            Ajusta(g, bi + 1, r);
-            Guarda(g, g.BetaAtual < Limite11 ? 2 : 3);
+            Ajusta(d, res, 1, bi);
+            Guarda(res, res.BetaAtual < Limite09 ? 1 : 2);
+            Ajusta(d, res, bi + 1, r);
+            Guarda(res, res.BetaAtual < Limite11 ? 2 : 3);
             achou = true;
         }
     }
     if (!achou) {
-        Ajusta(g, 1, r);  // the search ends on the fit of all failures, as the run expects
-        return "NAO";
+        Ajusta(d, res, 1, r);  // the search ends on the fit of all failures, as the run expects
+        return false;
     }
 
     Fronteiras_Periodos(
-        g, [&g](int a, int b) { return TempoRiscosAcumuladosIguais(g.Beta[a], g.Eta[a], g.Beta[b], g.Eta[b]); },
-        [&g](int k, float fim) { g.FimPeriodo[k] = fim; });
-    return "SIM";
+        res, [&res](int a, int b) { return TempoRiscosAcumuladosIguais(res.Beta[a], res.Eta[a], res.Beta[b], res.Eta[b]); },
+        [&res](int k, float fim) { res.FimPeriodo[k] = fim; });
+    return true;
 }
 
 }  // namespace orv

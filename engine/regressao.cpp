@@ -3,47 +3,40 @@
 #include <cmath>
 
 #include "analise.h"
+#include "papel_weibull.h"
 
 namespace orv {
 
-void Calcula_Postos(Graficos& g) {
-    const int N = g.TamAmostra;
-    const int r = g.NumFalhas;
-    std::array<float, MaxDados + 1> OrdemAjustada{};
+void Calcula_Postos(ConjuntoDados& d) {
+    const int N = d.TamAmostra;
     double inc = 1.0;
     double prev = 0.0;
-    int K = 0;
-    int d = 0;
-    int i = 1;
-    while (i <= r) {
-        if (g.eSuspensao(i)) {
-            if (d == 0) prev = i - 1;
-            ++d;
+    int K = 0;  // suspensions met
+    int i = 1;  // number of the next failure
+    std::vector<float> OrdemAjustada{0.0f};
+    d.Tempos.assign(1, 0.0f);
+    for (const PontoDado& p : d.Pontos) {
+        if (p.suspensao) {
+            if (K == 0) prev = i - 1;
             ++K;
             inc = ((N + 1) - prev) / (1.0 + (N + 1 - K - i));
-            // Remove entry i; the entry past the new end is left as it was.
-            for (int j = i; j <= g.NumDados - d; ++j) {
-                g.Tempos[j] = g.Tempos[j + 1];
-                g.Rotulos[j] = g.Rotulos[j + 1];
-            }
-            if (i > g.NumDados - d) break;  // nothing left to move into place i
         } else {
-            OrdemAjustada[i] = static_cast<float>(prev + inc);
-            prev = OrdemAjustada[i];
+            OrdemAjustada.push_back(static_cast<float>(prev + inc));
+            prev = OrdemAjustada.back();
+            d.Tempos.push_back(p.tempo);
             ++i;
         }
     }
-    for (int k = 1; k <= r; ++k)
-        g.PostoMediano[k] = static_cast<float>((OrdemAjustada[k] - 0.3) / (N + 0.4));
+    d.PostoMediano.assign(1, 0.0f);
+    for (std::size_t k = 1; k < OrdemAjustada.size(); ++k)
+        d.PostoMediano.push_back(static_cast<float>((OrdemAjustada[k] - 0.3) / (N + 0.4)));
 }
 
-double CoordenadaX(const Graficos& g, int i) {
-    return std::log(static_cast<double>(g.Tempos[i] - g.VidaMinima));
+double CoordenadaX(const ConjuntoDados& d, int i) {
+    return std::log(static_cast<double>(Acima_Vida_Minima(d.Tempos[static_cast<std::size_t>(i)], d.VidaMinima)));
 }
 
-double CoordenadaY(const Graficos& g, int i) {
-    return std::log(std::log(1.0 / (1.0 - static_cast<double>(g.PostoMediano[i]))));
-}
+double CoordenadaY(const ConjuntoDados& d, int i) { return Y_Papel(d.PostoMediano[static_cast<std::size_t>(i)]); }
 
 bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson) {
     pearson = s.Pearson();
@@ -53,23 +46,23 @@ bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& p
     return std::isfinite(beta) && std::isfinite(eta) && std::isfinite(pearson) && beta > 0 && eta > 0;
 }
 
-bool Regressao_Weibull(Graficos& g, int first, int last) {
+Resultado<void> Regressao_Weibull(const ConjuntoDados& d, int first, int last, ResultadosAjuste& r) {
     bool todosIguais = true;
     for (int i = first + 1; i <= last; ++i)
-        if (g.Tempos[i] != g.Tempos[first]) todosIguais = false;
+        if (d.Tempos[static_cast<std::size_t>(i)] != d.Tempos[static_cast<std::size_t>(first)]) todosIguais = false;
     if (todosIguais || last <= first) {
-        g.BetaAtual = 0.0f;
-        g.EtaAtual = 0.0f;
-        g.PearsonAtual = 0.0f;
-        return false;
+        r.BetaAtual = 0.0f;
+        r.EtaAtual = 0.0f;
+        r.PearsonAtual = 0.0f;
+        return Falha(CodigoFalha::TemposIguais);
     }
     SomasRegressao s;
-    for (int i = first; i <= last; ++i) s.Soma(CoordenadaX(g, i), CoordenadaY(g, i));
-    if (ResolveRegressao(s, g.BetaAtual, g.EtaAtual, g.PearsonAtual)) return true;
-    g.BetaAtual = 0.0f;
-    g.EtaAtual = 0.0f;
-    g.PearsonAtual = 0.0f;
-    return false;
+    for (int i = first; i <= last; ++i) s.Soma(CoordenadaX(d, i), CoordenadaY(d, i));
+    if (ResolveRegressao(s, r.BetaAtual, r.EtaAtual, r.PearsonAtual)) return {};
+    r.BetaAtual = 0.0f;
+    r.EtaAtual = 0.0f;
+    r.PearsonAtual = 0.0f;
+    return Falha(CodigoFalha::TemposIguais);
 }
 
 }  // namespace orv

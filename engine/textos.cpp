@@ -30,19 +30,4 @@ std::string Mensagem_Dupla(const Texto& texto, std::initializer_list<std::string
     return Mensagem_Dupla(Preenche(texto.portugues, valores), Preenche(texto.ingles, valores));
 }
 
-std::string Mensagem_Motivo(Motivo motivo, std::initializer_list<std::string_view> valores) {
-    const Texto texto = TextoMotivo(motivo);
-    switch (motivo) {
-        case Motivo::AmostraLinhasDemais:
-        case Motivo::AmostraMenorQueUm:
-        case Motivo::AmostraAcimaDoMaximo:
-        case Motivo::AmostraMenorQueLinhas: {
-            const Texto& inicio = textos::AmostraInvalida;
-            return Mensagem_Dupla(std::string(inicio.portugues) + ": " + Preenche(texto.portugues, valores),
-                                  std::string(inicio.ingles) + ": " + Preenche(texto.ingles, valores));
-        }
-        default: return Mensagem_Dupla(texto, valores);
-    }
-}
-
 }  // namespace orv

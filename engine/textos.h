@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "idioma.h"
-#include "motivos.h"
+#include "resultado.h"
 
 namespace orv::textos {
 
@@ -386,55 +386,89 @@ inline constexpr const char* SemInfoSistema = "System Information Is Unavailable
 
 namespace orv {
 
-// ---- The words of the engine's reasons: a part of the details without a value, a refused run ----
-constexpr Texto TextoMotivo(Motivo motivo) {
-    switch (motivo) {
-        case Motivo::Nenhum: return {"", ""};
-        case Motivo::MenosDeDuasFalhas: return {"fewer than two failures", "menos de duas falhas"};
-        case Motivo::SemCalculo: return {"no analysis run", "nenhum cálculo feito"};
-        case Motivo::TemposIguaisReta:
-            return {"failure times equal or too close for a line", "tempos das falhas iguais ou muito próximos para uma reta"};
-        case Motivo::VerossimilhancaForaDaFaixa:
-            return {"maximum likelihood estimate outside the range 0.001 to 30",
-                    "estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
-        case Motivo::MatrizSingular: return {"information matrix is singular", "matriz de informação singular"};
-        case Motivo::ConfiancaForaDaFaixa: return {"confidence level outside (0, 1)", "nível de confiança fora de (0, 1)"};
-        case Motivo::LimiteRazaoNaoEncontrado:
-            return {"likelihood-ratio bound not found", "limite da razão de verossimilhança não encontrado"};
-        case Motivo::VerossimilhancaNaoFinita: return {"log-likelihood not finite", "log-verossimilhança não finita"};
-        case Motivo::TempoNaoAcimaVidaMinima:
-            return {"a time is not above the minimum life", "um tempo não está acima da vida mínima"};
-        case Motivo::TempoListadoNaoPositivo: return {"a listed time is not above 0", "um tempo da lista não está acima de 0"};
-        case Motivo::RetaMaisAlinhadaEmZero:
-            return {"the line is straightest at a minimum life of 0", "os pontos ficam mais alinhados com vida mínima 0"};
-        case Motivo::LimiteGrandeDemais: return {"bound too large to represent", "limite grande demais para ser representado"};
-        case Motivo::TempoGrandeDemais: return {"time too large to represent", "tempo grande demais para ser representado"};
-        case Motivo::VidaMediaGrandeDemais:
-            return {"mean life too large to represent", "vida média grande demais para ser representada"};
-        case Motivo::FalhaNumerica: return {"numerical failure", "falha numérica"};
-        case Motivo::RegressaoSemLimites: return {"no bounds for a rank regression", "uma regressão de postos não tem limites"};
-
-        case Motivo::SemTempos: return {"No failure times in the grid", "Nenhum tempo de falha na tabela"};
-        case Motivo::AmostraLinhasDemais:
+// ---- The words of every failure code: a refused run, a file not read or written, the settings,
+// a part of the details without a value. "%1", "%2": the failure's values in order. ----
+constexpr Texto TextoFalha(CodigoFalha codigo) {
+    using C = CodigoFalha;
+    switch (codigo) {
+        case C::SemTempos: return {"No failure times in the grid", "Nenhum tempo de falha na tabela"};
+        case C::LinhasDemais:
             return {"%1 rows with a time are more than the %2 the program analyses",
                     "%1 linhas com tempo passam de %2, o máximo que o programa analisa"};
-        case Motivo::AmostraMenorQueUm: return {"it must be from 1 to %1 units", "deve ser de 1 a %1 unidades"};
-        case Motivo::AmostraAcimaDoMaximo:
+        case C::AmostraMenorQueUm: return {"it must be from 1 to %1 units", "deve ser de 1 a %1 unidades"};
+        case C::AmostraDemais:
             return {"%1 is above %2, the most units the program analyses",
                     "%1 passa de %2, o máximo de unidades que o programa analisa"};
-        case Motivo::AmostraMenorQueLinhas:
+        case C::AmostraMenorQueLinhas:
             return {"%1 is below the %2 rows with a time; every unit listed belongs to the sample",
                     "%1 é menor que as %2 linhas com tempo; cada unidade listada faz parte da amostra"};
-        case Motivo::VidaMinimaAcimaDaFalha: return {"Minimum Life >= First Fault", "Vida mínima >= Primeira falha"};
-        case Motivo::FalhasInsuficientes: return {"Insuficient Fails Number", "Numero de falhas insuficiente"};
-        case Motivo::TemposIguais:
+        case C::VidaMinimaAcima: return {"Minimum Life >= First Fault", "Vida mínima >= Primeira falha"};
+        case C::FalhasInsuficientes: return {"Insuficient Fails Number", "Numero de falhas insuficiente"};
+        case C::TemposIguais:
             return {"No fit possible: failure times equal or too close together",
                     "Ajuste impossível: tempos das falhas iguais ou muito próximos"};
-        case Motivo::VerossimilhancaRecusada:
+        case C::VerossimilhancaForaDoIntervalo:
             return {"Maximum likelihood estimate outside the range 0.001 to 30",
                     "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+
+        // Files and the settings: the file layer's reasons are English, so these are too.
+        case C::ArquivoNaoLido: return {"%1", "%1"};
+        case C::EstudoGrande:
+            return {"the file is larger than %1 bytes: not a study file", "the file is larger than %1 bytes: not a study file"};
+        case C::EstudoTerminaCedo: return {"the file ends early, after line %1", "the file ends early, after line %1"};
+        case C::EstudoLinhaBinaria:
+            return {"line %1 holds binary data: not a study file", "line %1 holds binary data: not a study file"};
+        case C::EstudoLinhaLonga:
+            return {"line %1 is longer than %2 bytes: not a study file", "line %1 is longer than %2 bytes: not a study file"};
+        case C::EstudoAmostraIlegivel:
+            return {"the sample size on line 6 is out of range", "the sample size on line 6 is out of range"};
+        case C::EstudoLinhaAlemDaGrade:
+            return {"data row %1 falls beyond the last row of the grid", "data row %1 falls beyond the last row of the grid"};
+        case C::EstudoLimiteIlegivel:
+            return {"the Pearson threshold on line %1 is out of range", "the Pearson threshold on line %1 is out of range"};
+        case C::EstudoClassesIlegiveis:
+            return {"the number of classes is out of range", "the number of classes is out of range"};
+        case C::EntradaPadraoGrande:
+            return {"standard input: larger than %1 bytes, not a study", "standard input: larger than %1 bytes, not a study"};
+        case C::EntradaPadraoIlegivel: return {"standard input could not be read", "standard input could not be read"};
+        case C::ArquivoNaoGravado: return {"%1", "%1"};
+        case C::EstudoAmostraNaoGravavel: return {"the sample size cannot be written", "the sample size cannot be written"};
+        case C::EstudoLinhaLongaDemais:
+            return {"line %1 would be longer than the %2 bytes a study line may hold",
+                    "line %1 would be longer than the %2 bytes a study line may hold"};
+        case C::EstudoGrandeDemais:
+            return {"the study would be larger than the %1 bytes a study file may hold",
+                    "the study would be larger than the %1 bytes a study file may hold"};
+        case C::ConfiguracoesIncompletas:
+            return {"%1 lacks a field or holds an index out of range", "%1 lacks a field or holds an index out of range"};
+        case C::ConfiguracoesPastaLonga:
+            return {"the data folder is too long for %1", "the data folder is too long for %1"};
+
+        case C::PoucasFalhas: return {"fewer than two failures", "menos de duas falhas"};
+        case C::SemCalculo: return {"no analysis run", "nenhum cálculo feito"};
+        case C::TemposSemReta:
+            return {"failure times equal or too close for a line", "tempos das falhas iguais ou muito próximos para uma reta"};
+        case C::VerossimilhancaFora:
+            return {"maximum likelihood estimate outside the range 0.001 to 30",
+                    "estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+        case C::MatrizSingular: return {"information matrix is singular", "matriz de informação singular"};
+        case C::ConfiancaFora: return {"confidence level outside (0, 1)", "nível de confiança fora de (0, 1)"};
+        case C::LimiteRazaoAusente:
+            return {"likelihood-ratio bound not found", "limite da razão de verossimilhança não encontrado"};
+        case C::LogVerossimilhancaInfinita: return {"log-likelihood not finite", "log-verossimilhança não finita"};
+        case C::TempoAbaixoVidaMinima:
+            return {"a time is not above the minimum life", "um tempo não está acima da vida mínima"};
+        case C::TempoListadoNaoPositivo: return {"a listed time is not above 0", "um tempo da lista não está acima de 0"};
+        case C::RetaMelhorEmZero:
+            return {"the line is straightest at a minimum life of 0", "os pontos ficam mais alinhados com vida mínima 0"};
+        case C::LimiteGrandeDemais: return {"bound too large to represent", "limite grande demais para ser representado"};
+        case C::TempoGrandeDemais: return {"time too large to represent", "tempo grande demais para ser representado"};
+        case C::VidaMediaGrandeDemais:
+            return {"mean life too large to represent", "vida média grande demais para ser representada"};
+        case C::FalhaNumerica: return {"numerical failure", "falha numérica"};
+        case C::RegressaoSemLimites: return {"no bounds for a rank regression", "uma regressão de postos não tem limites"};
     }
-    return {"", ""};
+    return {"unknown failure", "falha desconhecida"};
 }
 
 // ---- The words of a likelihood fit's reason (MotivoAjuste, by its order) ----
@@ -456,9 +490,5 @@ inline constexpr Texto MotivosAjuste[] = {
      "o ajuste não convergiu dentro do seu limite de iterações"},
 };
 }  // namespace textos
-
-// A refusal of the analysis run as the program's two-language message; a sample-size reason
-// after the words every such message starts with.
-std::string Mensagem_Motivo(Motivo motivo, std::initializer_list<std::string_view> valores = {});
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analise.h"
+#include "papel_weibull.h"
 
 namespace orv {
 
@@ -15,8 +16,7 @@ std::vector<Observacao> Observacoes_Da_Analise(const std::vector<PontoDado>& pon
     obs.reserve(pontos.size() + 1);
     double maior = 0.0;
     for (const PontoDado& p : pontos) {
-        // t - minimum life in single precision, as the ranks, the regression and the charts take it.
-        const double x = static_cast<double>(p.tempo - vidaMinima);
+        const double x = Acima_Vida_Minima(p.tempo, vidaMinima);
         maior = std::max(maior, x);
         obs.push_back({p.suspensao ? Censura::Direita : Censura::Exata, x, 0.0, 1.0});
     }
@@ -36,12 +36,13 @@ VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>
     return v;
 }
 
-bool Estima_Verossimilhanca(Graficos& g, const std::vector<PontoDado>& ordenados) {
-    const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(ordenados, g.TamAmostra, g.VidaMinima);
-    if (!v.aceito) return false;
-    g.BetaAtual = static_cast<float>(v.ajuste.beta);
-    g.EtaAtual = static_cast<float>(v.ajuste.eta);
-    return true;
+Resultado<void> Estima_Verossimilhanca(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados,
+                                       ResultadosAjuste& r) {
+    const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(ordenados, d.TamAmostra, d.VidaMinima);
+    if (!v.aceito) return Falha(CodigoFalha::VerossimilhancaForaDoIntervalo);
+    r.BetaAtual = static_cast<float>(v.ajuste.beta);
+    r.EtaAtual = static_cast<float>(v.ajuste.eta);
+    return {};
 }
 
 }  // namespace orv

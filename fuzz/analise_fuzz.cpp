@@ -22,9 +22,8 @@ orv::Idioma IdiomaDaEntrada(std::size_t tamanho) { return tamanho % 2 == 0 ? orv
 
 class Silenciosa : public orv::Interacao {
 public:
-    std::int16_t Pede_Pearson(const orv::Graficos&) override { return 50; }
-    std::int16_t Escolhe_Metodo(const orv::Graficos&) override { return 1; }
-    void Mensagem_Erro(std::string_view) override {}
+    std::int16_t Pede_Pearson(float) override { return 50; }
+    orv::MetodoEstimacao Escolhe_Metodo() override { return orv::MetodoEstimacao::Verossimilhanca; }
 };
 
 }  // namespace
@@ -40,7 +39,7 @@ void Detalhes(const orv::Graficos& g, const orv::EntradaCalculo& entrada, std::s
     auto finito = [](double v) {
         if (!std::isfinite(v)) std::abort();
     };
-    auto intervalo = [&](const orv::Parte<orv::Intervalo>& i) {
+    auto intervalo = [&](const orv::Resultado<orv::Intervalo>& i) {
         if (!i) return;
         finito(i->inferior);
         finito(i->superior);
@@ -84,27 +83,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (!r.ok()) return 0;
     const orv::Estudo& e = r.estudo;
     (void)orv::Texto_Linhas_Nao_Lidas(orv::Linhas_Nao_Lidas({e.grade, e.TxtAmostra, e.VidaMin}), IdiomaDaEntrada(tamanho));
-    for (const char* metodo : {"E", "G"}) {
+    for (const orv::MetodoEstimacao metodo : {orv::MetodoEstimacao::Verossimilhanca, orv::MetodoEstimacao::Grafico}) {
         orv::Graficos g;
-        orv::AplicaOpcoesAoEstado(e, g);
-        g.Calculado = (tamanho % 2) ? "Y" : "N";
-        g.Metodo = metodo;
+        orv::AplicaOpcoesAoEstado(e, g.opcoes, g.config);
+        g.opcoes.Calculado = (tamanho % 2) ? orv::SimNao::Sim : orv::SimNao::Nao;
+        g.opcoes.Metodo = metodo;
         orv::CaixasResultado caixas;
         Silenciosa ui;
-        if (!orv::Calcular(g, {e.grade, e.TxtAmostra, e.VidaMin}, e.EscalasUsuario == "Y", caixas, ui)) continue;
+        if (!orv::Calcular(g, {e.grade, e.TxtAmostra, e.VidaMin}, e.EscalasUsuario == orv::SimNao::Sim, caixas, ui))
+            continue;
         // The invariants the charts and the report rely on after a successful run.
-        if (g.NumFalhas < 2 || g.NumFalhas > g.NumDados || g.NumDados > g.TamAmostra) std::abort();
+        const orv::ConjuntoDados& d = g.dados;
+        if (d.NumFalhas() < 2 || d.NumFalhas() > d.NumDados() || d.NumDados() > d.TamAmostra) std::abort();
+        if (d.PostoMediano.size() != d.Tempos.size()) std::abort();
         bool algum = false;
         for (int k = 1; k <= 3; ++k) {
-            if (g.Beta[k] > 0) {
+            if (g.resultados.Beta[k] > 0) {
                 algum = true;
-                if (!(g.Eta[k] > 0)) std::abort();
+                if (!(g.resultados.Eta[k] > 0)) std::abort();
             }
         }
         if (!algum) std::abort();
-        (void)orv::Atualiza_Sobrevivencia(g, e.TxtGarantia, e.TxtVida, caixas);
-        (void)orv::Calc_Confiabilidade(g, g.Tempos[1], "Vida", caixas);
-        if (*metodo == 'G') Detalhes(g, {e.grade, e.TxtAmostra, e.VidaMin}, tamanho);
+        (void)orv::Atualiza_Sobrevivencia(g.dados, g.resultados, g.opcoes, e.TxtGarantia, e.TxtVida, caixas);
+        (void)orv::Calc_Confiabilidade(g.dados, g.resultados, d.Tempos[1], "Vida", caixas);
+        if (metodo == orv::MetodoEstimacao::Grafico) Detalhes(g, {e.grade, e.TxtAmostra, e.VidaMin}, tamanho);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // Any bytes as a settings file: reading must end in three valid fields or nothing, and what was
-// read must write and read back to the same indexes and the same data folder (a folder that was
-// read never holds what the line form cannot: a double quote inside a quoted field).
+// read must write and read back to itself, read(write(x)) == x (a folder that was read never holds
+// what the line form cannot: a double quote inside a quoted field).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (!c) return 0;
     if ((c->idioma != orv::Idioma::Ingles && c->idioma != orv::Idioma::Portugues) || c->grafico < 0 || c->grafico > 3)
         std::abort();
+    // read(write(x)) == x, field for field.
     const auto de_novo = orv::Le_Configuracoes_Texto(orv::Texto_Configuracoes(*c));
-    if (!de_novo || de_novo->idioma != c->idioma || de_novo->grafico != c->grafico) std::abort();
-    if (de_novo->DirDados != c->DirDados) std::abort();
+    if (!de_novo || !(*de_novo == *c)) std::abort();
     return 0;
 }

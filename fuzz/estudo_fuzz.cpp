@@ -1,5 +1,6 @@
-// Any bytes as a study file: reading must end in a study or an error, never a crash, and a study
-// that reads back must write and read again to the same boxes and rows.
+// Any bytes as a study file: reading must end in a study or an error, never a crash. A study that
+// reads is the codec's own once written: read(write(x)) == x for x read from what was written,
+// and saving it again gives the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,11 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::string conteudo(reinterpret_cast<const char*>(dados), tamanho);
     const orv::LeituraEstudo r = orv::Le_Estudo_Texto(conteudo);
     if (!r.ok()) return 0;
-    const orv::TextoEstudo t = orv::Texto_Estudo(r.estudo, '.');
-    if (t.erro) return 0;
-    const orv::LeituraEstudo de_novo = orv::Le_Estudo_Texto(t.conteudo);
-    if (!de_novo.ok() || de_novo.estudo.TxtTitul != r.estudo.TxtTitul ||
-        de_novo.estudo.grade.size() != r.estudo.grade.size())
+    const orv::Resultado<orv::TextoEstudo> t = orv::Texto_Estudo(r.estudo, '.');
+    if (!t) return 0;
+    const orv::LeituraEstudo x = orv::Le_Estudo_Texto(t->conteudo);
+    if (!x.ok() || x.estudo.TxtTitul != r.estudo.TxtTitul || x.estudo.grade.size() != r.estudo.grade.size())
         std::abort();
+    const orv::Resultado<orv::TextoEstudo> de_novo = orv::Texto_Estudo(x.estudo, '.');
+    if (!de_novo || de_novo->conteudo != t->conteudo) std::abort();
+    const orv::LeituraEstudo y = orv::Le_Estudo_Texto(de_novo->conteudo);
+    if (!y.ok() || !(y.estudo == x.estudo) || y.TamAmostra != x.TamAmostra) std::abort();
     return 0;
 }

@@ -70,11 +70,10 @@ std::int16_t CopiasAceitas(const std::string& texto) {
 
 // ---- the dialog ----
 
-fPrint::fPrint(SistemaImpressao& sistema, Graficos& g, QWidget* parent, bool detalhesDisponiveis)
+fPrint::fPrint(SistemaImpressao& sistema, QWidget* parent, bool detalhesDisponiveis)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
-      sistema_(sistema),
-      g_(g) {
+      sistema_(sistema) {
     setObjectName(QStringLiteral("fPrint"));
     setWindowTitle(QString::fromUtf8(textos::TituloImprimir));
     setFont(FonteDialogo());
@@ -133,7 +132,7 @@ fPrint::fPrint(SistemaImpressao& sistema, Graficos& g, QWidget* parent, bool det
     for (const std::string& n : nomes) cmbPrt->addItem(QString::fromStdString(n));
     if (atual >= 0 && atual < cmbPrt->count()) cmbPrt->setCurrentIndex(atual);
     PreenchePapel();
-    txtCopias->setText(QString::number(g_.NumCopias));
+    txtCopias->setText(QString::number(sistema_.NumCopias));
     preenchendo_ = false;
 
     connect(cmbPrt, qOverload<int>(&QComboBox::activated), this, &fPrint::cmbPrt_Click);
@@ -175,18 +174,14 @@ void fPrint::CmbTamPapel_Click(int indice) {
 }
 
 void fPrint::cmdOk_Click() {
-    g_.NumCopias = CopiasAceitas(txtCopias->text().toStdString());
+    sistema_.NumCopias = CopiasAceitas(txtCopias->text().toStdString());
     if (papel_ > 0) sistema_.DefineTamanhoPapel(papel_);
     if (ChkDetalhes->isEnabled()) sistema_.paginaDetalhes = ChkDetalhes->isChecked();
-    g_.RespostaDialogo = 1;
     accept();
 }
 
 void fPrint::cmdCancel_Click() { reject(); }
 
-void fPrint::reject() {
-    g_.RespostaDialogo = -1;
-    QDialog::reject();
-}
+void fPrint::reject() { QDialog::reject(); }
 
 }  // namespace orv

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "graficos.h"
 
 class QCheckBox;
 class QComboBox;
@@ -46,9 +45,11 @@ std::int16_t CopiasAceitas(const std::string& texto);
 class fPrint : public QDialog {
     Q_OBJECT
 public:
-    // Fills the lists from the printer system; txtCopias shows g.NumCopias. The details check box
-    // shows the system's choice and can be changed when there are details to print.
-    fPrint(SistemaImpressao& sistema, Graficos& g, QWidget* parent = nullptr, bool detalhesDisponiveis = false);
+    // Fills the lists from the printer system; txtCopias shows its number of copies. The details
+    // check box shows the system's choice and can be changed when there are details to print. Its
+    // answer is the dialog's result: Accepted after OK, which sets the system's copies, paper and
+    // details page; Rejected after Cancel, Esc or closing the window.
+    fPrint(SistemaImpressao& sistema, QWidget* parent = nullptr, bool detalhesDisponiveis = false);
 
     QLabel* Label1;
     QComboBox* cmbPrt;
@@ -71,14 +72,13 @@ public slots:
     void CmbTamPapel_Click(int indice);
     void cmdOk_Click();
     void cmdCancel_Click();
-    // Esc and closing the window: the answer stays -1.
+    // Esc and closing the window: Rejected.
     void reject() override;
 
 private:
     void PreenchePapel();
 
     SistemaImpressao& sistema_;
-    Graficos& g_;
     int papel_ = 0;
     bool preenchendo_ = false;
 };

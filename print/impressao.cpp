@@ -69,20 +69,21 @@ const DadosRelatorio& ComDetalhes(const DadosRelatorio& d, const SistemaImpressa
 
 }  // namespace
 
-ResultadoImpressao Imprime(Graficos& g, const DadosRelatorio& d, bool calculoDisponivel, SistemaImpressao& sistema,
+ResultadoImpressao Imprime(const Graficos& g, const DadosRelatorio& d, bool calculoDisponivel, SistemaImpressao& sistema,
                            ApresentadorImpressao& ap, QWidget* parent, const QString& pastaPdf) {
     const QString titulo = QString::fromUtf8(TituloImpressao);
-    g.RespostaDialogo = -1;
     if (!calculoDisponivel) {
         ap.Informacao(titulo, QString::fromUtf8(textos::SemCalculo));
         return ResultadoImpressao::SemCalculo;
     }
+    bool aceito = false;
     {
-        fPrint dlg(sistema, g, parent, static_cast<bool>(d.fonteDetalhes));
+        fPrint dlg(sistema, parent, static_cast<bool>(d.fonteDetalhes));
         ap.Executa(dlg);
+        aceito = dlg.result() == QDialog::Accepted;
     }
-    if (g.RespostaDialogo == -1) return ResultadoImpressao::Cancelado;
-    if (g.NumCopias <= 0) return ResultadoImpressao::SemCopias;
+    if (!aceito) return ResultadoImpressao::Cancelado;
+    if (sistema.NumCopias <= 0) return ResultadoImpressao::SemCopias;
     DadosRelatorio comDetalhes;
     const DadosRelatorio& pagina = ComDetalhes(d, sistema, comDetalhes);
 
@@ -99,12 +100,12 @@ ResultadoImpressao Imprime(Graficos& g, const DadosRelatorio& d, bool calculoDis
     };
     AberturaTrabalho a = sistema.AbreTrabalho(d.TxtTitul.empty() ? "Orvanta" : d.TxtTitul, arquivo);
     if (!a.trabalho) return falha(a.erro);
-    if (const std::optional<FalhaImpressao> f = Imprime_Trabalho(*a.trabalho, g, pagina, g.NumCopias))
+    if (const std::optional<FalhaImpressao> f = Imprime_Trabalho(*a.trabalho, g, pagina, sistema.NumCopias))
         return falha(f->descricao);
     return ResultadoImpressao::Impresso;
 }
 
-ResultadoVisualizacao VisualizaImpressao(Graficos& g, const DadosRelatorio& d, bool calculoDisponivel,
+ResultadoVisualizacao VisualizaImpressao(const Graficos& g, const DadosRelatorio& d, bool calculoDisponivel,
                                          SistemaImpressao& sistema, ApresentadorImpressao& ap, QWidget* parent,
                                          const QString& pastaPdf, ResultadoImpressao* impressao) {
     if (!calculoDisponivel) {
@@ -122,10 +123,9 @@ ResultadoVisualizacao VisualizaImpressao(Graficos& g, const DadosRelatorio& d, b
         dlg.resize(std::min(r.width() * 9 / 10, r.height()), r.height() * 9 / 10);
     }
 
-    // The same pages as Print draws, one copy, on a copy of the record: a preview changes nothing.
+    // The same pages as Print draws, one copy.
     std::optional<std::string> falha;
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* p) {
-        Graficos copia = g;
         DadosRelatorio comDetalhes;
         const DadosRelatorio& pagina = ComDetalhes(d, sistema, comDetalhes);
         QPainter pintor(p);
@@ -133,7 +133,7 @@ ResultadoVisualizacao VisualizaImpressao(Graficos& g, const DadosRelatorio& d, b
         try {
             PaginaPintor folha(pintor, *p);
             folha.PontosComoTracos(true);
-            Imprime_Copias(folha, copia, pagina, 1);
+            Imprime_Copias(folha, g, pagina, 1);
         } catch (const std::exception& e) {
             falha = e.what();
             qWarning().noquote() << "Print preview stopped:" << e.what();

@@ -56,10 +56,10 @@ enum class ResultadoImpressao {
     Falhou,      // "ERROR" shown with the description; nothing printed
 };
 
-// The Print command. calculoDisponivel: the Refresh button is enabled. Sets RespostaDialogo and
-// NumCopias through the dialog, and the system's details-page choice when d.fonteDetalhes can give
-// details. pastaPdf: folder proposed for a PDF file.
-ResultadoImpressao Imprime(Graficos& g, const DadosRelatorio& d, bool calculoDisponivel, SistemaImpressao& sistema,
+// The Print command. calculoDisponivel: the Refresh button is enabled. The dialog sets the system's
+// copies, and its details-page choice when d.fonteDetalhes can give details. pastaPdf: folder
+// proposed for a PDF file.
+ResultadoImpressao Imprime(const Graficos& g, const DadosRelatorio& d, bool calculoDisponivel, SistemaImpressao& sistema,
                            ApresentadorImpressao& ap, QWidget* parent = nullptr, const QString& pastaPdf = {});
 
 enum class ResultadoVisualizacao {
@@ -71,7 +71,7 @@ enum class ResultadoVisualizacao {
 // The Print Preview command: one copy of the report, drawn by the printing routine on the current
 // destination's paper, in a QPrintPreviewDialog whose "Details page" button (with details to
 // show) sets the system's choice. Its print button closes the preview and runs Print.
-ResultadoVisualizacao VisualizaImpressao(Graficos& g, const DadosRelatorio& d, bool calculoDisponivel,
+ResultadoVisualizacao VisualizaImpressao(const Graficos& g, const DadosRelatorio& d, bool calculoDisponivel,
                                          SistemaImpressao& sistema, ApresentadorImpressao& ap,
                                          QWidget* parent = nullptr, const QString& pastaPdf = {},
                                          ResultadoImpressao* impressao = nullptr);

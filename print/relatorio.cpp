@@ -96,7 +96,7 @@ std::string TextoVidaMinima(float valor) {
     return valor < 0 ? s : " " + s;
 }
 
-void Desenha_Relatorio(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d) {
+void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelatorio& d) {
     auto T = [&d](const Texto& t) { return std::string(t.em(d.idioma)); };
     const CaixasResultado& c = d.caixas;
 
@@ -131,7 +131,7 @@ void Desenha_Relatorio(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d)
         Em(P, c.cp[k], x, 2450);
         Em(P, c.Tmp[k], x, 2750);
     }
-    Em(P, "  " + T(textos::LblVidaMin) + " " + TextoVidaMinima(g.VidaMinima), 750, 3050);
+    Em(P, "  " + T(textos::LblVidaMin) + " " + TextoVidaMinima(g.dados.VidaMinima), 750, 3050);
 
     // Survival table: the lines at 3300 and 3600 are the results table's.
     Linha(P, 5000, 3900, 11050, 3900);
@@ -298,7 +298,7 @@ void Desenha_Pagina_Detalhes(PaginaRelatorio& P, const DadosRelatorio& d) {
     CorpoDetalhes(P, *d.detalhes, pontos, true);
 }
 
-void Imprime_Copias(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d, int copias) {
+void Imprime_Copias(PaginaRelatorio& P, const Graficos& g, const DadosRelatorio& d, int copias) {
     for (int i = 1; i <= copias; ++i) {
         if (i > 1) P.NewPage();
         Desenha_Relatorio(P, g, d);
@@ -309,7 +309,7 @@ void Imprime_Copias(PaginaRelatorio& P, Graficos& g, const DadosRelatorio& d, in
     }
 }
 
-std::optional<FalhaImpressao> Imprime_Trabalho(TrabalhoImpressao& trabalho, Graficos& g, const DadosRelatorio& d,
+std::optional<FalhaImpressao> Imprime_Trabalho(TrabalhoImpressao& trabalho, const Graficos& g, const DadosRelatorio& d,
                                                int copias) {
     QPainter pintor;
     if (!pintor.begin(&trabalho.Dispositivo())) {
@@ -339,7 +339,7 @@ std::optional<FalhaImpressao> Imprime_Trabalho(TrabalhoImpressao& trabalho, Graf
     return std::nullopt;
 }
 
-std::optional<FalhaImpressao> Grava_Relatorio_Pdf(const std::string& caminho, Graficos& g, const DadosRelatorio& d,
+std::optional<FalhaImpressao> Grava_Relatorio_Pdf(const std::string& caminho, const Graficos& g, const DadosRelatorio& d,
                                                   int copias, int codigoPapel) {
     AberturaTrabalho a = AbreTrabalhoPdf(caminho, codigoPapel, d.TxtTitul);
     if (!a.trabalho) return FalhaImpressao{a.erro};

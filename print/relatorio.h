@@ -90,8 +90,7 @@ DadosRelatorio DadosDoRelatorio(const Estudo& estudo, const CaixasResultado& cai
 std::string TextoVidaMinima(float valor);
 
 // Draws one page. Chart failures (ErroGrafico) and printer failures (ErroImpressao) propagate.
-// The hazard chart writes TempoTransicao, hence the state by reference.
-void Desenha_Relatorio(PaginaRelatorio& Printer, Graficos& g, const DadosRelatorio& d);
+void Desenha_Relatorio(PaginaRelatorio& Printer, const Graficos& g, const DadosRelatorio& d);
 
 // The details page: the header of the first page, the study's lines and what is shown, then each
 // table of the details with its notes, numbers right-aligned, in the largest type that fits.
@@ -99,7 +98,7 @@ void Desenha_Pagina_Detalhes(PaginaRelatorio& Printer, const DadosRelatorio& d);
 
 // copias copies (one page each, two with details), with a new page between pages and none
 // after the last.
-void Imprime_Copias(PaginaRelatorio& Printer, Graficos& g, const DadosRelatorio& d, int copias);
+void Imprime_Copias(PaginaRelatorio& Printer, const Graficos& g, const DadosRelatorio& d, int copias);
 
 // Why a report was not produced: the description, and whether a chart stopped (the data cannot
 // be drawn) rather than the printer or file failing.
@@ -110,12 +109,12 @@ struct FalhaImpressao {
 
 // The whole job: draws the copies on the job's device and sends it. On any failure the job is
 // discarded and the failure returned; nothing when the pages were sent. copias >= 1.
-std::optional<FalhaImpressao> Imprime_Trabalho(TrabalhoImpressao& trabalho, Graficos& g, const DadosRelatorio& d,
+std::optional<FalhaImpressao> Imprime_Trabalho(TrabalhoImpressao& trabalho, const Graficos& g, const DadosRelatorio& d,
                                             int copias);
 
 // The report to a PDF file (the command-line tool's path): the failure, or nothing when the file
 // was written. The file is only replaced when the whole report was drawn.
-std::optional<FalhaImpressao> Grava_Relatorio_Pdf(const std::string& caminho, Graficos& g, const DadosRelatorio& d,
+std::optional<FalhaImpressao> Grava_Relatorio_Pdf(const std::string& caminho, const Graficos& g, const DadosRelatorio& d,
                                                int copias, int codigoPapel);
 
 }  // namespace orv

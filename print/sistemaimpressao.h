@@ -3,6 +3,8 @@
 // destination added; tests present printers of their own.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +41,9 @@ public:
     // Whether each copy gets the analysis-details page: chosen in the print dialog or the preview
     // and kept for the run, like the chosen printer.
     bool paginaDetalhes = false;
+    // The number of copies of the report (the design's NumCopias): chosen in the print dialog and
+    // kept for the run.
+    std::int16_t NumCopias = 1;
 };
 
 // Qt's installed printers (CUPS on Linux). The current printer starts as the platform's default.

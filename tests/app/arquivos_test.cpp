@@ -47,7 +47,7 @@ private:
     void NovaJanela() {
         CriaJanela();
         desenhos = 0;
-        janela->DefineDesenhoGrafico([this](AreaGrafico&, int) { ++desenhos; });
+        janela->DefineDesenhoGrafico([this](AreaGrafico&, int, const Retangulo&) { ++desenhos; });
     }
     QString Caminho(const QString& nome) const { return pasta->filePath(nome); }
 
@@ -109,8 +109,8 @@ private slots:
         QCOMPARE(roteiro->dialogosGravar[0].proposto, QString());
         QCOMPARE(LeArquivo(arquivo), Linhas(CabecalhoBearings + fim));
         QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
-        QCOMPARE(QString::fromStdString(g.ArquivoAtual), arquivo);
-        QCOMPARE(g.TamAmostra, std::int16_t(3));
+        QCOMPARE(QString::fromStdString(janela->ArquivoAtual), arquivo);
+        QCOMPARE(g.dados.TamAmostra, std::int16_t(3));
         QVERIFY(roteiro->mensagens.isEmpty());
     }
 
@@ -133,7 +133,7 @@ private slots:
         janela->FuSaveAs->trigger();
         QCOMPARE(roteiro->dialogosGravar.size(), 1);
         QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
-        QVERIFY(g.ArquivoAtual.empty());
+        QVERIFY(janela->ArquivoAtual.empty());
         QVERIFY(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(roteiro->mensagens.isEmpty());
     }
@@ -179,7 +179,7 @@ private slots:
         const QString arquivo = Caminho(QStringLiteral("bearings.orv"));
         roteiro->arquivoGravar = arquivo;
         janela->FuSaveAs->trigger();
-        const std::string dirAntes = g.DirDados;
+        const std::string dirAntes = janela->DirDados;
 
         NovaJanela();
         janela->Botao("FourGraf")->trigger();
@@ -193,12 +193,12 @@ private slots:
         QCOMPARE(roteiro->perguntasMetodo, 0);
         QCOMPARE(roteiro->perguntasLimite, 0);
         QVERIFY(roteiro->mensagens.isEmpty());
-        QCOMPARE(g.Metodo.str(), std::string("G"));
+        QCOMPARE(std::string(Letra(g.opcoes.Metodo)), std::string("G"));
         QCOMPARE(Resultados(), esperado);
         QVERIFY(janela->Graf->isEnabled());
         QCOMPARE(desenhos, 1);  // the recalculation ends with a refresh
         QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
-        QCOMPARE(QString::fromStdString(g.DirDados), pasta->path() + QLatin1Char('/'));
+        QCOMPARE(QString::fromStdString(janela->DirDados), pasta->path() + QLatin1Char('/'));
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
         QCOMPARE(janela->VidaMin->text(), QStringLiteral(" 0 "));  // the printed form, as read
         QCOMPARE(janela->Grade->TextMatrix(2, 1), QStringLiteral("SUSP"));
@@ -225,11 +225,11 @@ private slots:
         EscreveArquivo(arquivo, Linhas(linhas));
         janela->Abre_Arquivo(arquivo);
         QVERIFY(janela->Graf->isEnabled());
-        QCOMPARE(g.Metodo.str(), std::string("E"));
-        QCOMPARE(g.HistClasses == 7, mantidas);
-        QCOMPARE(g.WeibullFim == 100000.0, mantidas);
-        QCOMPARE(g.EscalaFim == 900.0, mantidas);
-        QCOMPARE(g.EscalasUsuario.str(), escalasUsuario.toStdString());
+        QCOMPARE(std::string(Letra(g.opcoes.Metodo)), std::string("E"));
+        QCOMPARE(g.config.HistClasses == 7, mantidas);
+        QCOMPARE(g.config.WeibullFim == 100000.0, mantidas);
+        QCOMPARE(g.config.EscalaFim == 900.0, mantidas);
+        QCOMPARE(std::string(Letra(g.opcoes.EscalasUsuario)), escalasUsuario.toStdString());
     }
 
     // A study saved before Calc: its rows are shown, nothing is calculated or asked.
@@ -248,9 +248,9 @@ private slots:
         janela->Abre_Arquivo(arquivo);
         QVERIFY(!janela->Graf->isEnabled());
         QCOMPARE(roteiro->perguntasMetodo, perguntas);
-        QCOMPARE(g.Calculado.str(), std::string("N"));
-        QCOMPARE(g.Metodo.str(), std::string("E"));
-        QCOMPARE(g.LimitePearson, std::int16_t(-1));
+        QCOMPARE(std::string(Letra(g.opcoes.Calculado)), std::string("N"));
+        QCOMPARE(std::string(Letra(g.opcoes.Metodo)), std::string("E"));
+        QCOMPARE(g.opcoes.LimitePearson, std::int16_t(-1));
         QCOMPARE(janela->B[3]->text(), QStringLiteral(" "));
         QCOMPARE(janela->Grade->TextMatrix(3, 0), QStringLiteral("400"));
         QVERIFY(roteiro->mensagens.isEmpty());
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(janela->TxtProb->text(), QString());
         for (int r = 1; r <= 3; ++r) QCOMPARE(janela->Grade->TextMatrix(r, 0), QString());
         QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
-        QCOMPARE(QString::fromStdString(g.ArquivoAtual), arquivo);
+        QCOMPARE(QString::fromStdString(janela->ArquivoAtual), arquivo);
         QCOMPARE(janela->TxtTitul->text(), titulo);
         QCOMPARE(janela->TxtGarantia->text(), garantia);
 
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(roteiro->dialogosGravar.size(), 2);
         intacto();
         QVERIFY(LeArquivo(novo).startsWith(titulo.toLatin1() + "\r\n"));
-        QCOMPARE(QString::fromStdString(g.ArquivoAtual), novo);
+        QCOMPARE(QString::fromStdString(janela->ArquivoAtual), novo);
         QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + novo);
         janela->TxtTitul->setText(QStringLiteral("Again"));
         janela->FuSave->trigger();
@@ -372,7 +372,7 @@ private slots:
         janela->FuSaveAs->trigger();
         QCOMPARE(roteiro->mensagens.size(), 1);  // the failure is reported
         QCOMPARE(janela->windowTitle(), tituloAntes);
-        QCOMPARE(QString::fromStdString(g.ArquivoAtual), comNome ? antigo : QString());
+        QCOMPARE(QString::fromStdString(janela->ArquivoAtual), comNome ? antigo : QString());
 
         // Save goes back to the old file, or asks again when there was none.
         janela->TxtTitul->setText(QStringLiteral("Later"));
@@ -408,7 +408,7 @@ private slots:
         janela->BFerr_ButtonClick(QStringLiteral("New"));
 
         QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2"));
-        QVERIFY(g.ArquivoAtual.empty());
+        QVERIFY(janela->ArquivoAtual.empty());
         QVERIFY(!janela->Graf->isEnabled());
         for (const QString& t : Resultados()) QCOMPARE(t, QStringLiteral(" "));
         QCOMPARE(janela->TxtProb->text(), QString());
@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(janela->TxtUnidade->text(), QStringLiteral("Hs"));
         QCOMPARE(janela->Grade->TextMatrix(1, 0), QString());
         QCOMPARE(janela->Grade->TextMatrix(2, 1), QString());
-        QCOMPARE(g.Metodo.str(), std::string("G"));  // the analysis state is otherwise untouched
+        QCOMPARE(std::string(Letra(g.opcoes.Metodo)), std::string("G"));  // the analysis state is otherwise untouched
     }
 
     // ---- Start-up and shutdown ----
@@ -435,7 +435,7 @@ private slots:
         QCOMPARE(LeArquivo(ini), Linhas({"Language = 0", "Graphics = 1", QString::fromStdString(PastaDoPrograma())}));
         QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo);
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
-        QCOMPARE(g.DirDados, PastaDoPrograma());
+        QCOMPARE(janela->DirDados, PastaDoPrograma());
 
         NovaJanela();
         QVERIFY(janela->Inicia(ini.toStdString(), {estudo.toStdString()}));
@@ -475,7 +475,7 @@ private slots:
         QVERIFY(janela->FuIdioma[static_cast<std::size_t>(idioma)]->isChecked());
         QVERIFY(janela->FuTipo[static_cast<std::size_t>(grafico)]->isChecked());
         QCOMPARE(janela->Graf->text(), idioma == 1 ? QStringLiteral("Atualizar") : QStringLiteral("Refresh"));
-        QCOMPARE(g.DirDados, esperadoDir);
+        QCOMPARE(janela->DirDados, esperadoDir);
         if (!lido)
             QCOMPARE(LeArquivo(ini),
                      Linhas({"Language = 0", "Graphics = 1", QString::fromStdString(PastaDoPrograma())}));
@@ -525,7 +525,7 @@ private slots:
         QCOMPARE(janela->TxtTitul->text(), aberto.isEmpty() ? QString() : QStringLiteral("Bearings"));
         QCOMPARE(janela->windowTitle(),
                  aberto.isEmpty() ? QStringLiteral("  Orvanta 6.2") : QStringLiteral("Orvanta 6.2 - ") + aberto);
-        QCOMPARE(g.ArquivoAtual, QFile::encodeName(aberto).toStdString());
+        QCOMPARE(janela->ArquivoAtual, QFile::encodeName(aberto).toStdString());
         QVERIFY(roteiro->mensagens.isEmpty());
     }
 
@@ -546,7 +546,7 @@ private slots:
 
         QVERIFY(janela->Inicia(ini.toStdString(), {estudo}));
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
-        QCOMPARE(g.ArquivoAtual, estudo);
+        QCOMPARE(janela->ArquivoAtual, estudo);
 
         janela->TxtTitul->setText(QStringLiteral("Saved"));
         janela->FuSave->trigger();
@@ -558,7 +558,7 @@ private slots:
         QCOMPARE(roteiro->dialogosGravar.size(), 1);
         QCOMPARE(roteiro->dialogosGravar[0].proposto, *roteiro->arquivoGravar);
         QCOMPARE(estudoLido(), std::string("Saved as\r"));
-        QCOMPARE(g.ArquivoAtual, estudo);
+        QCOMPARE(janela->ArquivoAtual, estudo);
 
         QVERIFY(roteiro->mensagens.isEmpty());
         // Listed by the file system's bytes (QDir passes over a name it cannot decode): the
@@ -583,7 +583,7 @@ private slots:
         QVERIFY(janela->Inicia(ini.toStdString(), {}));
         janela->FuIdioma[1]->trigger();
         janela->FuTipo[2]->trigger();
-        g.DirDados = "/data/studies/";
+        janela->DirDados = "/data/studies/";
         if (porSair) janela->FuExit->trigger();
         else janela->close();
         QCOMPARE(LeArquivo(ini), Linhas({"Language = 1", "Graphics = 2", "/data/studies/"}));

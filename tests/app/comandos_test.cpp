@@ -45,8 +45,8 @@ private:
     std::vector<Desenho> desenhos;
 
     void Grava() {
-        janela->DefineDesenhoGrafico([this](AreaGrafico&, int indice) {
-            desenhos.push_back({indice, Retangulo{g.X0, g.Y0, g.X1, g.Y1}});
+        janela->DefineDesenhoGrafico([this](AreaGrafico&, int indice, const Retangulo& r) {
+            desenhos.push_back({indice, r});
         });
     }
     // Ten failures between 100 and 800: every chart has something to show.
@@ -116,8 +116,8 @@ private slots:
     // A chart that fails in the four-chart view does not stop the others or the program.
     void falhaNumDosQuatro() {
         Calcula();
-        janela->DefineDesenhoGrafico([this](AreaGrafico&, int indice) {
-            desenhos.push_back({indice, Retangulo{g.X0, g.Y0, g.X1, g.Y1}});
+        janela->DefineDesenhoGrafico([this](AreaGrafico&, int indice, const Retangulo& r) {
+            desenhos.push_back({indice, r});
             if (indice == 2) throw std::runtime_error("histogram failed");
         });
         janela->Botao("FourGraf")->trigger();
@@ -171,12 +171,10 @@ private slots:
         Calcula();
         if (quatro) janela->Botao("FourGraf")->trigger();
         desenhos.clear();
-        // The dialog changes the colours and is cancelled: the redraw still happens.
-        roteiro->opcoes = [](Graficos& gg) {
-            gg.CorFundo = 0xFF0000;  // blue
-            gg.CorEixos = 0x00FF00;  // green
-            return 0;
-        };
+        // The dialog is cancelled: the redraw still happens, with the state's colours.
+        g.config.CorFundo = 0xFF0000;  // blue
+        g.config.CorEixos = 0x00FF00;  // green
+        roteiro->opcoes = [](const Graficos&) { return std::optional<ConfiguracaoGraficos>(); };
         executa();
         QCOMPARE(roteiro->opcoesMostradas, 1);
         QCOMPARE(janela->PicGraf->CorFundo(), QColor(0, 0, 255));
@@ -195,7 +193,9 @@ private slots:
     // A failure the command does not handle ends it quietly.
     void falhaNasOpcoesTerminaEmSilencio() {
         Calcula();
-        roteiro->opcoes = [](Graficos&) -> int { throw std::runtime_error("dialog failed"); };
+        roteiro->opcoes = [](const Graficos&) -> std::optional<ConfiguracaoGraficos> {
+            throw std::runtime_error("dialog failed");
+        };
         janela->FuEscalas->trigger();
         emit janela->PicGraf->duploClique();
         QCOMPARE(roteiro->opcoesMostradas, 2);
@@ -275,7 +275,7 @@ private slots:
     }
     void copiaGrafico() {
         QFETCH(bool, pelaBarra);
-        janela->DefineDesenhoGrafico([](AreaGrafico& area, int) {
+        janela->DefineDesenhoGrafico([](AreaGrafico& area, int, const Retangulo&) {
             QPainter p(&area.Imagem());
             p.fillRect(QRect(10, 10, 30, 20), Qt::red);
         });
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(p.dados.idioma == Idioma::Portugues);
         QCOMPARE(QString::fromStdString(p.dados.caixas.B[3]), janela->B[3]->text());
         QCOMPARE(QString::fromStdString(p.dados.caixas.TxtProb), janela->TxtProb->text());
-        QCOMPARE(p.pasta, QString::fromStdString(g.DirDados));
+        QCOMPARE(p.pasta, QString::fromStdString(janela->DirDados));
         // The details page, when chosen, is of this calculation and in the report's language.
         QVERIFY(p.dados.fonteDetalhes);
         const std::vector<TabelaDetalhes> detalhes = p.dados.fonteDetalhes().tabelas;
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(janela->FuPreview->text(), QStringLiteral("Print Pre&view..."));
         int chamadas = 0;
         bool calculo = true;
-        roteiro->visualiza = [&](Graficos&, const DadosRelatorio& d, bool disponivel, const QString&) {
+        roteiro->visualiza = [&](const Graficos&, const DadosRelatorio& d, bool disponivel, const QString&) {
             ++chamadas;
             calculo = disponivel;
             QVERIFY(d.idioma == Idioma::Portugues);
@@ -402,15 +402,15 @@ private slots:
         janela = std::make_unique<Orv6>(g, std::make_unique<teste::ApresentadorRoteiro>());
         roteiro = static_cast<teste::ApresentadorRoteiro*>(&janela->apresentador());
         Calcula();
-        QCOMPARE(g.WeibullFim, 1000.0);
+        QCOMPARE(g.config.WeibullFim, 1000.0);
         const char* ciclos[] = {"2E+07", "3.1E+07", "4.5E+07", "5.2E+07", "6.8E+07",
                                 "8E+07", "9.7E+07", "1.12E+08", "1.25E+08", "1.4E+08"};
         for (int i = 0; i < 10; ++i) janela->Grade->DefineTextMatrix(i + 1, 0, QString::fromLatin1(ciclos[i]));
         QTest::failOnWarning(QRegularExpression(QStringLiteral("stopped")));
         janela->FuTipo[1]->trigger();
         janela->cmdCalc->click();
-        QCOMPARE(g.WeibullIni, 1e7);
-        QCOMPARE(g.WeibullFim, 1e9);
+        QCOMPARE(g.config.WeibullIni, 1e7);
+        QCOMPARE(g.config.WeibullFim, 1e9);
         const QImage& img = janela->PicGraf->Imagem();
         QVERIFY(PixelsDaCor(img, QColor(255, 0, 0)) > 20);  // the points and the fitted line
     }

@@ -236,7 +236,7 @@ private slots:
         janela->Abre_Arquivo(Exemplos + QStringLiteral("/bearing_rig.orv"));
         QStringList resultados;
         for (int k = 1; k <= 3; ++k) resultados << janela->B[k]->text() << janela->VC[k]->text();
-        const float beta = g.BetaAtual, eta = g.EtaAtual;
+        const float beta = g.resultados.BetaAtual, eta = g.resultados.EtaAtual;
         roteiro->arquivoAbrir = Exemplos + QStringLiteral("/pump_fleet.orv");
         janela->FuComparar->trigger();
         QVERIFY2(roteiro->mensagens.isEmpty(), qPrintable(roteiro->mensagens.value(0).texto));
@@ -276,8 +276,8 @@ private slots:
         QStringList depois;
         for (int k = 1; k <= 3; ++k) depois << janela->B[k]->text() << janela->VC[k]->text();
         QCOMPARE(depois, resultados);
-        QCOMPARE(g.BetaAtual, beta);
-        QCOMPARE(g.EtaAtual, eta);
+        QCOMPARE(g.resultados.BetaAtual, beta);
+        QCOMPARE(g.resultados.EtaAtual, eta);
         QVERIFY(janela->CalculoDisponivel());
     }
 

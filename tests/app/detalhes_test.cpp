@@ -85,7 +85,7 @@ private slots:
     void numerosDoMotor() {
         Calcula();
         JanelaDetalhes* d = Abre();
-        const int k = Classifica_Periodo(g.Beta[1] > 0 ? g.Beta[1] : g.Beta[2] > 0 ? g.Beta[2] : g.Beta[3]);
+        const int k = Classifica_Periodo(g.resultados.Beta[1] > 0 ? g.resultados.Beta[1] : g.resultados.Beta[2] > 0 ? g.resultados.Beta[2] : g.resultados.Beta[3]);
         QCOMPARE(Celula(d, 0, 2, 1), janela->B[static_cast<std::size_t>(k)]->text());
         const DetalhesAnalise esperado =
             Calcula_Detalhes(g, Pontos_Da_Entrada({janela->Grade->LinhasDados(), "13", "0"}), 0.90);
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(d->Tabelas()[0].destacada, 2);
         QCOMPARE(d->Tabelas()[0].cabecalho[2], std::string("η (h)"));
         QVERIFY(d->Tabela[0]->item(2, 0)->font().bold());
-        const int k = Classifica_Periodo(g.BetaAtual);
+        const int k = Classifica_Periodo(g.resultados.BetaAtual);
         const float etaAcima = Converte_Numero(janela->VC[static_cast<std::size_t>(k)]->text().toStdString()) - 50.0f;
         QVERIFY(std::fabs(Converte_Numero(Celula(d, 0, 2, 2).toStdString()) - etaAcima) < 1e-3f * etaAcima);
         SoNumeros(d);
@@ -182,7 +182,7 @@ private slots:
         JanelaDetalhes* d = Abre();
         QCOMPARE(d->Tabelas()[0].destacada, 0);
         QVERIFY(d->LblAvisos->text().contains(QStringLiteral("rank regression on Y (marked *)")));
-        QCOMPARE(Celula(d, 0, 0, 1), janela->B[static_cast<std::size_t>(Classifica_Periodo(g.Beta[3] > 0 ? g.Beta[3] : g.Beta[2] > 0 ? g.Beta[2] : g.Beta[1]))]->text());
+        QCOMPARE(Celula(d, 0, 0, 1), janela->B[static_cast<std::size_t>(Classifica_Periodo(g.resultados.Beta[3] > 0 ? g.resultados.Beta[3] : g.resultados.Beta[2] > 0 ? g.resultados.Beta[2] : g.resultados.Beta[1]))]->text());
         const auto& cab = d->Tabelas()[2].cabecalho;
         QCOMPARE(cab.size(), std::size_t{5});
         QCOMPARE(QString::fromStdString(cab[1]), QStringLiteral("Rank regression on Y *"));
@@ -212,7 +212,7 @@ private slots:
         janela->TxtAmostra->setText(QStringLiteral("30"));
         roteiro->limite = 95;
         janela->cmdCalc->click();
-        QVERIFY(g.FimPeriodo[1] > 0 || g.FimPeriodo[2] > 0);
+        QVERIFY(g.resultados.FimPeriodo[1] > 0 || g.resultados.FimPeriodo[2] > 0);
         JanelaDetalhes* d = Abre();
         QVERIFY(d->LblAvisos->text().contains(QStringLiteral("all failures as one population")));
         QCOMPARE(d->Tabelas()[0].destacada, -1);

@@ -68,7 +68,7 @@ private slots:
         partes.Check1->setChecked(marcado);
         partes.CoeficientePearson->setText(texto);
         QTest::mouseClick(partes.BtnOk, Qt::LeftButton);
-        QCOMPARE(int(g.RespostaDialogo), resposta);
+        QCOMPARE(int(partes.Resposta()), resposta);
         QVERIFY(!partes.isVisible());
         QCOMPARE(roteiro.beeps, aviso ? 1 : 0);
         QCOMPARE(roteiro.mensagens.size(), aviso ? 1 : 0);
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, label3);
         Graficos g;
         g.Idioma = idioma == QLatin1String("I") ? Idioma::Ingles : Idioma::Portugues;
-        g.PearsonAtual = 91.25f;
+        g.resultados.PearsonAtual = 91.25f;
         teste::ApresentadorRoteiro roteiro;
         Partes partes(g, roteiro);
         partes.show();
@@ -158,7 +158,7 @@ private slots:
         metodo.show();
         metodo.OpMetodo[static_cast<std::size_t>(opcao)]->setChecked(true);
         QTest::mouseClick(metodo.CmdOk, Qt::LeftButton);
-        QCOMPARE(int(g.RespostaDialogo), resposta);
+        QCOMPARE(metodo.Resposta() == MetodoEstimacao::Verossimilhanca ? 1 : 0, resposta);  // the design's codes
         QVERIFY(!metodo.isVisible());
     }
 

@@ -72,7 +72,7 @@ private slots:
         CriaJanela();
         desenhos = 0;
         ultimoGrafico = -1;
-        janela->DefineDesenhoGrafico([this](AreaGrafico&, int indice) {
+        janela->DefineDesenhoGrafico([this](AreaGrafico&, int indice, const Retangulo&) {
             ++desenhos;
             ultimoGrafico = indice;
         });
@@ -92,8 +92,8 @@ private slots:
         QVERIFY(!janela->FuTipo[0]->isChecked());
         QVERIFY(janela->FuIdioma[0]->isChecked());
         QVERIFY(g.Idioma == Idioma::Ingles);
-        QCOMPARE(g.Metodo.str(), std::string("E"));
-        QCOMPARE(g.LimitePearson, std::int16_t(-1));
+        QCOMPARE(std::string(Letra(g.opcoes.Metodo)), std::string("E"));
+        QCOMPARE(g.opcoes.LimitePearson, std::int16_t(-1));
         QVERIFY(!janela->Graf->isEnabled());
         QCOMPARE(janela->VidaMin->text(), QStringLiteral("0"));
         QCOMPARE(janela->TxtUnidade->text(), QStringLiteral("Hs"));
@@ -140,16 +140,16 @@ private slots:
         QCOMPARE(roteiro->perguntasLimite, 0);
         QCOMPARE(roteiro->perguntasMetodo, 1);
         QVERIFY(roteiro->mensagens.isEmpty());
-        QCOMPARE(QString::fromStdString(g.Metodo.str()), metodo);
-        QCOMPARE(g.NumDados, std::int16_t(3));
-        QVERIFY(std::abs(g.Beta[3] - beta) < 1e-3);
-        QCOMPARE(janela->B[3]->text(), QString::fromStdString(TextoSingle(g.Beta[3])));
-        QCOMPARE(janela->VC[3]->text(), QString::fromStdString(TextoSingle(g.VidaMinima + g.Eta[3])));
+        QCOMPARE(QString::fromStdString(std::string(Letra(g.opcoes.Metodo))), metodo);
+        QCOMPARE(g.dados.NumDados(), std::int16_t(3));
+        QVERIFY(std::abs(g.resultados.Beta[3] - beta) < 1e-3);
+        QCOMPARE(janela->B[3]->text(), QString::fromStdString(TextoSingle(g.resultados.Beta[3])));
+        QCOMPARE(janela->VC[3]->text(), QString::fromStdString(TextoSingle(g.dados.VidaMinima + g.resultados.Eta[3])));
         QCOMPARE(janela->Tmp[3]->text(), QStringLiteral("0 / ..."));
         QCOMPARE(Coluna(1), Vazia());
         QCOMPARE(Coluna(2), Vazia());
         QVERIFY(janela->Graf->isEnabled());
-        QCOMPARE(g.Calculado.str(), std::string("Y"));
+        QCOMPARE(std::string(Letra(g.opcoes.Calculado)), std::string("Y"));
         QCOMPARE(desenhos, 1);  // Calc ends with a refresh
         QCOMPARE(ultimoGrafico, 1);
     }
@@ -160,13 +160,13 @@ private slots:
         janela->cmdCalc->click();
         QCOMPARE(roteiro->perguntasLimite, 1);
         QCOMPARE(roteiro->perguntasMetodo, 0);
-        QCOMPARE(g.LimitePearson, std::int16_t(90));
+        QCOMPARE(g.opcoes.LimitePearson, std::int16_t(90));
         for (int k = 1; k <= 3; ++k) {
-            QVERIFY2(g.Beta[k] > 0, qPrintable(QStringLiteral("period %1").arg(k)));
-            QCOMPARE(janela->B[k]->text(), QString::fromStdString(TextoSingle(g.Beta[k])));
-            QCOMPARE(janela->cp[k]->text(), QString::fromStdString(TextoSingle(g.Pearson[k])));
+            QVERIFY2(g.resultados.Beta[k] > 0, qPrintable(QStringLiteral("period %1").arg(k)));
+            QCOMPARE(janela->B[k]->text(), QString::fromStdString(TextoSingle(g.resultados.Beta[k])));
+            QCOMPARE(janela->cp[k]->text(), QString::fromStdString(TextoSingle(g.resultados.Pearson[k])));
         }
-        QCOMPARE(janela->Tmp[1]->text(), QString::fromStdString("0 /" + TextoInteiro(g.FimPeriodo[1])));
+        QCOMPARE(janela->Tmp[1]->text(), QString::fromStdString("0 /" + TextoInteiro(g.resultados.FimPeriodo[1])));
         QVERIFY(janela->Graf->isEnabled());
     }
 
@@ -177,7 +177,7 @@ private slots:
         janela->cmdCalc->click();
         QCOMPARE(roteiro->perguntasLimite, 1);
         QCOMPARE(roteiro->perguntasMetodo, 1);
-        const int preenchidas = (g.Beta[1] > 0) + (g.Beta[2] > 0) + (g.Beta[3] > 0);
+        const int preenchidas = (g.resultados.Beta[1] > 0) + (g.resultados.Beta[2] > 0) + (g.resultados.Beta[3] > 0);
         QCOMPARE(preenchidas, 1);  // one fit of all failures
     }
 
@@ -228,20 +228,20 @@ private slots:
         QVERIFY(!janela->Graf->isEnabled());
         QCOMPARE(Coluna(3), Vazia());
         QCOMPARE(desenhos, 0);
-        QCOMPARE(g.Calculado.str(), std::string("Y"));  // whatever the outcome
+        QCOMPARE(std::string(Letra(g.opcoes.Calculado)), std::string("Y"));  // whatever the outcome
         QVERIFY(janela->cursor().shape() != Qt::WaitCursor);
     }
 
     // Calc always starts from the default chart scales, whatever the options dialog had set.
     void calcRepoeEscalasPadrao() {
-        g.EscalasUsuario = "Y";
-        g.WeibullIni = -999.0;
-        g.HistClasses = -1;
+        g.opcoes.EscalasUsuario = SimNao::Sim;
+        g.config.WeibullIni = -999.0;
+        g.config.HistClasses = -1;
         Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
         janela->cmdCalc->click();
-        QCOMPARE(g.EscalasUsuario.str(), std::string("N"));
-        QVERIFY(g.WeibullIni != -999.0);
-        QVERIFY(g.HistClasses > 0);
+        QCOMPARE(std::string(Letra(g.opcoes.EscalasUsuario)), std::string("N"));
+        QVERIFY(g.config.WeibullIni != -999.0);
+        QVERIFY(g.config.HistClasses > 0);
     }
 
     // A refused Calc after a good one leaves nothing of the earlier analysis on show: the chart
@@ -282,7 +282,7 @@ private slots:
         janela->cmdCalc->click();
         QVERIFY(roteiro->perguntas.isEmpty());  // clean rows: no question
         const QStringList antes = Coluna(3);
-        g.EscalasUsuario = "Y";
+        g.opcoes.EscalasUsuario = SimNao::Sim;
 
         Preenche({{"100", ""}, {"200", ""}, {"400x", ""}, {"abc", "SUSP"}}, "4");
         roteiro->resposta = false;
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(roteiro->botoesPergunta[0], (QStringList{"Calculate", "Cancel"}));
         QVERIFY(janela->Graf->isEnabled());
         QCOMPARE(Coluna(3), antes);
-        QCOMPARE(g.EscalasUsuario.str(), std::string("Y"));
+        QCOMPARE(std::string(Letra(g.opcoes.EscalasUsuario)), std::string("Y"));
         QVERIFY(roteiro->mensagens.isEmpty());
 
         janela->SelecionaIdioma(1);
@@ -307,8 +307,8 @@ private slots:
         QVERIFY(roteiro->perguntas[1].texto.startsWith(QString::fromUtf8("O cálculo não lê estas linhas")));
         QCOMPARE(roteiro->botoesPergunta[1], (QStringList{"Calcular", "Cancelar"}));
         QVERIFY(janela->Graf->isEnabled());
-        QCOMPARE(int(g.NumDados), 3);  // 100, 200 and 400
-        QCOMPARE(g.Tempos[3], 400.0f);
+        QCOMPARE(int(g.dados.NumDados()), 3);  // 100, 200 and 400
+        QCOMPARE(g.dados.Tempos[3], 400.0f);
     }
 
     void amostraArredondaMetadeParaPar_data() {
@@ -322,7 +322,7 @@ private slots:
         QFETCH(int, tamanho);
         Preenche({{"100", ""}, {"200", ""}}, amostra);
         janela->cmdCalc->click();
-        QCOMPARE(int(g.TamAmostra), tamanho);
+        QCOMPARE(int(g.dados.TamAmostra), tamanho);
     }
 
     // Refresh reads the warranty and life boxes anew; an empty life box leaves its row alone.
@@ -336,15 +336,15 @@ private slots:
         janela->cmbGraphics->setCurrentIndex(2);
 
         bool ocupadoAoDesenhar = false;
-        janela->DefineDesenhoGrafico([&](AreaGrafico& area, int indice) {
+        janela->DefineDesenhoGrafico([&](AreaGrafico& area, int indice, const Retangulo& r) {
             ocupadoAoDesenhar = janela->cursor().shape() == Qt::WaitCursor;
             ultimoGrafico = indice;
             QCOMPARE(&area, janela->PicGraf);
-            QCOMPARE(g.TempoGarantia, 100.0f);  // read before the chart is drawn
-            QCOMPARE(g.X0, std::int16_t(800));
-            QCOMPARE(g.Y0, std::int16_t(320));
-            QCOMPARE(g.X1, std::int16_t(5900));
-            QCOMPARE(g.Y1, std::int16_t(3470));
+            QCOMPARE(g.opcoes.TempoGarantia, 100.0f);  // read before the chart is drawn
+            QCOMPARE(r.X0, std::int16_t(800));
+            QCOMPARE(r.Y0, std::int16_t(320));
+            QCOMPARE(r.X1, std::int16_t(5900));
+            QCOMPARE(r.Y1, std::int16_t(3470));
         });
         janela->Graf->click();
 
@@ -358,13 +358,13 @@ private slots:
         QCOMPARE(janela->TxtProb2->text(), QStringLiteral("kept"));
         QCOMPARE(janela->TxtLI2->text(), QStringLiteral("kept"));
         QCOMPARE(janela->TxtLS2->text(), QStringLiteral("kept"));
-        QCOMPARE(g.TempoVida, 0.0f);
+        QCOMPARE(g.opcoes.TempoVida, 0.0f);
     }
 
     void atualizaSobreviveAFalhaDoGrafico() {
         Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
         janela->TxtVida->setText(QStringLiteral("150"));
-        janela->DefineDesenhoGrafico([](AreaGrafico&, int) { throw std::runtime_error("chart failed"); });
+        janela->DefineDesenhoGrafico([](AreaGrafico&, int, const Retangulo&) { throw std::runtime_error("chart failed"); });
         janela->cmdCalc->click();
         QVERIFY(janela->Graf->isEnabled());
         QVERIFY(janela->TxtProb2->text().endsWith(QLatin1Char('%')));

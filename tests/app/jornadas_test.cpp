@@ -65,10 +65,10 @@ constexpr std::int16_t Limite = 90;  // the threshold answered when the split is
 class InteracaoFixa : public Interacao {
 public:
     InteracaoFixa(std::int16_t limite, std::int16_t metodo) : limite_(limite), metodo_(metodo) {}
-    std::int16_t Pede_Pearson(const Graficos&) override { return limite_; }
-    std::int16_t Escolhe_Metodo(const Graficos&) override { return metodo_; }
-    void Mensagem_Erro(std::string_view texto) override { mensagens.emplace_back(texto); }
-    std::vector<std::string> mensagens;
+    std::int16_t Pede_Pearson(float) override { return limite_; }
+    MetodoEstimacao Escolhe_Metodo() override {
+        return metodo_ == 1 ? MetodoEstimacao::Verossimilhanca : MetodoEstimacao::Grafico;
+    }
 
 private:
     std::int16_t limite_, metodo_;
@@ -85,7 +85,7 @@ CaixasResultado Referencia(std::int16_t limite, std::int16_t metodo) {
     c.LimpaProbabilidades();
     InteracaoFixa ui(limite, metodo);
     if (!Calcular(g, {grade, Amostra.toStdString(), VidaMinima.toStdString()}, false, c, ui)) return {};
-    Atualiza_Sobrevivencia(g, Garantia.toStdString(), VidaPrevista.toStdString(), c);
+    Atualiza_Sobrevivencia(g.dados, g.resultados, g.opcoes, Garantia.toStdString(), VidaPrevista.toStdString(), c);
     return c;
 }
 
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(roteiro->perguntasLimite, 1);  // the straight line is poor: the test is offered
         QCOMPARE(roteiro->perguntasMetodo, 1);
         QVERIFY(roteiro->mensagens.isEmpty());
-        QCOMPARE(g.Metodo.str(), std::string("E"));
+        QCOMPARE(std::string(Letra(g.opcoes.Metodo)), std::string("E"));
         QVERIFY(janela->Graf->isEnabled());
         QCOMPARE(Tabela(), TabelaDe(semPeriodos));
         QVERIFY(!janela->B[1]->text().trimmed().isEmpty() || !janela->B[2]->text().trimmed().isEmpty() ||
@@ -355,19 +355,19 @@ private slots:
         // -- Chart options: five classes and green bars, through the real dialog.
         OpcoesRoteiro opcoes;
         opcoes.cor = 0x00A000;  // red in the low byte: RGB(0, 160, 0)
-        roteiro->opcoes = [&opcoes](Graficos& gg) {
+        roteiro->opcoes = [&opcoes](const Graficos& gg) {
             Opcoes dialogo(gg, opcoes);
             dialogo.Prepara();
             dialogo.TxtNclH->setText(QStringLiteral("5"));
             dialogo.BtnCor[3]->click();
             dialogo.BtnOk->click();
-            return int(gg.RespostaDialogo);
+            return dialogo.Resposta();
         };
         janela->FuEscalas->trigger();
         QCOMPARE(roteiro->opcoesMostradas, 1);
         QVERIFY(opcoes.mensagens.isEmpty());
-        QCOMPARE(g.EscalasUsuario.str(), std::string("Y"));
-        QCOMPARE(g.HistClasses, std::int16_t(5));
+        QCOMPARE(std::string(Letra(g.opcoes.EscalasUsuario)), std::string("Y"));
+        QCOMPARE(g.config.HistClasses, std::int16_t(5));
         QVERIFY(Grafico() != graficos[2]);
         QVERIFY(PixelsDaCor(janela->PicGraf->Imagem(), QColor(0, 160, 0)) > 200);
         QCOMPARE(Tabela(), tabela);
@@ -439,15 +439,15 @@ private slots:
         impressao.copias = QStringLiteral("2");
         impressao.arquivo = Caminho(QStringLiteral("jornada.pdf"));
         ResultadoImpressao resultado = ResultadoImpressao::Falhou;
-        roteiro->imprime = [&](Graficos& gg, const DadosRelatorio& d, bool calculo, const QString& p) {
-            SistemaComPdf sistema(std::make_unique<SemImpressoras>());
+        SistemaComPdf sistema(std::make_unique<SemImpressoras>());
+        roteiro->imprime = [&](const Graficos& gg, const DadosRelatorio& d, bool calculo, const QString& p) {
             resultado = Imprime(gg, d, calculo, sistema, impressao, janela.get(), p);
         };
         janela->FuPrint->trigger();
         QCOMPARE(roteiro->impressoes.size(), 1);
         QCOMPARE(resultado, ResultadoImpressao::Impresso);
         QVERIFY(impressao.mensagens.isEmpty());
-        QCOMPARE(g.NumCopias, std::int16_t(2));
+        QCOMPARE(sistema.NumCopias, std::int16_t(2));
         QVERIFY(LeArquivo(*impressao.arquivo).startsWith("%PDF"));
         if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QSKIP("pdfinfo (poppler-utils) not found: pages and text not checked");
@@ -484,7 +484,7 @@ private slots:
         QCOMPARE(janela->cmbLanguage->currentIndex(), 0);
         QCOMPARE(janela->cmbGraphics->currentIndex(), 1);
         QCOMPARE(janela->Graf->text(), QStringLiteral("Refresh"));
-        QCOMPARE(g.DirDados, PastaDoPrograma());
+        QCOMPARE(janela->DirDados, PastaDoPrograma());
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Named"));  // the study still opens
         if (pastaNoLugar) QVERIFY(QFileInfo(ini).isDir());
         else
@@ -643,8 +643,8 @@ private slots:
         janela->cmdCalc->click();
         QVERIFY(roteiro->mensagens.isEmpty());
         QVERIFY(janela->Graf->isEnabled());
-        QCOMPARE(g.NumDados, std::int16_t(199));
-        QCOMPARE(g.NumFalhas, std::int16_t(199 - 19));
+        QCOMPARE(g.dados.NumDados(), std::int16_t(199));
+        QCOMPARE(g.dados.NumFalhas(), std::int16_t(199 - 19));
         const QStringList tabela = Tabela();
         QVERIFY(janela->B[3]->text().trimmed().toDouble() > 1.1);
         const QString arquivo = Caminho(QStringLiteral("cheia.orv"));

@@ -37,6 +37,14 @@ public:
     std::optional<std::int32_t> proximaCor;
 };
 
+// What the window does with the dialog's answer: the settings chosen with OK, kept through
+// recalculation; nothing after Cancel.
+void Aplica(const std::optional<ConfiguracaoGraficos>& resposta, Graficos& g) {
+    if (!resposta) return;
+    g.config = *resposta;
+    g.opcoes.EscalasUsuario = SimNao::Sim;
+}
+
 }  // namespace
 
 class TesteOpcoes : public QObject {
@@ -62,9 +70,9 @@ private slots:
 
 void TesteOpcoes::camposAoMostrar() {
     Graficos g = Calculado();
-    g.WeibullIni = 10;
-    g.WeibullFim = 1000;
-    g.HistClasses = 0;  // hand-edited file: no class width, the dialog still opens
+    g.config.WeibullIni = 10;
+    g.config.WeibullFim = 1000;
+    g.config.HistClasses = 0;  // hand-edited file: no class width, the dialog still opens
     ApresentadorRoteiro ap;
     Opcoes d(g, ap);
     d.Prepara();
@@ -85,10 +93,10 @@ void TesteOpcoes::listaSemCorrespondenciaMantemSelecao() {
     Graficos g = Calculado();
     ApresentadorRoteiro ap;
     Opcoes d(g, ap);
-    g.WeibullIni = 100;
+    g.config.WeibullIni = 100;
     d.Prepara();
     QCOMPARE(d.CmbI->currentText(), QStringLiteral("100"));
-    g.WeibullIni = 50;  // no entry: the earlier selection stays
+    g.config.WeibullIni = 50;  // no entry: the earlier selection stays
     d.Prepara();
     QCOMPARE(d.CmbI->currentText(), QStringLiteral("100"));
 }
@@ -98,15 +106,15 @@ void TesteOpcoes::listaSemCorrespondenciaMantemSelecao() {
 // earlier study (10 and 1000 here); OK stores them as they are.
 void TesteOpcoes::escalaAlemDasListas() {
     Graficos g = Calculado();
-    g.WeibullIni = 10;
-    g.WeibullFim = 1000;
+    g.config.WeibullIni = 10;
+    g.config.WeibullFim = 1000;
     ApresentadorRoteiro ap;
     Opcoes d(g, ap);
     d.Prepara();
     QCOMPARE(d.CmbI->currentText(), QStringLiteral("10"));
 
-    g.WeibullIni = 1e7;
-    g.WeibullFim = 1e9;
+    g.config.WeibullIni = 1e7;
+    g.config.WeibullFim = 1e9;
     d.Prepara();
     QCOMPARE(d.CmbI->currentText(), QStringLiteral("10000000"));
     QCOMPARE(d.CmbI->currentIndex(), 10);
@@ -114,12 +122,13 @@ void TesteOpcoes::escalaAlemDasListas() {
     QCOMPARE(d.CmbF->currentIndex(), 10);
     d.show();
     d.BtnOk->click();
+    Aplica(d.Resposta(), g);
     QVERIFY(ap.erros.isEmpty());
-    QCOMPARE(g.WeibullIni, 1e7);
-    QCOMPARE(g.WeibullFim, 1e9);
+    QCOMPARE(g.config.WeibullIni, 1e7);
+    QCOMPARE(g.config.WeibullFim, 1e9);
 
-    g.WeibullIni = std::pow(10.0, -5);
-    g.WeibullFim = std::pow(10.0, -2);
+    g.config.WeibullIni = std::pow(10.0, -5);
+    g.config.WeibullFim = std::pow(10.0, -2);
     d.Prepara();
     QCOMPARE(d.CmbI->currentIndex(), 0);
     QCOMPARE(d.CmbI->currentText(), QStringLiteral("1E-05"));
@@ -133,10 +142,10 @@ void TesteOpcoes::escalaAlemDasListas() {
 // failure time would fall out of the histogram's last class.
 void TesteOpcoes::escalasEmSeteDigitos() {
     Graficos g = Calculado();
-    g.HistMin = 7.93f;
-    g.HistMax = 1234.5674f;
-    g.HistClasses = 4;
-    g.EscalaFim = 123456789.0;
+    g.config.HistMin = 7.93f;
+    g.config.HistMax = 1234.5674f;
+    g.config.HistClasses = 4;
+    g.config.EscalaFim = 123456789.0;
     ApresentadorRoteiro ap;
     Opcoes d(g, ap);
     d.Prepara();
@@ -145,16 +154,18 @@ void TesteOpcoes::escalasEmSeteDigitos() {
     QCOMPARE(d.TxtFimH->text(), QStringLiteral("1234") + s + QStringLiteral("567"));
     QCOMPARE(d.TxtFimS->text(), QStringLiteral("1") + s + QStringLiteral("234568E+08"));
     d.BtnOk->click();
+    Aplica(d.Resposta(), g);
     QVERIFY(ap.erros.isEmpty());
-    QCOMPARE(g.HistMin, static_cast<double>(7.93f));
-    QCOMPARE(g.HistMax, static_cast<double>(1234.5674f));
-    QCOMPARE(g.EscalaFim, 123456789.0);
+    QCOMPARE(g.config.HistMin, static_cast<double>(7.93f));
+    QCOMPARE(g.config.HistMax, static_cast<double>(1234.5674f));
+    QCOMPARE(g.config.EscalaFim, 123456789.0);
 
     d.Prepara();
     d.TxtFimH->setText(QStringLiteral("2000"));
     d.BtnOk->click();
-    QCOMPARE(g.HistMax, 2000.0);
-    QCOMPARE(g.HistMin, static_cast<double>(7.93f));
+    Aplica(d.Resposta(), g);
+    QCOMPARE(g.config.HistMax, 2000.0);
+    QCOMPARE(g.config.HistMin, static_cast<double>(7.93f));
 }
 
 void TesteOpcoes::ok_data() {
@@ -205,8 +216,8 @@ void TesteOpcoes::ok() {
     QFETCH(int, classesGuardadas);
 
     Graficos g = Calculado();
-    g.WeibullIni = 10;
-    g.WeibullFim = 1000;
+    g.config.WeibullIni = 10;
+    g.config.WeibullFim = 1000;
     const Graficos antes = g;
     ApresentadorRoteiro ap;
     Opcoes d(g, ap);
@@ -220,13 +231,14 @@ void TesteOpcoes::ok() {
     d.TxtFimH->setText(max);
     d.TxtNclH->setText(classes);
     d.BtnOk->click();
+    Aplica(d.Resposta(), g);
 
     if (!erro.isEmpty()) {
         QCOMPARE(ap.erros, QStringList{QStringLiteral("ERROR: Incorrect Scales in\r\n") + erro});
         QVERIFY(d.isVisible());  // stays open, nothing stored
-        QCOMPARE(g.EscalasUsuario.str(), std::string("N"));
-        QCOMPARE(g.HistMin, antes.HistMin);
-        QCOMPARE(g.WeibullFim, antes.WeibullFim);
+        QCOMPARE(std::string(Letra(g.opcoes.EscalasUsuario)), std::string("N"));
+        QCOMPARE(g.config.HistMin, antes.config.HistMin);
+        QCOMPARE(g.config.WeibullFim, antes.config.WeibullFim);
         return;
     }
     QVERIFY(ap.erros.isEmpty());
@@ -234,12 +246,12 @@ void TesteOpcoes::ok() {
     if (recomenda)
         QCOMPARE(ap.informacoes.first(), QStringLiteral("We recomend to use maximum\r\n5 evolutions in Weibull paper."));
     QVERIFY(!d.isVisible());
-    QCOMPARE(g.RespostaDialogo, std::int16_t{1});
-    QCOMPARE(g.EscalasUsuario.str(), std::string("Y"));
-    QCOMPARE(g.WeibullIni, Val(ini.toStdString()));
-    QCOMPARE(g.WeibullFim, Val(fin.toStdString()));
-    QCOMPARE(g.HistMin, minGuardado);
-    QCOMPARE(static_cast<int>(g.HistClasses), classesGuardadas);
+    QVERIFY(d.Resposta().has_value());  // OK's answer
+    QCOMPARE(std::string(Letra(g.opcoes.EscalasUsuario)), std::string("Y"));
+    QCOMPARE(g.config.WeibullIni, Val(ini.toStdString()));
+    QCOMPARE(g.config.WeibullFim, Val(fin.toStdString()));
+    QCOMPARE(g.config.HistMin, minGuardado);
+    QCOMPARE(static_cast<int>(g.config.HistClasses), classesGuardadas);
 }
 
 void TesteOpcoes::amplitudeAoDigitar_data() {
@@ -291,9 +303,9 @@ void TesteOpcoes::amplitudeAoMostrar() {
     QFETCH(int, classes);
     QFETCH(QString, amplitude);
     Graficos g = Calculado();
-    g.HistMin = min;
-    g.HistMax = max;
-    g.HistClasses = static_cast<std::int16_t>(classes);
+    g.config.HistMin = min;
+    g.config.HistMax = max;
+    g.config.HistClasses = static_cast<std::int16_t>(classes);
     ApresentadorRoteiro ap;
     Opcoes d(g, ap);
     d.Prepara();
@@ -302,8 +314,8 @@ void TesteOpcoes::amplitudeAoMostrar() {
 
 void TesteOpcoes::cancelarDescartaCores() {
     Graficos g = Calculado();
-    g.WeibullIni = 10;
-    g.WeibullFim = 1000;
+    g.config.WeibullIni = 10;
+    g.config.WeibullFim = 1000;
     ApresentadorRoteiro ap;
     ap.proximaCor = 0x00FF00;
     Opcoes d(g, ap);
@@ -314,10 +326,11 @@ void TesteOpcoes::cancelarDescartaCores() {
     QCOMPARE(ap.iniciais.first(), 65535);  // the colour dialog starts at the current colour
     d.TxtFimS->setText(QStringLiteral("abc"));
     d.BtnCancel->click();
+    Aplica(d.Resposta(), g);
     QVERIFY(!d.isVisible());
-    QCOMPARE(g.RespostaDialogo, std::int16_t{0});
-    QCOMPARE(g.CorBarras, 65535.0);
-    QCOMPARE(g.EscalasUsuario.str(), std::string("N"));
+    QVERIFY(!d.Resposta().has_value());  // Cancel's answer
+    QCOMPARE(g.config.CorBarras, 65535.0);
+    QCOMPARE(std::string(Letra(g.opcoes.EscalasUsuario)), std::string("N"));
     d.Prepara();
     QCOMPARE(d.CoresDialogo[3], 65535);
 
@@ -325,7 +338,8 @@ void TesteOpcoes::cancelarDescartaCores() {
     d.show();
     d.TxtFimS->setText(QStringLiteral("abc"));
     d.BtnOk->click();
-    QCOMPARE(g.EscalaFim, 0.0);
+    Aplica(d.Resposta(), g);
+    QCOMPARE(g.config.EscalaFim, 0.0);
 }
 
 void TesteOpcoes::corEscolhidaVaiAoPreview() {
@@ -346,14 +360,15 @@ void TesteOpcoes::corEscolhidaVaiAoPreview() {
     QCOMPARE(img.pixel(static_cast<int>(1500 * k), static_cast<int>(300 * k)) & 0xFFFFFF, 0xFFFF00u);
     QVERIFY(PixelsDaCor(img, QColor(255, 0, 0)) > 30);  // the red curve
     // Confirmed colours reach the settings only through OK.
-    QCOMPARE(g.CorBarras, 65535.0);
-    g.WeibullIni = 10;
-    g.WeibullFim = 1000;
+    QCOMPARE(g.config.CorBarras, 65535.0);
+    g.config.WeibullIni = 10;
+    g.config.WeibullFim = 1000;
     d.CmbI->setCurrentText(QStringLiteral("10"));
     d.CmbF->setCurrentText(QStringLiteral("1000"));
     d.BtnOk->click();
-    QCOMPARE(g.CorBarras, static_cast<double>(0xFF0000));
-    QCOMPARE(g.CorFundo, static_cast<double>(0x00FFFF));
+    Aplica(d.Resposta(), g);
+    QCOMPARE(g.config.CorBarras, static_cast<double>(0xFF0000));
+    QCOMPARE(g.config.CorFundo, static_cast<double>(0x00FFFF));
 }
 
 void TesteOpcoes::idioma() {
@@ -375,22 +390,26 @@ void TesteOpcoes::idioma() {
 
 void TesteOpcoes::criadoUmaVez() {
     Graficos g = Calculado();
-    g.WeibullIni = 10;
-    g.WeibullFim = 1000;
+    g.config.WeibullIni = 10;
+    g.config.WeibullFim = 1000;
     ApresentadorRoteiro ap;
     DefineApresentadorOpcoes(&ap);
     QObject contexto;
     // Queued before exec: the dialog's own event loop presses the button.
     QMetaObject::invokeMethod(&contexto, [] { DialogoOpcoes()->BtnCancel->click(); }, Qt::QueuedConnection);
-    QCOMPARE(Mostra_Opcoes(g), 0);
+    std::optional<ConfiguracaoGraficos> resposta = Mostra_Opcoes(g);
+    QCOMPARE(int(resposta.has_value()), 0);  // Cancel
+    Aplica(resposta, g);
     Opcoes* primeiro = DialogoOpcoes();
     QVERIFY(primeiro);
     primeiro->TxtNclH->setText(QStringLiteral("7"));
     QMetaObject::invokeMethod(&contexto, [] { DialogoOpcoes()->BtnOk->click(); }, Qt::QueuedConnection);
-    QCOMPARE(Mostra_Opcoes(g), 1);
+    resposta = Mostra_Opcoes(g);
+    QCOMPARE(int(resposta.has_value()), 1);  // OK
+    Aplica(resposta, g);
     QCOMPARE(DialogoOpcoes(), primeiro);
-    QCOMPARE(static_cast<int>(g.HistClasses), 4);  // reopening refilled the fields from the settings
-    QCOMPARE(g.EscalasUsuario.str(), std::string("Y"));
+    QCOMPARE(static_cast<int>(g.config.HistClasses), 4);  // reopening refilled the fields from the settings
+    QCOMPARE(std::string(Letra(g.opcoes.EscalasUsuario)), std::string("Y"));
     DefineApresentadorOpcoes(nullptr);
     delete primeiro;
 }

@@ -51,12 +51,14 @@ public:
     QVector<DialogoArquivo> dialogosAbrir, dialogosGravar;
 
     int opcoesMostradas = 0;
-    std::function<int(Graficos&)> opcoes;  // what the options dialog does; 0 (Cancel) when unset
+    // What the options dialog answers: the settings chosen with OK, nothing for Cancel (also when
+    // unset).
+    std::function<std::optional<ConfiguracaoGraficos>(const Graficos&)> opcoes;
     QVector<ImpressaoPedida> impressoes;
     // What the Print command does after it was recorded (nothing when unset), so a test can
     // run the real command on printers of its own.
-    std::function<void(Graficos&, const DadosRelatorio&, bool, const QString&)> imprime;
-    std::function<void(Graficos&, const DadosRelatorio&, bool, const QString&)> visualiza;  // the preview
+    std::function<void(const Graficos&, const DadosRelatorio&, bool, const QString&)> imprime;
+    std::function<void(const Graficos&, const DadosRelatorio&, bool, const QString&)> visualiza;  // the preview
     int sobreMostrado = 0;
 
     void mensagem(QMessageBox::Icon icone, const QString& titulo, const QString& texto) override {
@@ -69,15 +71,13 @@ public:
         return resposta;
     }
     void beep() override { ++beeps; }
-    std::int16_t Pede_Pearson(Graficos& g) override {
+    std::int16_t Pede_Pearson(const Graficos&) override {
         ++perguntasLimite;
-        g.RespostaDialogo = limite;
         return limite;
     }
-    std::int16_t Escolhe_Metodo(Graficos& g) override {
+    MetodoEstimacao Escolhe_Metodo(const Graficos&) override {
         ++perguntasMetodo;
-        g.RespostaDialogo = metodo;
-        return metodo;
+        return metodo == 1 ? MetodoEstimacao::Verossimilhanca : MetodoEstimacao::Grafico;
     }
     std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) override {
         dialogosAbrir.push_back({filtro, pasta, {}, {}});
@@ -88,16 +88,15 @@ public:
         dialogosGravar.push_back({filtro, pasta, proposto, extensao});
         return arquivoGravar;
     }
-    int Opcoes(Graficos& g) override {
+    std::optional<ConfiguracaoGraficos> Opcoes(const Graficos& g) override {
         ++opcoesMostradas;
-        g.RespostaDialogo = opcoes ? static_cast<std::int16_t>(opcoes(g)) : std::int16_t{0};
-        return g.RespostaDialogo;
+        return opcoes ? opcoes(g) : std::nullopt;
     }
-    void Imprime(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel, const QString& pasta) override {
+    void Imprime(const Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel, const QString& pasta) override {
         impressoes.push_back({dados, calculoDisponivel, pasta});
         if (imprime) imprime(g, dados, calculoDisponivel, pasta);
     }
-    void VisualizaImpressao(Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
+    void VisualizaImpressao(const Graficos& g, const DadosRelatorio& dados, bool calculoDisponivel,
                             const QString& pasta) override {
         if (visualiza) visualiza(g, dados, calculoDisponivel, pasta);
     }

@@ -165,7 +165,7 @@ private:
         ResultadoImpressao impresso = ResultadoImpressao::Cancelado;
         switch (s) {
         case Salvar:
-            g.ArquivoAtual = alvo.toStdString();
+            janela->ArquivoAtual = alvo.toStdString();
             janela->FuSave->trigger();
             break;
         case SalvarComo:
@@ -174,7 +174,7 @@ private:
             break;
         case ImprimirPdf:
             impressao.arquivo = alvo;
-            roteiro->imprime = [&](Graficos& gg, const DadosRelatorio& d, bool calculo, const QString& p) {
+            roteiro->imprime = [&](const Graficos& gg, const DadosRelatorio& d, bool calculo, const QString& p) {
                 SistemaComPdf sistema(std::make_unique<SemImpressoras>());
                 impresso = Imprime(gg, d, calculo, sistema, impressao, janela.get(), p);
             };
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(pasta->isValid());
         mensagens.clear();
         CriaJanela();
-        janela->DefineDesenhoGrafico([](AreaGrafico&, int) {});
+        janela->DefineDesenhoGrafico([](AreaGrafico&, int, const Retangulo&) {});
         // Bearings, calculated by regression, so the report can be printed.
         janela->TxtTitul->setText(QStringLiteral("Bearings"));
         janela->TxtAmostra->setText(QStringLiteral("3"));

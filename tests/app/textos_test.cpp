@@ -180,13 +180,13 @@ class TextosTest : public QObject {
     std::unique_ptr<QWidget> Cria(const QString& janela, bool ingles) {
         g = teste::Calculado();
         g.Idioma = ingles ? Idioma::Ingles : Idioma::Portugues;
-        g.PearsonAtual = 93.45679f;
+        g.resultados.PearsonAtual = 93.45679f;
         if (janela == QLatin1String("Opcoes")) {
             auto d = std::make_unique<Opcoes>(g, apresentadorOpcoes);
             d->Prepara();
             return d;
         }
-        if (janela == QLatin1String("fPrint")) return std::make_unique<fPrint>(impressoras, g);
+        if (janela == QLatin1String("fPrint")) return std::make_unique<fPrint>(impressoras);
         if (janela == QLatin1String("partes")) {
             auto d = std::make_unique<Partes>(g, roteiro);
             d->Ativa();
@@ -201,7 +201,7 @@ class TextosTest : public QObject {
             auto d = std::make_unique<JanelaDetalhes>(nullptr);
             d->AplicaIdioma(g.Idioma);
             std::vector<PontoDado> pontos;
-            for (int i = 1; i <= g.NumFalhas; ++i) pontos.push_back({g.Tempos[i], false});
+            for (int i = 1; i <= g.dados.NumFalhas(); ++i) pontos.push_back({g.dados.Tempos[i], false});
             d->Mostra(g, pontos, {"Ball bearings 6205, rig test", "h"});
             d->TxtPercentual->setText(QStringLiteral("150"));
             emit d->TxtPercentual->editingFinished();  // the mark beside the box shows too

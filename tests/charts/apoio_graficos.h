@@ -11,15 +11,18 @@ namespace orv::teste {
 inline Graficos Calculado() {
     Graficos g;
     const int n = 10;
-    g.NumFalhas = g.NumDados = g.TamAmostra = n;
+    g.dados.TamAmostra = n;
+    g.dados.Tempos.assign(n + 1, 0.0f);
+    g.dados.PostoMediano.assign(n + 1, 0.0f);
     for (int i = 1; i <= n; ++i) {
         const double F = (i - 0.3) / (n + 0.4);
-        g.PostoMediano[i] = static_cast<float>(F);
-        g.Tempos[i] = static_cast<float>(1000 * std::sqrt(-std::log(1 - F)));
+        g.dados.PostoMediano[i] = static_cast<float>(F);
+        g.dados.Tempos[i] = static_cast<float>(1000 * std::sqrt(-std::log(1 - F)));
+        g.dados.Pontos.push_back({g.dados.Tempos[i], false});
     }
-    g.Beta[3] = 2;
-    g.Eta[3] = 1000;
-    escalas_padrao(g);
+    g.resultados.Beta[3] = 2;
+    g.resultados.Eta[3] = 1000;
+    escalas_padrao(g.dados, g.config);
     return g;
 }
 

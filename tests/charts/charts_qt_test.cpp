@@ -58,7 +58,7 @@ void TesteGraficosQt::imagemPorGrafico_data() {
 void TesteGraficosQt::imagemPorGrafico() {
     QFETCH(int, grafico);
     Graficos g = Calculado();
-    g.CorFundo = 0xFFFFFF;
+    g.config.CorFundo = 0xFFFFFF;
     SuperficieImagem tela(LarguraUmGrafico, AlturaUmGrafico, 96);
     tela.SetBackColor(Qt::white);
     tela.Cls();
@@ -100,8 +100,8 @@ void TesteGraficosQt::quatroGraficosEArquivos() {
 
     QVERIFY(Grava_Grafico(g, GraficoWeibull, "Hs", dir.filePath(QStringLiteral("x.bmp")).toStdString()).erro);
     Graficos vazio = Calculado();
-    vazio.HistMin = 1e6;
-    vazio.HistMax = 2e6;
+    vazio.config.HistMin = 1e6;
+    vazio.config.HistMax = 2e6;
     const auto falhou = Grava_Grafico(vazio, GraficoHistograma, "Hs", png);
     QCOMPARE(falhou.falhas.size(), std::size_t{1});
 }
@@ -115,10 +115,10 @@ void TesteGraficosQt::marcadoresVisiveisNaImagem() {
     tela.Cls();
     QVERIFY(!Desenha_Um_Grafico(tela, g, GraficoWeibull, "Hs"));
     const QImage img = tela.Imagem();
-    const PapelWeibull papel(g.WeibullIni, g.WeibullFim, RetanguloUmGrafico);
-    for (int i = 1; i <= g.NumFalhas; ++i) {
-        const int x = static_cast<int>(std::lround(papel.x(g.Tempos[i]) * 96 / 1440));
-        const int y = static_cast<int>(std::lround(papel.y(EscalaProbabilidade(g.PostoMediano[i])) * 96 / 1440));
+    const PapelWeibull papel(g.config.WeibullIni, g.config.WeibullFim, RetanguloUmGrafico);
+    for (int i = 1; i <= g.dados.NumFalhas(); ++i) {
+        const int x = static_cast<int>(std::lround(papel.x(g.dados.Tempos[i]) * 96 / 1440));
+        const int y = static_cast<int>(std::lround(papel.y(EscalaProbabilidade(g.dados.PostoMediano[i])) * 96 / 1440));
         int vermelhos = 0;
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) vermelhos += (img.pixel(x + dx, y + dy) & 0xFFFFFF) == 0xFF0000;

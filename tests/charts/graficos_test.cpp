@@ -24,19 +24,20 @@ constexpr std::int32_t Curva = 255;
 // n failures at the median ranks of one Weibull period (beta, eta), with the default scales.
 Graficos Estado(int n = 10, float beta = 2, float eta = 1000, float gama = 0) {
     Graficos g;
-    g.NumFalhas = static_cast<std::int16_t>(n);
-    g.NumDados = g.NumFalhas;
-    g.TamAmostra = g.NumFalhas;
-    g.VidaMinima = gama;
+    g.dados.TamAmostra = n;
+    g.dados.VidaMinima = gama;
+    g.dados.Tempos.assign(static_cast<std::size_t>(n) + 1, 0.0f);
+    g.dados.PostoMediano.assign(static_cast<std::size_t>(n) + 1, 0.0f);
     for (int i = 1; i <= n; ++i) {
         const double F = (i - 0.3) / (n + 0.4);
-        g.PostoMediano[i] = static_cast<float>(F);
-        g.Tempos[i] = static_cast<float>(gama + eta * std::pow(-std::log(1 - F), 1 / beta));
+        g.dados.PostoMediano[i] = static_cast<float>(F);
+        g.dados.Tempos[i] = static_cast<float>(gama + eta * std::pow(-std::log(1 - F), 1 / beta));
+        g.dados.Pontos.push_back({g.dados.Tempos[i], false});
     }
     const int slot = Classifica_Periodo(beta);
-    g.Beta[slot] = beta;
-    g.Eta[slot] = eta;
-    escalas_padrao(g);
+    g.resultados.Beta[slot] = beta;
+    g.resultados.Eta[slot] = eta;
+    escalas_padrao(g.dados, g.config);
     return g;
 }
 
@@ -76,8 +77,8 @@ class WeibullDecadas : public ::testing::TestWithParam<CasoDecadas> {};
 TEST_P(WeibullDecadas, LabelsShowAbsoluteTimesAtDecadeLines) {
     const CasoDecadas& c = GetParam();
     Graficos g = Estado(10, 2, 1000, c.gama);
-    g.WeibullIni = c.A;
-    g.WeibullFim = c.B;
+    g.config.WeibullIni = c.A;
+    g.config.WeibullFim = c.B;
     SuperficieGravacao s;
     Grafico_Weibull(s, g, R, "Hs", PerfilTela, CaminhoTabelaPostos());
     const std::vector<Reg> rotulos = TextosEm(s, R.Y1 + 30);
@@ -104,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Weibull, DottedGridAtEveryMultipleOfEachDecade) {
     Graficos g = Estado();
-    g.WeibullIni = 10;
-    g.WeibullFim = 1000;
+    g.config.WeibullIni = 10;
+    g.config.WeibullFim = 1000;
     SuperficieGravacao s;
     Grafico_Weibull(s, g, R, "Hs", PerfilTela, CaminhoTabelaPostos());
     const PapelWeibull papel(10, 1000, R);
@@ -128,8 +129,8 @@ TEST(Weibull, DottedGridAtEveryMultipleOfEachDecade) {
 // However many decades the axis spans, the grid reaches its right end.
 TEST(Weibull, GridRulesEveryDecadeToTheAxisEnd) {
     Graficos g = Estado();
-    g.WeibullIni = 1;
-    g.WeibullFim = 1e7;
+    g.config.WeibullIni = 1;
+    g.config.WeibullFim = 1e7;
     SuperficieGravacao s;
     Grafico_Weibull(s, g, R, "Hs", PerfilTela, CaminhoTabelaPostos());
     const PapelWeibull papel(1, 1e7, R);
@@ -148,11 +149,11 @@ TEST(Weibull, GridRulesEveryDecadeToTheAxisEnd) {
 // the widest pair, 1000000 and 100000000, needs 540 of the 850 twips).
 TEST(Weibull, TwelveDecadesLabelledEverySecondOne) {
     Graficos g = Estado(10, 0.3f, 100);
-    g.Tempos[1] = 5e-4f;
-    g.Tempos[10] = 2e7f;
-    escalas_padrao(g);
-    ASSERT_EQ(g.WeibullIni, 1e-4);
-    ASSERT_EQ(g.WeibullFim, 1e8);
+    g.dados.Tempos[1] = 5e-4f;
+    g.dados.Tempos[10] = 2e7f;
+    escalas_padrao(g.dados, g.config);
+    ASSERT_EQ(g.config.WeibullIni, 1e-4);
+    ASSERT_EQ(g.config.WeibullFim, 1e8);
     SuperficieGravacao s;
     ASSERT_FALSE(Desenha_Grafico(s, g, GraficoWeibull, R, "Hs").has_value());
     const std::vector<Reg> rotulos = TextosEm(s, R.Y1 + 30);
@@ -170,8 +171,8 @@ TEST(Weibull, TwelveDecadesLabelledEverySecondOne) {
 // hand), never the float's trailing noise.
 TEST(Weibull, DecadeLabelsInSevenDigitsOverAFloatMinimumLife) {
     Graficos g = Estado(10, 2, 1000, 184.0742f);
-    g.WeibullIni = 100;
-    g.WeibullFim = 10000;
+    g.config.WeibullIni = 100;
+    g.config.WeibullFim = 10000;
     SuperficieGravacao s;
     Grafico_Weibull(s, g, R, "Hs", PerfilTela, CaminhoTabelaPostos());
     EXPECT_EQ(Nomes(TextosEm(s, R.Y1 + 30)), (std::vector<std::string>{"284.0742", "1184.074", "10184.07"}));
@@ -196,11 +197,11 @@ TEST(Weibull, ProbabilityLabelsWithOuterTicks) {
 
 TEST(Weibull, FailuresInsideTheAxisAsBoxesAtTimeAboveMinimumLife) {
     Graficos g = Estado(3, 2, 1000, 5);
-    g.Tempos[1] = 9;     // 4 above the minimum life: left of A = 10, not drawn
-    g.Tempos[2] = 55;    // drawn at x(50)
-    g.Tempos[3] = 2000;  // beyond B = 1000, not drawn
-    g.WeibullIni = 10;
-    g.WeibullFim = 1000;
+    g.dados.Tempos[1] = 9;     // 4 above the minimum life: left of A = 10, not drawn
+    g.dados.Tempos[2] = 55;    // drawn at x(50)
+    g.dados.Tempos[3] = 2000;  // beyond B = 1000, not drawn
+    g.config.WeibullIni = 10;
+    g.config.WeibullFim = 1000;
     SuperficieGravacao s;
     Grafico_Weibull(s, g, R, "Hs", PerfilTela, CaminhoTabelaPostos());
     const auto caixas = s.Com(Op::CaixaCheia);
@@ -216,9 +217,9 @@ TEST(Weibull, MarkersAreSizedForTheDevice) {
     // Screens and images count pixels (at least 4 across); paper counts length (at least 0.8 mm,
     // 45.4 twips), whatever the printer's resolution.
     Graficos g = Estado(3, 2, 1000, 5);
-    g.Tempos[2] = 55;
-    g.WeibullIni = 10;
-    g.WeibullFim = 1000;
+    g.dados.Tempos[2] = 55;
+    g.config.WeibullIni = 10;
+    g.config.WeibullFim = 1000;
     for (const PerfilDispositivo& perfil : {PerfilTela, PerfilImpressora}) {
         SuperficieGravacao s;
         Grafico_Weibull(s, g, R, "Hs", perfil, CaminhoTabelaPostos());
@@ -232,8 +233,8 @@ TEST(Weibull, MarkersAreSizedForTheDevice) {
 
 TEST(Weibull, FittedLineRunsFromPointOneTo9999PercentInsideTheAxis) {
     Graficos g = Estado();
-    g.WeibullIni = 1;
-    g.WeibullFim = 100000;
+    g.config.WeibullIni = 1;
+    g.config.WeibullFim = 100000;
     SuperficieGravacao s;
     Grafico_Weibull(s, g, R, "Hs", PerfilTela, CaminhoTabelaPostos());
     std::vector<Reg> linhas;
@@ -250,13 +251,13 @@ TEST(Weibull, ConfidenceCurvesFollowTheSwitchAndTheFailureCount) {
     struct Caso {
         const char* nome;
         int n;
-        const char* MostraIC;
+        ExibeIC MostraIC;
         bool curvas;
     };
-    for (const Caso& c : {Caso{"ten shown", 10, "S", true}, Caso{"ten hidden", 10, "N", false},
-                          Caso{"fifty-one, beyond the table file", 51, "S", true}}) {
+    for (const Caso& c : {Caso{"ten shown", 10, ExibeIC::Sim, true}, Caso{"ten hidden", 10, ExibeIC::Nao, false},
+                          Caso{"fifty-one, beyond the table file", 51, ExibeIC::Sim, true}}) {
         Graficos g = Estado(c.n);
-        g.MostraIC = c.MostraIC;
+        g.config.MostraIC = c.MostraIC;
         SuperficieGravacao s;
         Grafico_Weibull(s, g, R, "Hs", PerfilTela, CaminhoTabelaPostos());
         std::size_t roxas = 0;
@@ -272,7 +273,7 @@ TEST(Weibull, ConfidenceCurvesFollowTheSwitchAndTheFailureCount) {
 
 TEST(Sobrevivencia, OnePeriodFromFullSurvivalToTheRightEdge) {
     Graficos g = Estado(10, 2, 1000);
-    g.EscalaFim = 1000;
+    g.config.EscalaFim = 1000;
     SuperficieGravacao s;
     Grafico_Sobrevivencia(s, g, R, "Hs", PerfilTela);
     const auto pts = s.Pontos(Curva);
@@ -299,10 +300,10 @@ TEST(Sobrevivencia, OnePeriodFromFullSurvivalToTheRightEdge) {
 
 TEST(Sobrevivencia, TwoPeriodsEachOverItsOwnRange) {
     Graficos g = Estado(10, 0.7f, 500);
-    g.Beta[2] = 1;
-    g.Eta[2] = 800;
-    g.FimPeriodo[1] = 310;  // not on a whole twip, so the two runs are told apart by their step
-    g.EscalaFim = 1000;
+    g.resultados.Beta[2] = 1;
+    g.resultados.Eta[2] = 800;
+    g.resultados.FimPeriodo[1] = 310;  // not on a whole twip, so the two runs are told apart by their step
+    g.config.EscalaFim = 1000;
     SuperficieGravacao s;
     Grafico_Sobrevivencia(s, g, R, "Hs", PerfilTela);
     const auto pts = s.Pontos(Curva);
@@ -330,8 +331,8 @@ struct CasoUnidade {
 class SobrevivenciaUnidade : public ::testing::TestWithParam<CasoUnidade> {};
 TEST_P(SobrevivenciaUnidade, MultiplierInUnitLabelAndTicks) {
     Graficos g = Estado();
-    g.EscalaFim = GetParam().EscalaFim;
-    g.VidaMinima = GetParam().gama;
+    g.config.EscalaFim = GetParam().EscalaFim;
+    g.dados.VidaMinima = GetParam().gama;
     SuperficieGravacao s;
     Grafico_Sobrevivencia(s, g, R, "Hs", PerfilTela);
     const auto unidade = TextosEm(s, R.Y1 + 210);
@@ -362,9 +363,9 @@ TEST_P(Marcadores, DottedOnlyInsideTheAxisAboveMinimumLife) {
     const CasoMarcador& c = GetParam();
     for (int grafico : {GraficoSobrevivencia, GraficoTaxaFalhas}) {
         Graficos g = Estado(10, 2, 1000, c.gama);
-        g.EscalaFim = 1000;
-        g.TempoGarantia = c.garantia;
-        g.TempoVida = c.vida;
+        g.config.EscalaFim = 1000;
+        g.opcoes.TempoGarantia = c.garantia;
+        g.opcoes.TempoVida = c.vida;
         SuperficieGravacao s;
         ASSERT_FALSE(Desenha_Grafico(s, g, grafico, R, "Hs"));
         EXPECT_EQ(s.Pontos(CorGarantia).size(), c.azuis) << grafico;
@@ -387,11 +388,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 Graficos EstadoHistograma(std::vector<float> tempos, double min, double max, int classes) {
     Graficos g = Estado();
-    g.NumFalhas = static_cast<std::int16_t>(tempos.size());
-    for (std::size_t i = 0; i < tempos.size(); ++i) g.Tempos[i + 1] = tempos[i];
-    g.HistMin = min;
-    g.HistMax = max;
-    g.HistClasses = static_cast<std::int16_t>(classes);
+    g.dados.Tempos.resize(tempos.size() + 1);
+    g.dados.PostoMediano.resize(tempos.size() + 1);
+    for (std::size_t i = 0; i < tempos.size(); ++i) g.dados.Tempos[i + 1] = tempos[i];
+    g.config.HistMin = min;
+    g.config.HistMax = max;
+    g.config.HistClasses = static_cast<std::int16_t>(classes);
     return g;
 }
 
@@ -453,10 +455,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Histograma, PeriodsOneAndThreeMeetAtTheirCrossing) {
     Graficos g = Estado(20, 0.5f, 300);
-    g.Beta[3] = 3;
-    g.Eta[3] = 900;
-    g.HistMin = 0;
-    g.HistMax = 2000;
+    g.resultados.Beta[3] = 3;
+    g.resultados.Eta[3] = 900;
+    g.config.HistMin = 0;
+    g.config.HistMax = 2000;
     SuperficieGravacao s;
     Grafico_Histograma(s, g, R, "Hs", PerfilTela);
     const double cruz = TransicaoTaxas(0.5, 300, 3, 900);
@@ -476,10 +478,10 @@ TEST(Histograma, PeriodsOneAndThreeMeetAtTheirCrossing) {
 
 TEST(Histograma, NoCurvePointAtOrLeftOfTheMinimumLife) {
     Graficos g = Estado(10, 2, 1000, 200);
-    g.HistMin = 0;
+    g.config.HistMin = 0;
     SuperficieGravacao s;
     Grafico_Histograma(s, g, R, "Hs", PerfilTela);
-    const double sx = (g.HistMax - g.HistMin) / 4900;
+    const double sx = (g.config.HistMax - g.config.HistMin) / 4900;
     const auto pts = s.Pontos(Curva);
     ASSERT_FALSE(pts.empty());
     for (const Reg& p : pts) EXPECT_GT(p.x1, 900 + 200 / sx - 0.01);
@@ -489,7 +491,7 @@ TEST(Histograma, NoCurvePointAtOrLeftOfTheMinimumLife) {
 
 TEST(TaxaFalhas, UsefulLifeEta1000NormalisesToFortyOne) {
     Graficos g = Estado(10, 1, 1000);
-    g.EscalaFim = 1000;
+    g.config.EscalaFim = 1000;
     SuperficieGravacao s;
     Grafico_Taxa_Falhas(s, g, R, "Hs", PerfilTela);
     std::vector<std::string> rotulos;
@@ -511,41 +513,41 @@ TEST(TaxaFalhas, UsefulLifeEta1000NormalisesToFortyOne) {
     const auto pts = s.Pontos(Curva);
     ASSERT_GT(pts.size(), 5000u);
     for (const Reg& p : pts) ASSERT_NEAR(p.y1, R.Y1 - 3150 * 10.0 / 41, 0.01);
-    EXPECT_EQ(g.TempoTransicao[1], 0.0f);
+    EXPECT_EQ(Tempos_Transicao(g.resultados)[1], 0.0f);
 }
 
 TEST(TaxaFalhas, UsefulLifeDecidesTheHeightWhenAllThreePresent) {
     Graficos g = Estado(10, 1, 1000);
-    g.Beta[1] = 0.5f;
-    g.Eta[1] = 50;
-    g.Beta[3] = 4;
-    g.Eta[3] = 2000;
-    g.EscalaFim = 1000;
+    g.resultados.Beta[1] = 0.5f;
+    g.resultados.Eta[1] = 50;
+    g.resultados.Beta[3] = 4;
+    g.resultados.Eta[3] = 2000;
+    g.config.EscalaFim = 1000;
     SuperficieGravacao s;
     Grafico_Taxa_Falhas(s, g, R, "Hs", PerfilTela);
     EXPECT_EQ(TextosEm(s, R.Y0 - 300).at(0).texto, "-2");
     EXPECT_EQ(RotulosEsquerda(s, R).back().texto, "41");
     // Both boundaries written, where the neighbouring rates are equal.
-    EXPECT_FLOAT_EQ(g.TempoTransicao[1], static_cast<float>(TransicaoTaxas(0.5, 50, 1, 1000)));
-    EXPECT_FLOAT_EQ(g.TempoTransicao[2], static_cast<float>(TransicaoTaxas(1, 1000, 4, 2000)));
-    EXPECT_EQ(g.TempoTransicao[3], 0.0f);
+    EXPECT_FLOAT_EQ(Tempos_Transicao(g.resultados)[1], static_cast<float>(TransicaoTaxas(0.5, 50, 1, 1000)));
+    EXPECT_FLOAT_EQ(Tempos_Transicao(g.resultados)[2], static_cast<float>(TransicaoTaxas(1, 1000, 4, 2000)));
+    EXPECT_EQ(Tempos_Transicao(g.resultados)[3], 0.0f);
 }
 
 TEST(TaxaFalhas, PeriodsOneAndThreeShareTheirCrossing) {
     Graficos g = Estado(10, 0.5f, 50);
-    g.Beta[3] = 4;
-    g.Eta[3] = 900;
-    g.EscalaFim = 1000;
+    g.resultados.Beta[3] = 4;
+    g.resultados.Eta[3] = 900;
+    g.config.EscalaFim = 1000;
     SuperficieGravacao s;
     Grafico_Taxa_Falhas(s, g, R, "Hs", PerfilTela);
     const auto esperado = static_cast<float>(TransicaoTaxas(0.5, 50, 4, 900));
-    EXPECT_FLOAT_EQ(g.TempoTransicao[1], esperado);
-    EXPECT_FLOAT_EQ(g.TempoTransicao[2], esperado);
+    EXPECT_FLOAT_EQ(Tempos_Transicao(g.resultados)[1], esperado);
+    EXPECT_FLOAT_EQ(Tempos_Transicao(g.resultados)[2], esperado);
 }
 
 TEST(TaxaFalhas, SingleInfantPeriodStartsAtTheTopLeftAndFalls) {
     Graficos g = Estado(10, 0.5f, 100);
-    g.EscalaFim = 1000;
+    g.config.EscalaFim = 1000;
     SuperficieGravacao s;
     Grafico_Taxa_Falhas(s, g, R, "Hs", PerfilTela);
     const auto pts = s.Pontos(Curva);
@@ -559,15 +561,15 @@ TEST(TaxaFalhas, SingleInfantPeriodStartsAtTheTopLeftAndFalls) {
 TEST(TaxaFalhas, CharacteristicLivesNearTheFloatLimitStillDraw) {
     // Useful life (8, 1e36) and wear-out (12, 2e36): their rates cross near 7.3e36.
     Graficos dois = Estado(10, 12, 2e36f);
-    dois.Beta[2] = 8;
-    dois.Eta[2] = 1e36f;
+    dois.resultados.Beta[2] = 8;
+    dois.resultados.Eta[2] = 1e36f;
     for (int grafico : {GraficoHistograma, GraficoTaxaFalhas}) {
         SuperficieGravacao s;
         const auto falha = Desenha_Grafico(s, dois, grafico, R, "Hs");
         EXPECT_FALSE(falha.has_value()) << grafico << ": " << falha->mensagem;
         EXPECT_FALSE(s.Pontos(Curva).empty()) << grafico;
     }
-    EXPECT_FLOAT_EQ(dois.TempoTransicao[2], static_cast<float>(TransicaoTaxas(8, 1e36, 12, 2e36)));
+    EXPECT_FLOAT_EQ(Tempos_Transicao(dois.resultados)[2], static_cast<float>(TransicaoTaxas(8, 1e36, 12, 2e36)));
 
     // Wear-out alone: the axis height is its rate at the axis end, every rate lies below it.
     Graficos um = Estado(10, 12, 2e36f);
@@ -631,10 +633,12 @@ void SemCurva(const SuperficieGravacao& s, const Graficos&) { EXPECT_TRUE(s.Pont
 class Falhas : public ::testing::TestWithParam<CasoFalha> {};
 TEST_P(Falhas, StopTheChartAndComeBackAsAValue) {
     Graficos g = Estado();
-    g.EscalaFim = 1000;
+    g.config.EscalaFim = 1000;
     GetParam().prepara(g);
+    const Graficos antes = g;
     SuperficieGravacao s;
     const auto falha = Desenha_Grafico(s, g, GetParam().grafico, R, "Hs");
+    EXPECT_EQ(g, antes);  // a chart reads the state and writes none of it
     ASSERT_TRUE(falha.has_value());
     EXPECT_EQ(falha->causa, GetParam().causa);
     EXPECT_EQ(falha->grafico, GetParam().grafico);
@@ -646,43 +650,44 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Falhas,
     ::testing::Values(
         CasoFalha{"HistogramAllClassesEmpty", GraficoHistograma,
-                  [](Graficos& g) { g.HistMin = 5000, g.HistMax = 6000; }, CausaErroGrafico::ClassesVazias, SoMoldura},
-        CasoFalha{"HistogramNoClasses", GraficoHistograma, [](Graficos& g) { g.HistClasses = 0; },
+                  [](Graficos& g) { g.config.HistMin = 5000, g.config.HistMax = 6000; }, CausaErroGrafico::ClassesVazias, SoMoldura},
+        CasoFalha{"HistogramNoClasses", GraficoHistograma, [](Graficos& g) { g.config.HistClasses = 0; },
                   CausaErroGrafico::ClassesVazias, SoMoldura},
-        CasoFalha{"Histogram102Classes", GraficoHistograma, [](Graficos& g) { g.HistClasses = 102; },
+        CasoFalha{"Histogram102Classes", GraficoHistograma, [](Graficos& g) { g.config.HistClasses = 102; },
                   CausaErroGrafico::ClassesDemais, SoMoldura},
         CasoFalha{"HistogramEqualShapes", GraficoHistograma,
-                  [](Graficos& g) { g.Beta[2] = g.Beta[3], g.Eta[2] = 500, g.FimPeriodo[2] = 300; },
+                  [](Graficos& g) { g.resultados.Beta[2] = g.resultados.Beta[3], g.resultados.Eta[2] = 500, g.resultados.FimPeriodo[2] = 300; },
                   CausaErroGrafico::FormasIguais,
                   [](const SuperficieGravacao& s, const Graficos& g) {
-                      EXPECT_EQ(s.Com(Op::CaixaCheia).size(), static_cast<std::size_t>(g.HistClasses));
+                      EXPECT_EQ(s.Com(Op::CaixaCheia).size(), static_cast<std::size_t>(g.config.HistClasses));
                       EXPECT_EQ(TextosEm(s, R.Y1 + 220).size(), 1u);  // unit label drawn
                       SemCurva(s, g);
                   }},
         CasoFalha{"HazardEqualShapes", GraficoTaxaFalhas,
-                  [](Graficos& g) { g.Beta[2] = g.Beta[3], g.Eta[2] = 500, g.TempoGarantia = 100; },
+                  [](Graficos& g) { g.resultados.Beta[2] = g.resultados.Beta[3], g.resultados.Eta[2] = 500, g.opcoes.TempoGarantia = 100; },
                   CausaErroGrafico::FormasIguais,
                   [](const SuperficieGravacao& s, const Graficos& g) {
                       EXPECT_FALSE(s.Pontos(CorGarantia).empty());  // markers come before
                       SemCurva(s, g);
-                      EXPECT_EQ(g.TempoTransicao[2], 0.0f);
+                      // Equal shapes have no boundary (and the chart, which reads the state, left it as it was).
+                      EXPECT_THROW(Tempos_Transicao(g.resultados), ErroGrafico);
                   }},
-        CasoFalha{"SurvivorScaleNegative", GraficoSobrevivencia, [](Graficos& g) { g.EscalaFim = -10; },
+        CasoFalha{"SurvivorScaleNegative", GraficoSobrevivencia, [](Graficos& g) { g.config.EscalaFim = -10; },
                   CausaErroGrafico::EscalaTempoNula, SoMoldura},
         CasoFalha{"HazardScaleZeroAfterVerticalAxis", GraficoTaxaFalhas,
-                  [](Graficos& g) { g.Beta[2] = 1, g.Eta[2] = 1000, g.EscalaFim = -10; },
+                  [](Graficos& g) { g.resultados.Beta[2] = 1, g.resultados.Eta[2] = 1000, g.config.EscalaFim = -10; },
                   CausaErroGrafico::EscalaTempoNula,
                   [](const SuperficieGravacao& s, const Graficos&) {
                       // frame, "x 10", the exponent, the unit, six ticks with six labels
                       EXPECT_EQ(s.registros.size(), 16u);
                   }},
-        CasoFalha{"HazardWearOutOnlyScaleNegative", GraficoTaxaFalhas, [](Graficos& g) { g.EscalaFim = -10; },
+        CasoFalha{"HazardWearOutOnlyScaleNegative", GraficoTaxaFalhas, [](Graficos& g) { g.config.EscalaFim = -10; },
                   CausaErroGrafico::AlturaTaxaNula, SoMoldura},
-        CasoFalha{"WeibullStartZero", GraficoWeibull, [](Graficos& g) { g.WeibullIni = 0; },
+        CasoFalha{"WeibullStartZero", GraficoWeibull, [](Graficos& g) { g.config.WeibullIni = 0; },
                   CausaErroGrafico::EscalaWeibullInvalida, SoMoldura},
-        CasoFalha{"WeibullEndZero", GraficoWeibull, [](Graficos& g) { g.WeibullFim = 0; },
+        CasoFalha{"WeibullEndZero", GraficoWeibull, [](Graficos& g) { g.config.WeibullFim = 0; },
                   CausaErroGrafico::EscalaWeibullInvalida, SoMoldura},
-        CasoFalha{"WeibullMedianRankOfOne", GraficoWeibull, [](Graficos& g) { g.PostoMediano[3] = 1; },
+        CasoFalha{"WeibullMedianRankOfOne", GraficoWeibull, [](Graficos& g) { g.dados.PostoMediano[3] = 1; },
                   CausaErroGrafico::ValorNaoFinito,
                   [](const SuperficieGravacao& s, const Graficos&) {
                       EXPECT_EQ(s.Com(Op::CaixaCheia).size(), 2u);  // the points before it stay
@@ -694,9 +699,9 @@ TEST(Falhas, DefaultScaleZeroLeavesAFrameAndIsNoFailure) {
     // frame and the report can still be printed.
     for (int grafico : {GraficoSobrevivencia, GraficoTaxaFalhas}) {
         Graficos g = Estado();
-        g.EscalaFim = 0;
-        g.Beta[2] = 1;
-        g.Eta[2] = 1000;
+        g.config.EscalaFim = 0;
+        g.resultados.Beta[2] = 1;
+        g.resultados.Eta[2] = 1000;
         SuperficieGravacao s;
         EXPECT_FALSE(Desenha_Grafico(s, g, grafico, R, "Hs").has_value()) << grafico;
         SoMoldura(s, g);
@@ -716,7 +721,7 @@ TEST(Falhas, MissingRankTableStopsOnlyWhenConfidenceCurvesAreWanted) {
     EXPECT_EQ(s.Com(Op::CaixaCheia).size(), 10u);
     for (const Reg& l : s.Com(Op::Linha)) EXPECT_NE(l.cor, CorConfianca);
 
-    g.MostraIC = "N";
+    g.config.MostraIC = ExibeIC::Nao;
     SuperficieGravacao sem;
     EXPECT_NO_THROW(Grafico_Weibull(sem, g, R, "Hs", PerfilTela, "/nonexistent/ICLI.PDR"));
     Graficos muitos = Estado(51);
@@ -725,8 +730,8 @@ TEST(Falhas, MissingRankTableStopsOnlyWhenConfidenceCurvesAreWanted) {
 
 TEST(QuatroGraficos, DrawnInOrderAndAFailureDoesNotStopTheOthers) {
     Graficos g = Estado();
-    g.HistMin = 5000;  // every class empty
-    g.HistMax = 6000;
+    g.config.HistMin = 5000;  // every class empty
+    g.config.HistMax = 6000;
     SuperficieGravacao s;
     const auto falhas = Desenha_Quatro_Graficos(s, g, "Hs");
     ASSERT_EQ(falhas.size(), 1u);

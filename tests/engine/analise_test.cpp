@@ -19,19 +19,19 @@ TEST(Calcula_Estatistica, FewerThanTwoFailuresIsRefused) {
     CaixasResultado c;
     c.LimpaTabela();
     InteracaoRoteirizada ui;
-    EXPECT_EQ(Calcula_Estatistica(g, c, ui), "Nao");
+    EXPECT_FALSE(Termina(Calcula_Estatistica(g.dados, g.resultados, g.opcoes, c, ui), ui));
     ASSERT_EQ(ui.mensagens.size(), 1u);
     // The design's message word for word, its spelling and its line feed before the return too.
     EXPECT_EQ(ui.mensagens[0], "Numero de falhas insuficiente\n\r( Insuficient Fails Number )");
     EXPECT_EQ(c.B[1], " ");  // the blank the table was cleared to
-    EXPECT_FLOAT_EQ(g.Tempos[1], 100);  // nothing else changes: not even the sort
+    EXPECT_FLOAT_EQ(g.dados.Pontos[0].tempo, 100);  // nothing else changes: not even the sort
 }
 
 TEST(Calcula_Estatistica, AllFailuresAtOneTimeAreRefusedWithAMessage) {
     Graficos g = teste::Estado({{500, ""}, {500, ""}, {500, ""}}, 3);
     CaixasResultado c;
     InteracaoRoteirizada ui;
-    EXPECT_EQ(Calcula_Estatistica(g, c, ui), "Nao");
+    EXPECT_FALSE(Termina(Calcula_Estatistica(g.dados, g.resultados, g.opcoes, c, ui), ui));
     ASSERT_EQ(ui.mensagens.size(), 1u);
     // The program's own message for times that give no line.
     EXPECT_EQ(ui.mensagens[0], "Ajuste impossível: tempos das falhas iguais ou muito próximos\n\r"
@@ -53,16 +53,16 @@ TEST(Calcula_Estatistica, AsksTheMethodAndStoresIt) {
         CaixasResultado c;
         InteracaoRoteirizada ui;
         ui.metodo = caso.resposta;
-        ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+        ASSERT_TRUE(Termina(Calcula_Estatistica(g.dados, g.resultados, g.opcoes, c, ui), ui));
         EXPECT_EQ(ui.perguntasLimite, 0);  // fewer than five failures: no threshold question
         EXPECT_EQ(ui.perguntasMetodo, 1);
-        EXPECT_EQ(g.Metodo, caso.metodo);
-        EXPECT_NEAR(g.Beta[3], caso.beta, 1e-4);
-        EXPECT_EQ(c.B[3], TextoSingle(g.Beta[3]));
-        EXPECT_EQ(c.VC[3], TextoSingle(g.Eta[3]));
-        EXPECT_EQ(c.cp[3], TextoSingle(g.Pearson[3]));
+        EXPECT_STREQ(Letra(g.opcoes.Metodo), caso.metodo);  // the letter a study stores
+        EXPECT_NEAR(g.resultados.Beta[3], caso.beta, 1e-4);
+        EXPECT_EQ(c.B[3], TextoSingle(g.resultados.Beta[3]));
+        EXPECT_EQ(c.VC[3], TextoSingle(g.resultados.Eta[3]));
+        EXPECT_EQ(c.cp[3], TextoSingle(g.resultados.Pearson[3]));
         EXPECT_EQ(c.Tmp[3], "0 / ...");
-        EXPECT_FLOAT_EQ(g.Tempos[1], 100);  // sorted
+        EXPECT_FLOAT_EQ(g.dados.Tempos[1], 100);  // sorted
     }
 }
 
@@ -72,27 +72,27 @@ TEST(Calcula_Estatistica, ThresholdQuestionOnlyForAPoorFitOfFiveOrMore) {
     CaixasResultado c;
     InteracaoRoteirizada ui;
     ui.limite = -1;  // declined
-    g.LimitePearson = 77;
-    ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+    g.opcoes.LimitePearson = 77;
+    ASSERT_TRUE(Termina(Calcula_Estatistica(g.dados, g.resultados, g.opcoes, c, ui), ui));
     EXPECT_EQ(ui.perguntasLimite, 1);
     EXPECT_EQ(ui.perguntasMetodo, 1);
-    EXPECT_EQ(g.LimitePearson, 77);  // a declined test keeps the earlier threshold
+    EXPECT_EQ(g.opcoes.LimitePearson, 77);  // a declined test keeps the earlier threshold
 
     Graficos h = teste::Estado({{100, ""}, {200, ""}, {300, ""}, {400, ""}, {500, ""}}, 5);
     InteracaoRoteirizada ui2;
-    ASSERT_EQ(Calcula_Estatistica(h, c, ui2), "Sim");
+    ASSERT_TRUE(Termina(Calcula_Estatistica(h.dados, h.resultados, h.opcoes, c, ui2), ui2));
     EXPECT_EQ(ui2.perguntasLimite, 0);
 }
 
 TEST(Calcula_Estatistica, RecalculationRepeatsStoredChoicesSilently) {
     Graficos g = teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3);
-    g.Calculado = "Y";
-    g.Metodo = "G";
+    g.opcoes.Calculado = SimNao::Sim;
+    g.opcoes.Metodo = MetodoEstimacao::Grafico;
     CaixasResultado c;
     InteracaoRoteirizada ui;
-    ASSERT_EQ(Calcula_Estatistica(g, c, ui), "Sim");
+    ASSERT_TRUE(Termina(Calcula_Estatistica(g.dados, g.resultados, g.opcoes, c, ui), ui));
     EXPECT_EQ(ui.perguntasMetodo + ui.perguntasLimite, 0);
-    EXPECT_NEAR(g.Beta[3], 1.3887f, 1e-4);  // the design's regression shape, as above
+    EXPECT_NEAR(g.resultados.Beta[3], 1.3887f, 1e-4);  // the design's regression shape, as above
 }
 
 // The design's table and its examples: the bounds are the floats 0.9 and 1.1, so exact.
@@ -106,23 +106,23 @@ TEST(Classifica_Periodo, Boundaries) {
 
 TEST(Atualiza_Resultados, PeriodTextsAndCharacteristicLifeAboveMinimum) {
     Graficos g;
-    g.VidaMinima = 50;
-    g.Beta[1] = 0.5f;
-    g.Eta[1] = 100;
-    g.Beta[3] = 3;
-    g.Eta[3] = 1000;
-    g.FimPeriodo[1] = 0.25f;
+    g.dados.VidaMinima = 50;
+    g.resultados.Beta[1] = 0.5f;
+    g.resultados.Eta[1] = 100;
+    g.resultados.Beta[3] = 3;
+    g.resultados.Eta[3] = 1000;
+    g.resultados.FimPeriodo[1] = 0.25f;
     CaixasResultado c;
     c.LimpaTabela();
-    Atualiza_Resultados(g, c);
+    Atualiza_Resultados(g.dados, g.resultados, c);
     // By hand from the design's table rules: 50 + 100 = 150; the end 0.25 rounds to the whole
     // number 0 in "0 /" and is written plainly, without its zero, before " / ...".
     EXPECT_EQ(c.VC[1], "150");
     EXPECT_EQ(c.Tmp[1], "0 /0");
     EXPECT_EQ(c.Tmp[3], ".25 / ...");
     EXPECT_EQ(c.B[2], " ");
-    g.FimPeriodo[1] = 1234.5678f;
-    Atualiza_Resultados(g, c);
+    g.resultados.FimPeriodo[1] = 1234.5678f;
+    Atualiza_Resultados(g.dados, g.resultados, c);
     // The float 1234.5677 reads 1234.568 in seven digits, cut to seven characters (numeros.py).
     EXPECT_EQ(c.Tmp[3], "1234.56 / ...");
 }
@@ -161,14 +161,14 @@ TEST(Calcular, InputChecks) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         Graficos g;
-        g.Beta[2] = 5;
+        g.resultados.Beta[2] = 5;
         CaixasResultado c;
         c.B[2] = "old";
         InteracaoRoteirizada ui;
-        EXPECT_FALSE(Calcular(g, Entrada(caso.linhas, caso.amostra, caso.vidaMin), false, c, ui));
+        EXPECT_FALSE(Termina(Calcular(g, Entrada(caso.linhas, caso.amostra, caso.vidaMin), false, c, ui), ui));
         ASSERT_EQ(ui.mensagens.size(), 1u);
         EXPECT_EQ(ui.mensagens[0], caso.mensagem);
-        EXPECT_EQ(g.Beta[2], 0.0f);
+        EXPECT_EQ(g.resultados.Beta[2], 0.0f);
         EXPECT_EQ(c.B[2], " ");
     }
 }
@@ -180,12 +180,12 @@ TEST(Calcular, MoreThan200RowsAreRefused) {
     Graficos g;
     CaixasResultado c;
     InteracaoRoteirizada ui;
-    EXPECT_FALSE(Calcular(g, Entrada(linhas, "201"), false, c, ui));
+    EXPECT_FALSE(Termina(Calcular(g, Entrada(linhas, "201"), false, c, ui), ui));
     ASSERT_EQ(ui.mensagens.size(), 1u);
     EXPECT_EQ(ui.mensagens[0], "Tam. da amostra invalido: 201 linhas com tempo passam de 200, o máximo que o programa "
                                "analisa\n\r( Invalid Sample size: 201 rows with a time are more than the 200 the "
                                "program analyses )");
-    EXPECT_EQ(g.NumDados, 0);
+    EXPECT_EQ(g.dados.NumDados(), 0);
 }
 
 // Every non-empty row that Calc does not read as typed, with its grid row (from 1), in order; a
@@ -254,14 +254,14 @@ TEST(Calcular, ReadsRowsLabelsAndHalfEvenSampleSize) {
     InteracaoRoteirizada ui;
     const std::vector<LinhaGrade> linhas{{"100", ""}, {"abc", "x"}, {"-5", ""}, {"0", ""},
                                          {"200", "  susp-12"}, {"", ""}, {"400", "Sus"}};
-    ASSERT_TRUE(Calcular(g, Entrada(linhas, "3,5"), false, c, ui));
+    ASSERT_TRUE(Termina(Calcular(g, Entrada(linhas, "3,5"), false, c, ui), ui));
     // By hand: rows with a time above 0 are 100, 200 (susp-12, a suspension) and 400 (Sus, a
     // failure); 3,5 reads as 3.5, which rounds half to even to 4. Labels: the design's examples.
-    EXPECT_EQ(g.NumDados, 3);
-    EXPECT_EQ(g.TamAmostra, 4);
-    EXPECT_EQ(g.NumFalhas, 2);
+    EXPECT_EQ(g.dados.NumDados(), 3);
+    EXPECT_EQ(g.dados.TamAmostra, 4);
+    EXPECT_EQ(g.dados.NumFalhas(), 2);
     // 2,5 rounds to 2, below the three rows.
-    EXPECT_FALSE(Calcular(g, Entrada(linhas, "2,5"), false, c, ui));
+    EXPECT_FALSE(Termina(Calcular(g, Entrada(linhas, "2,5"), false, c, ui), ui));
     EXPECT_EQ(RotuloArmazenado("  susp-12"), "SUSP");
     EXPECT_EQ(RotuloArmazenado("Sus"), "SUS");
 }
@@ -271,19 +271,19 @@ TEST(Calcular, SetsDefaultScalesUnlessKept) {
     Graficos g;
     CaixasResultado c;
     InteracaoRoteirizada ui;
-    ASSERT_TRUE(Calcular(g, Entrada(linhas, "3"), false, c, ui));
+    ASSERT_TRUE(Termina(Calcular(g, Entrada(linhas, "3"), false, c, ui), ui));
     // The design's worked defaults for 15, 120 and 900. Exact: powers of ten, 15 - 1, and
     // 10 x floor(floor(1.2 x 900) / 10) where 1.2 x 900 is 1080 exactly in double (numeros.py).
-    EXPECT_EQ(g.WeibullIni, 10);
-    EXPECT_EQ(g.WeibullFim, 1000);
-    EXPECT_EQ(g.EscalaFim, 1080);
-    EXPECT_EQ(g.HistMin, 14);
-    EXPECT_EQ(g.HistMax, 900);
-    EXPECT_EQ(g.HistClasses, 4);
-    EXPECT_EQ(g.MostraIC, "S");
-    g.EscalaFim = 5;
-    ASSERT_TRUE(Calcular(g, Entrada(linhas, "3"), true, c, ui));
-    EXPECT_EQ(g.EscalaFim, 5);  // the value set above, kept
+    EXPECT_EQ(g.config.WeibullIni, 10);
+    EXPECT_EQ(g.config.WeibullFim, 1000);
+    EXPECT_EQ(g.config.EscalaFim, 1080);
+    EXPECT_EQ(g.config.HistMin, 14);
+    EXPECT_EQ(g.config.HistMax, 900);
+    EXPECT_EQ(g.config.HistClasses, 4);
+    EXPECT_EQ(g.config.MostraIC, ExibeIC::Sim);
+    g.config.EscalaFim = 5;
+    ASSERT_TRUE(Termina(Calcular(g, Entrada(linhas, "3"), true, c, ui), ui));
+    EXPECT_EQ(g.config.EscalaFim, 5);  // the value set above, kept
 }
 
 // The design's worked examples: a largest time of 100 gives 120, 25 gives 30, 8 gives 0; a
@@ -305,14 +305,14 @@ TEST(escalas_padrao, EdgeValues) {
     };
     for (const auto& k : casos) {
         Graficos g;
-        g.NumFalhas = static_cast<std::int16_t>(k.r);
-        for (int i = 1; i <= k.r; ++i) g.Tempos[i] = k.tmin + (k.tmax - k.tmin) * static_cast<float>(i - 1) / static_cast<float>(k.r - 1);
-        g.VidaMinima = k.gama;
-        escalas_padrao(g);
-        EXPECT_DOUBLE_EQ(g.WeibullIni, k.ini);
-        EXPECT_DOUBLE_EQ(g.WeibullFim, k.fim);
-        EXPECT_EQ(g.EscalaFim, k.escalaFim);
-        EXPECT_EQ(g.HistClasses, k.classes);
+        teste::ComFalhas(g.dados, k.r);
+        for (int i = 1; i <= k.r; ++i) g.dados.Tempos[i] = k.tmin + (k.tmax - k.tmin) * static_cast<float>(i - 1) / static_cast<float>(k.r - 1);
+        g.dados.VidaMinima = k.gama;
+        escalas_padrao(g.dados, g.config);
+        EXPECT_DOUBLE_EQ(g.config.WeibullIni, k.ini);
+        EXPECT_DOUBLE_EQ(g.config.WeibullFim, k.fim);
+        EXPECT_EQ(g.config.EscalaFim, k.escalaFim);
+        EXPECT_EQ(g.config.HistClasses, k.classes);
     }
 }
 
@@ -336,16 +336,16 @@ TEST(escalas_padrao, WeibullEndsReachAnyDataAndReplaceEarlierOnes) {
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nome);
         Graficos g;
-        g.WeibullIni = 10;
-        g.WeibullFim = 1000;
-        g.NumFalhas = 3;
-        g.Tempos[1] = k.tmin;
-        g.Tempos[2] = k.tmax;
-        g.Tempos[3] = k.tmin;
-        g.VidaMinima = k.gama;
-        escalas_padrao(g);
-        EXPECT_DOUBLE_EQ(g.WeibullIni, k.ini);
-        EXPECT_DOUBLE_EQ(g.WeibullFim, k.fim);
+        g.config.WeibullIni = 10;
+        g.config.WeibullFim = 1000;
+        teste::ComFalhas(g.dados, 3);
+        g.dados.Tempos[1] = k.tmin;
+        g.dados.Tempos[2] = k.tmax;
+        g.dados.Tempos[3] = k.tmin;
+        g.dados.VidaMinima = k.gama;
+        escalas_padrao(g.dados, g.config);
+        EXPECT_DOUBLE_EQ(g.config.WeibullIni, k.ini);
+        EXPECT_DOUBLE_EQ(g.config.WeibullFim, k.fim);
     }
 }
 

@@ -14,28 +14,26 @@ namespace orv::teste {
 // Loads entries (time, label) into a fresh state as the workflow would, with sample size N.
 inline Graficos Estado(std::initializer_list<std::pair<float, const char*>> pontos, int N, float vidaMinima = 0.0f) {
     Graficos g;
-    for (const auto& [t, rotulo] : pontos) {
-        ++g.NumDados;
-        g.Tempos[g.NumDados] = t;
-        g.Rotulos[g.NumDados] = rotulo;
-    }
-    g.TamAmostra = static_cast<std::int16_t>(N);
-    g.VidaMinima = vidaMinima;
+    for (const auto& [t, rotulo] : pontos) g.dados.Pontos.push_back({t, std::string(rotulo) == "SUSP"});
+    g.dados.TamAmostra = N;
+    g.dados.VidaMinima = vidaMinima;
     return g;
+}
+
+// Room for n failures (times and ranks 1..n, all 0) in a data set built by hand.
+inline void ComFalhas(ConjuntoDados& d, int n) {
+    d.Tempos.assign(static_cast<std::size_t>(n) + 1, 0.0f);
+    d.PostoMediano.assign(static_cast<std::size_t>(n) + 1, 0.0f);
 }
 
 // Sorted state with ranks computed, ready for a fit.
 inline Graficos Ranqueado(std::initializer_list<std::pair<float, const char*>> pontos, int N, float vidaMinima = 0.0f) {
     Graficos g = Estado(pontos, N, vidaMinima);
-    int r = 0;
-    for (int i = 1; i <= g.NumDados; ++i)
-        if (!g.eSuspensao(i)) ++r;
-    g.NumFalhas = static_cast<std::int16_t>(r);
-    Calcula_Postos(g);
+    Calcula_Postos(g.dados);
     return g;
 }
 
-// Answers the run's questions from a script and records the messages.
+// Answers the run's questions from a script and records the messages its failures become.
 class InteracaoRoteirizada : public Interacao {
 public:
     std::int16_t limite = -1;
@@ -43,10 +41,18 @@ public:
     int perguntasLimite = 0;
     int perguntasMetodo = 0;
     std::vector<std::string> mensagens;
-    std::int16_t Pede_Pearson(const Graficos&) override { ++perguntasLimite; return limite; }
-    std::int16_t Escolhe_Metodo(const Graficos&) override { ++perguntasMetodo; return metodo; }
-    void Mensagem_Erro(std::string_view t) override { mensagens.emplace_back(t); }
+    std::int16_t Pede_Pearson(float) override { ++perguntasLimite; return limite; }
+    MetodoEstimacao Escolhe_Metodo() override {
+        ++perguntasMetodo;
+        return metodo == 1 ? MetodoEstimacao::Verossimilhanca : MetodoEstimacao::Grafico;
+    }
 };
+
+// The run ended as a command ends it: a failure becomes its message in the script's list.
+inline bool Termina(const Resultado<void>& r, InteracaoRoteirizada& ui) {
+    if (!r) ui.mensagens.push_back(MensagemFalha(r.falha()));
+    return r.ok();
+}
 
 // A study recalculated silently with its stored options, as reopening it does.
 struct Reaberto {
@@ -57,10 +63,11 @@ struct Reaberto {
 };
 inline Reaberto Reabre(const Estudo& e) {
     Reaberto r;
-    AplicaOpcoesAoEstado(e, r.g);
-    r.g.Calculado = "Y";
-    r.ok = Calcular(r.g, {e.grade, e.TxtAmostra, e.VidaMin}, e.EscalasUsuario == "Y", r.caixas, r.ui);
-    if (r.ok) Atualiza_Sobrevivencia(r.g, e.TxtGarantia, e.TxtVida, r.caixas);
+    AplicaOpcoesAoEstado(e, r.g.opcoes, r.g.config);
+    r.g.opcoes.Calculado = SimNao::Sim;
+    r.ok = Termina(Calcular(r.g, {e.grade, e.TxtAmostra, e.VidaMin}, e.EscalasUsuario == SimNao::Sim, r.caixas, r.ui),
+                   r.ui);
+    if (r.ok) Atualiza_Sobrevivencia(r.g.dados, r.g.resultados, r.g.opcoes, e.TxtGarantia, e.TxtVida, r.caixas);
     return r;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "arquivos.h"
+#include "motivo.h"
 #include "arquivos_teste.h"
 #include "configuracoes.h"
 #include "estudo.h"
@@ -100,6 +101,8 @@ std::string NoFilho(const std::function<std::optional<std::string>()>& f, rlim_t
     return s;
 }
 
+using teste::Motivo;
+
 Estudo Bearings() {
     Estudo e;
     e.TxtTitul = "Bearings";
@@ -117,14 +120,9 @@ struct Gravador {
     std::function<std::string()> conteudo;
 };
 const Gravador Gravadores[] = {
-    {"Study", "a.orv", [](const std::string& p) { return Grava_Estudo(p, Bearings()); },
-     [] { return Texto_Estudo(Bearings()).conteudo; }},
-    {"Settings", "Orv62.ini",
-     [](const std::string& p) -> std::optional<std::string> {
-         std::string motivo;
-         if (Grava_Configuracoes(p, Ajustes, &motivo)) return std::nullopt;
-         return motivo;
-     },
+    {"Study", "a.orv", [](const std::string& p) { return Motivo(Grava_Estudo(p, Bearings())); },
+     [] { return Texto_Estudo(Bearings())->conteudo; }},
+    {"Settings", "Orv62.ini", [](const std::string& p) { return Motivo(Grava_Configuracoes(p, Ajustes)); },
      [] { return Texto_Configuracoes(Ajustes); }},
 };
 
@@ -569,7 +567,7 @@ TEST(GravacaoSegura, AbandonedWriteLeavesTheOldFile) {
     Escreve(d() / "a.pdf", Antigo);
     {
         GravacaoSegura g((d() / "a.pdf").string());
-        ASSERT_FALSE(g.erro()) << *g.erro();
+        ASSERT_FALSE(Motivo(g.Estado())) << g.Estado().motivo();
         EXPECT_EQ(g.destino(), (d() / "a.pdf").string());
         ASSERT_EQ(::write(g.fd(), "%PDF-1.4\n", 9), 9);
         EXPECT_EQ(Temporarios(d()), 1);
@@ -578,9 +576,9 @@ TEST(GravacaoSegura, AbandonedWriteLeavesTheOldFile) {
     EXPECT_EQ(Temporarios(d()), 0);
 
     GravacaoSegura g((d() / "a.pdf").string());
-    ASSERT_FALSE(g.Escreve("%PDF-1.4\n"));
-    ASSERT_FALSE(g.Escreve("%%EOF\n"));
-    ASSERT_FALSE(g.Conclui());
+    ASSERT_FALSE(Motivo(g.Escreve("%PDF-1.4\n")));
+    ASSERT_FALSE(Motivo(g.Escreve("%%EOF\n")));
+    ASSERT_FALSE(Motivo(g.Conclui()));
     EXPECT_EQ(Le(d() / "a.pdf"), "%PDF-1.4\n%%EOF\n");  // the two writes, in order
 }
 
@@ -599,11 +597,11 @@ TEST_P(EscritoresSimultaneos, NeitherRemovesTheOthersTemporary) {
     const DoisEscritores& c = GetParam();
     const PastaTeste d;
     GravacaoSegura lento((d() / c.primeiro).string());
-    ASSERT_FALSE(lento.erro()) << *lento.erro();
-    ASSERT_FALSE(lento.Escreve("slow"));
-    ASSERT_FALSE(Grava_Arquivo((d() / c.segundo).string(), "fast"));
+    ASSERT_FALSE(Motivo(lento.Estado())) << lento.Estado().motivo();
+    ASSERT_FALSE(Motivo(lento.Escreve("slow")));
+    ASSERT_FALSE(Motivo(Grava_Arquivo((d() / c.segundo).string(), "fast")));
     EXPECT_EQ(Temporarios(d()), 1);
-    const auto erro = lento.Conclui();
+    const auto erro = Motivo(lento.Conclui());
     EXPECT_FALSE(erro) << *erro;
     EXPECT_EQ(Le(d() / c.primeiro), "slow");
     if (c.segundo != c.primeiro) {
@@ -643,7 +641,8 @@ TEST_P(SinalDuranteGravacao, TemporariesRemovedThenTheDefaultAction) {
         Instala_Limpeza_Em_Sinais();
         GravacaoSegura estudo((d() / "a.orv").string());
         GravacaoSegura relatorio((d() / "r.pdf").string());
-        const bool ok = !estudo.erro() && !relatorio.erro() && !estudo.Escreve("half a stu") && !relatorio.Escreve("%PDF-");
+        const bool ok = estudo.Estado().ok() && relatorio.Estado().ok() && estudo.Escreve("half a stu").ok() &&
+                        relatorio.Escreve("%PDF-").ok();
         (void)!::write(tubo[1], ok ? "w" : "e", 1);
         ::alarm(10);
         for (;;) ::pause();
@@ -681,15 +680,10 @@ struct Leitor {
     std::string valido;  // a good file's content
 };
 const Leitor Leitores[] = {
-    {"Study", [](const std::string& p) { return Le_Estudo(p).erro; }, TamanhoMaximoEstudo,
-     Texto_Estudo(Bearings()).conteudo},
-    {"Settings",
-     [](const std::string& p) -> std::optional<std::string> {
-         std::string motivo;
-         if (Le_Configuracoes(p, &motivo)) return std::nullopt;
-         return motivo;
-     },
-     TamanhoMaximoConfiguracoes, Texto_Configuracoes(Ajustes)},
+    {"Study", [](const std::string& p) { return Motivo(Le_Estudo(p).resultado); }, TamanhoMaximoEstudo,
+     Texto_Estudo(Bearings())->conteudo},
+    {"Settings", [](const std::string& p) { return Motivo(Le_Configuracoes(p)); }, TamanhoMaximoConfiguracoes,
+     Texto_Configuracoes(Ajustes)},
 };
 
 struct CasoLeitura {
@@ -770,15 +764,14 @@ INSTANTIATE_TEST_SUITE_P(Arquivos, LeituraHostil,
 TEST(LeituraArquivo, ReadsNoMoreThanTheLimit) {
     const PastaTeste d;
     Escreve(d() / "a", "0123456789");  // ten bytes: read whole at a limit of 10, refused at 9
-    EXPECT_EQ(Le_Arquivo((d() / "a").string(), 10).conteudo, "0123456789");
+    EXPECT_EQ(*Le_Arquivo((d() / "a").string(), 10), "0123456789");
     EXPECT_FALSE(Le_Arquivo((d() / "a").string(), 9).ok());
     // A file whose size says 0 and which holds more: read up to the limit, then refused.
     struct stat st {};
     if (::stat("/proc/self/status", &st) != 0 || st.st_size != 0) GTEST_SKIP() << "no /proc of size 0 here";
-    const LeituraArquivo r = Le_Arquivo("/proc/self/status", 10);
+    const Resultado<std::string> r = Le_Arquivo("/proc/self/status", 10);
     ASSERT_FALSE(r.ok());
-    EXPECT_NE(r.erro->find("is too large"), std::string::npos) << *r.erro;
-    EXPECT_TRUE(r.conteudo.empty());
+    EXPECT_NE(r.motivo().find("is too large"), std::string::npos) << r.motivo();
 }
 
 // A study line longer than the title box can make is refused on reading, with its number, and
@@ -787,19 +780,19 @@ TEST(LeituraArquivo, OverlongStudyLine) {
     const PastaTeste d;
     Estudo e = Bearings();
     e.TxtTitul = std::string(LinhaMaximaEstudo + 1, 'T');
-    const TextoEstudo t = Texto_Estudo(e);
-    ASSERT_TRUE(t.erro);
-    EXPECT_NE(t.erro->find("line 1 "), std::string::npos) << *t.erro;  // the title's line
-    EXPECT_TRUE(Grava_Estudo((d() / "a.orv").string(), e));
+    const auto t = Motivo(Texto_Estudo(e));
+    ASSERT_TRUE(t);
+    EXPECT_NE(t->find("line 1 "), std::string::npos) << *t;  // the title's line
+    EXPECT_TRUE(Motivo(Grava_Estudo((d() / "a.orv").string(), e)));
     EXPECT_FALSE(fs::exists(d() / "a.orv"));
 
-    Escreve(d() / "a.orv", e.TxtTitul + "\r\n" + Texto_Estudo(Bearings()).conteudo);
+    Escreve(d() / "a.orv", e.TxtTitul + "\r\n" + Texto_Estudo(Bearings())->conteudo);
     const LeituraEstudo r = Le_Estudo((d() / "a.orv").string());
     ASSERT_FALSE(r.ok());
-    EXPECT_NE(r.erro->find("line 1 is longer than"), std::string::npos) << *r.erro;
+    EXPECT_NE(r.motivo().find("line 1 is longer than"), std::string::npos) << r.motivo();
 
     e.TxtTitul.pop_back();
-    ASSERT_FALSE(Grava_Estudo((d() / "a.orv").string(), e));
+    ASSERT_FALSE(Motivo(Grava_Estudo((d() / "a.orv").string(), e)));
     EXPECT_TRUE(Le_Estudo((d() / "a.orv").string()).ok());
 }
 

@@ -99,6 +99,7 @@ TEST(TabelaPostos, ComputedBeyondTheFile) {
 
 TEST(TabelaPostos, ComputedTableRefusesSizesOutsideTheArrays) {
     TabelaPostos t;
+    t.PostoInferior.assign(2, 0.0f);
     t.PostoInferior[1] = 7.0f;
     for (const int n : {0, -1, MaxDados + 1}) EXPECT_FALSE(Calcula_Tabela_Postos(n, t)) << n;
     EXPECT_EQ(t.PostoInferior[1], 7.0f);  // the value set above, untouched
@@ -166,10 +167,10 @@ TEST(TabelaPostos, ReadLikeEveryFile) {
 
 Graficos UmPeriodo(float beta, float eta, float gama, int falhas) {
     Graficos g;
-    g.Beta[3] = beta;
-    g.Eta[3] = eta;
-    g.VidaMinima = gama;
-    g.NumFalhas = static_cast<std::int16_t>(falhas);
+    g.resultados.Beta[3] = beta;
+    g.resultados.Eta[3] = eta;
+    g.dados.VidaMinima = gama;
+    teste::ComFalhas(g.dados, falhas);
     return g;
 }
 
@@ -182,35 +183,35 @@ Graficos UmPeriodo(float beta, float eta, float gama, int falhas) {
 TEST(Calc_Confiabilidade, SurvivalOfThePeriodTheTimeFallsIn) {
     CaixasResultado c;
     Graficos g = UmPeriodo(2, 1000, 0, 5);
-    g.Beta[2] = 0;
-    auto r = Calc_Confiabilidade(g, 500, "Garantia", c);
+    g.resultados.Beta[2] = 0;
+    auto r = Calc_Confiabilidade(g.dados, g.resultados, 500, "Garantia", c);
     EXPECT_NEAR(r.sobrevivencia, std::exp(-0.25), 1e-7);
     EXPECT_EQ(c.TxtProb, Percentual(std::exp(-0.25)));
 
     Graficos h = UmPeriodo(2, 1000, 100, 5);
-    Calc_Confiabilidade(h, 600, "Vida", c);
+    Calc_Confiabilidade(h.dados, h.resultados, 600, "Vida", c);
     EXPECT_EQ(c.TxtProb2, Percentual(std::exp(-0.25)));
     EXPECT_EQ(c.TxtProb, Percentual(std::exp(-0.25)));
 
     // Slots 1 and 3 with the end of period 1 at 300.
     Graficos p;
-    p.Beta[1] = 0.5f;
-    p.Eta[1] = 2000;
-    p.Beta[3] = 3;
-    p.Eta[3] = 500;
-    p.FimPeriodo[1] = 300;
-    p.FimPeriodo[2] = 300;
-    p.NumFalhas = 10;
-    EXPECT_NEAR(Calc_Confiabilidade(p, 200, "Vida", c).sobrevivencia, std::exp(-std::sqrt(0.1)), 1e-6);
-    EXPECT_NEAR(Calc_Confiabilidade(p, 300, "Vida", c).sobrevivencia, std::exp(-std::pow(0.6, 3)), 1e-6);
-    EXPECT_NEAR(Calc_Confiabilidade(p, 400, "Vida", c).sobrevivencia, std::exp(-std::pow(0.8, 3)), 1e-6);
+    p.resultados.Beta[1] = 0.5f;
+    p.resultados.Eta[1] = 2000;
+    p.resultados.Beta[3] = 3;
+    p.resultados.Eta[3] = 500;
+    p.resultados.FimPeriodo[1] = 300;
+    p.resultados.FimPeriodo[2] = 300;
+    teste::ComFalhas(p.dados, 10);
+    EXPECT_NEAR(Calc_Confiabilidade(p.dados, p.resultados, 200, "Vida", c).sobrevivencia, std::exp(-std::sqrt(0.1)), 1e-6);
+    EXPECT_NEAR(Calc_Confiabilidade(p.dados, p.resultados, 300, "Vida", c).sobrevivencia, std::exp(-std::pow(0.6, 3)), 1e-6);
+    EXPECT_NEAR(Calc_Confiabilidade(p.dados, p.resultados, 400, "Vida", c).sobrevivencia, std::exp(-std::pow(0.8, 3)), 1e-6);
 }
 
 TEST(Calc_Confiabilidade, SurvivalShownWithThePointSeparator) {
     ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
     CaixasResultado c;
     Graficos g = UmPeriodo(2, 1000, 0, 5);
-    Calc_Confiabilidade(g, 500, "Garantia", c);
+    Calc_Confiabilidade(g.dados, g.resultados, 500, "Garantia", c);
     EXPECT_EQ(c.TxtProb, "77.88%");  // the design's worked text: exp(-0.25) = 0.7788008
 }
 
@@ -221,10 +222,10 @@ TEST(Calc_Confiabilidade, LimitsLieAroundTheNominalSurvival) {
     Graficos g;
     CaixasResultado c;
     teste::InteracaoRoteirizada ui;
-    ASSERT_TRUE(Calcular(g, {linhas, "10", "0"}, false, c, ui));
+    ASSERT_TRUE(Calcular(g, {linhas, "10", "0"}, false, c, ui).ok());
     for (float t : {50.0f, 300.0f, 900.0f}) {
         SCOPED_TRACE(t);
-        const auto r = Calc_Confiabilidade(g, t, "Garantia", c);
+        const auto r = Calc_Confiabilidade(g.dados, g.resultados, t, "Garantia", c);
         ASSERT_TRUE(r.limiteSuperior && r.limiteInferior);
         // The table's bounds straddle each nominal rank, so the limits straddle the survival:
         // strict comparisons. The boxes show the same doubles through Percentual, exactly.
@@ -234,8 +235,8 @@ TEST(Calc_Confiabilidade, LimitsLieAroundTheNominalSurvival) {
         EXPECT_EQ(c.TxtLS, Percentual(*r.limiteInferior));
     }
     // Below the minimum life: everything survives, both limits too; exactly 1 by the design's rule.
-    g.VidaMinima = 10;
-    const auto abaixo = Calc_Confiabilidade(g, 5, "Garantia", c);
+    g.dados.VidaMinima = 10;
+    const auto abaixo = Calc_Confiabilidade(g.dados, g.resultados, 5, "Garantia", c);
     EXPECT_EQ(abaixo.sobrevivencia, 1.0);
     EXPECT_EQ(abaixo.limiteSuperior, 1.0);
     EXPECT_EQ(abaixo.limiteInferior, 1.0);
@@ -247,7 +248,7 @@ TEST(Calc_Confiabilidade, BeyondTheTableFileTheRanksAreComputed) {
     for (int n : {51, 120, 200}) {
         CaixasResultado c;
         Graficos g = UmPeriodo(2, 1000, 0, n);
-        const auto r = Calc_Confiabilidade(g, 500, "Vida", c, "/nonexistent/ICLI.PDR");
+        const auto r = Calc_Confiabilidade(g.dados, g.resultados, 500, "Vida", c, "/nonexistent/ICLI.PDR");
         ASSERT_TRUE(r.limitesEscritos && r.limiteSuperior && r.limiteInferior) << n;
         EXPECT_LT(*r.limiteInferior, r.sobrevivencia) << n;
         EXPECT_GT(*r.limiteSuperior, r.sobrevivencia) << n;
@@ -261,7 +262,7 @@ TEST(Calc_Confiabilidade, NoTableGivesNoLimits) {
     // shows exp(-0.25), the design's worked example for beta 2, eta 1000 at t = 500.
     CaixasResultado c;
     Graficos g = UmPeriodo(2, 1000, 0, 10);
-    const auto r = Calc_Confiabilidade(g, 500, "Vida", c, "/nonexistent/ICLI.PDR");
+    const auto r = Calc_Confiabilidade(g.dados, g.resultados, 500, "Vida", c, "/nonexistent/ICLI.PDR");
     EXPECT_FALSE(r.limiteSuperior);
     EXPECT_EQ(c.TxtLI2, "");
     EXPECT_EQ(c.TxtLS2, "");
@@ -272,8 +273,8 @@ TEST(Calc_Confiabilidade, NoTableGivesNoLimits) {
 TEST(Calc_Confiabilidade, NoPeriodGivesZeroSurvival) {
     CaixasResultado c;
     Graficos g;
-    g.NumFalhas = 3;
-    EXPECT_EQ(Calc_Confiabilidade(g, 500, "Garantia", c).sobrevivencia, 0.0);
+    teste::ComFalhas(g.dados, 3);
+    EXPECT_EQ(Calc_Confiabilidade(g.dados, g.resultados, 500, "Garantia", c).sobrevivencia, 0.0);
     EXPECT_EQ(c.TxtProb, Percentual(0.0));
 }
 

@@ -38,6 +38,8 @@ TEST(Configuracoes, ReadingRule) {
         EXPECT_EQ(r->idioma, c.idioma);
         EXPECT_EQ(r->grafico, c.grafico);
         EXPECT_EQ(r->DirDados, c.pasta);
+        // What is read is written and read back to itself.
+        EXPECT_EQ(Le_Configuracoes_Texto(Texto_Configuracoes(*r)), r);
     }
     for (const char* ruim : {"", "Language = 7\r\nGraphics = 1\r\n/\r\n", "Language = 0\r\nGraphics = 4\r\n/\r\n",
                              "Language = 0\r\nGraphics = 1\r\n"}) {

@@ -20,7 +20,6 @@ namespace orv {
 namespace {
 
 // A reason in the words the command line gives it.
-std::string Ingles(Motivo motivo) { return TextoMotivo(motivo).ingles; }
 
 // A record after Calc, with the graphical method so that the run itself never refuses data the
 // likelihood step cannot fit; the details fit the likelihood on their own.
@@ -36,7 +35,7 @@ Analisado Analisa(std::vector<LinhaGrade> grade, const char* amostra, const char
     teste::InteracaoRoteirizada ui;
     ui.metodo = 0;
     ui.limite = -1;
-    EXPECT_TRUE(Calcular(a.g, e, false, c, ui)) << (ui.mensagens.empty() ? "" : ui.mensagens[0]);
+    EXPECT_TRUE(Termina(Calcular(a.g, e, false, c, ui), ui)) << (ui.mensagens.empty() ? "" : ui.mensagens[0]);
     a.pontos = Pontos_Da_Entrada(e);
     return a;
 }
@@ -172,25 +171,25 @@ TEST_P(DetalhesReferencia, MatchesIndependentReference) {
     const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos, 0.90, {20.0});
     EXPECT_EQ(d.confianca, 0.90);
 
-    ASSERT_TRUE(d.rry) << Ingles(d.rry.motivo);
+    ASSERT_TRUE(d.rry) << d.rry.motivo();
     Perto(d.rry->beta, r.rry.beta, 1e-5, "rry beta");
     Perto(d.rry->eta, r.rry.eta, 1e-5, "rry eta");
     EXPECT_NEAR(d.rry->pearson, r.rry.pearson, 2e-5) << "rry pearson";
-    ASSERT_TRUE(d.rrx) << Ingles(d.rrx.motivo);
+    ASSERT_TRUE(d.rrx) << d.rrx.motivo();
     Perto(d.rrx->beta, r.rrx.beta, 1e-9, "rrx beta");
     Perto(d.rrx->eta, r.rrx.eta, 1e-9, "rrx eta");
     EXPECT_NEAR(d.rrx->pearson, r.rrx.pearson, 1e-9) << "rrx pearson";
 
-    ASSERT_TRUE(d.mle) << Ingles(d.mle.motivo);
+    ASSERT_TRUE(d.mle) << d.mle.motivo();
     const AjusteVerossimilhanca& m = *d.mle;
     Perto(m.beta, r.beta, 1e-6, "mle beta");
     Perto(m.eta, r.eta, 1e-6, "mle eta");
     Perto(m.logVerossimilhanca, r.logVerossimilhanca, 1e-9, "log-likelihood");
-    ASSERT_TRUE(m.fisher) << Ingles(m.fisher.motivo);
+    ASSERT_TRUE(m.fisher) << m.fisher.motivo();
     Perto(m.fisher->beta, r.fisherBeta, 1e-6, "Fisher beta");
     Perto(m.fisher->eta, r.fisherEta, 1e-6, "Fisher eta");
-    ASSERT_TRUE(m.razaoBeta) << Ingles(m.razaoBeta.motivo);
-    ASSERT_TRUE(m.razaoEta) << Ingles(m.razaoEta.motivo);
+    ASSERT_TRUE(m.razaoBeta) << m.razaoBeta.motivo();
+    ASSERT_TRUE(m.razaoEta) << m.razaoEta.motivo();
     Perto(*m.razaoBeta, r.razaoBeta, 1e-7, "likelihood-ratio beta");
     Perto(*m.razaoEta, r.razaoEta, 1e-7, "likelihood-ratio eta");
     ASSERT_EQ(m.vidasB.size(), r.vidasB.size());
@@ -202,16 +201,16 @@ TEST_P(DetalhesReferencia, MatchesIndependentReference) {
         Perto(*b.tempo, r.vidasB[k].tempo, 1e-6, "time");
         Perto(*b.fisher, {r.vidasB[k].inferior, r.vidasB[k].superior}, 1e-6, "Fisher bounds");
     }
-    ASSERT_TRUE(m.vidaMedia) << Ingles(m.vidaMedia.motivo);
+    ASSERT_TRUE(m.vidaMedia) << m.vidaMedia.motivo();
     Perto(*m.vidaMedia, r.media, 1e-6, "mean life");
 
     if (r.melhor) {
-        ASSERT_TRUE(d.melhorVidaMinima) << Ingles(d.melhorVidaMinima.motivo);
+        ASSERT_TRUE(d.melhorVidaMinima) << d.melhorVidaMinima.motivo();
         Perto(d.melhorVidaMinima->vidaMinima, r.melhor->vidaMinima, 1e-6, "best minimum life");
         EXPECT_NEAR(d.melhorVidaMinima->pearson, r.melhor->pearson, 1e-6);
     } else {
         EXPECT_FALSE(d.melhorVidaMinima);
-        EXPECT_EQ(Ingles(d.melhorVidaMinima.motivo), "the line is straightest at a minimum life of 0");
+        EXPECT_EQ(d.melhorVidaMinima.motivo(), "the line is straightest at a minimum life of 0");
     }
 }
 
@@ -256,11 +255,11 @@ TEST(Calcula_Detalhes, LikelihoodMatchesTheRunThatUsedIt) {
     CaixasResultado c;
     teste::InteracaoRoteirizada ui;
     ui.metodo = 1;
-    ASSERT_TRUE(Calcular(g, e, false, c, ui));
+    ASSERT_TRUE(Calcular(g, e, false, c, ui).ok());
     const DetalhesAnalise d = Calcula_Detalhes(g, Pontos_Da_Entrada(e));
     ASSERT_TRUE(d.mle);
-    EXPECT_EQ(static_cast<float>(d.mle->beta), g.Beta[3]);
-    EXPECT_EQ(static_cast<float>(d.mle->eta), g.Eta[3]);
+    EXPECT_EQ(static_cast<float>(d.mle->beta), g.resultados.Beta[3]);
+    EXPECT_EQ(static_cast<float>(d.mle->eta), g.resultados.Eta[3]);
 }
 
 TEST(Pontos_Da_Entrada, ReadsTheGridAsCalcDoes) {
@@ -286,8 +285,8 @@ TEST(Calcula_Detalhes, NoLikelihoodFitLeavesTheRegressions) {
     EXPECT_TRUE(d.rry);
     EXPECT_TRUE(d.rrx);
     EXPECT_FALSE(d.mle);
-    EXPECT_EQ(Ingles(d.mle.motivo), "maximum likelihood estimate outside the range 0.001 to 30");
-    EXPECT_TRUE(d.melhorVidaMinima || !Ingles(d.melhorVidaMinima.motivo).empty());
+    EXPECT_EQ(d.mle.motivo(), "maximum likelihood estimate outside the range 0.001 to 30");
+    EXPECT_TRUE(d.melhorVidaMinima || !d.melhorVidaMinima.motivo().empty());
 }
 
 // Which fit the main window shows follows from the record: the stored method, unless the run
@@ -295,9 +294,9 @@ TEST(Calcula_Detalhes, NoLikelihoodFitLeavesTheRegressions) {
 TEST(Calcula_Detalhes, TellsWhichFitTheMainWindowShows) {
     Analisado a = Analisa({{"100", ""}, {"200", ""}, {"400", ""}}, "3", "0");
     EXPECT_EQ(Calcula_Detalhes(a.g, a.pontos).mostrado, AjusteMostrado::RegressaoY);
-    a.g.Metodo = "E";
+    a.g.opcoes.Metodo = MetodoEstimacao::Verossimilhanca;
     EXPECT_EQ(Calcula_Detalhes(a.g, a.pontos).mostrado, AjusteMostrado::Verossimilhanca);
-    a.g.FimPeriodo[1] = 150;
+    a.g.resultados.FimPeriodo[1] = 150;
     EXPECT_EQ(Calcula_Detalhes(a.g, a.pontos).mostrado, AjusteMostrado::Periodos);
 }
 
@@ -363,8 +362,8 @@ TEST(Escreve_Detalhes, SaysWhatItShows) {
 TEST(Calcula_Detalhes, RecordWithoutAnalysisHasOnlyReasons) {
     const Graficos g;
     const DetalhesAnalise d = Calcula_Detalhes(g, {});
-    for (const Motivo* motivo : {&d.rry.motivo, &d.rrx.motivo, &d.mle.motivo, &d.melhorVidaMinima.motivo})
-        EXPECT_EQ(Ingles(*motivo), "fewer than two failures");
+    for (const std::string& motivo : {d.rry.motivo(), d.rrx.motivo(), d.mle.motivo(), d.melhorVidaMinima.motivo()})
+        EXPECT_EQ(motivo, "fewer than two failures");
     EXPECT_FALSE(d.rry || d.rrx || d.mle || d.melhorVidaMinima);
 }
 
@@ -378,9 +377,9 @@ TEST(Calcula_Detalhes, ConfidenceOutsideTheOpenIntervalGivesNoBounds) {
         ASSERT_TRUE(d.mle);
         EXPECT_EQ(d.mle->beta, normal.mle->beta);  // estimates do not depend on the level
         EXPECT_EQ(d.mle->eta, normal.mle->eta);
-        EXPECT_EQ(Ingles(d.mle->fisher.motivo), "confidence level outside (0, 1)");
-        EXPECT_EQ(Ingles(d.mle->razaoBeta.motivo), "confidence level outside (0, 1)");
-        EXPECT_EQ(Ingles(d.mle->razaoEta.motivo), "confidence level outside (0, 1)");
+        EXPECT_EQ(d.mle->fisher.motivo(), "confidence level outside (0, 1)");
+        EXPECT_EQ(d.mle->razaoBeta.motivo(), "confidence level outside (0, 1)");
+        EXPECT_EQ(d.mle->razaoEta.motivo(), "confidence level outside (0, 1)");
         for (const VidaB& b : d.mle->vidasB) {
             EXPECT_TRUE(b.tempo);
             EXPECT_FALSE(b.fisher);
@@ -418,14 +417,14 @@ TEST(Calcula_Detalhes, BestMinimumLifeStaysBelowTheFirstListedTime) {
         SCOPED_TRACE(c.nome);
         const Analisado a = Analisa(c.grade, c.amostra, "0");
         const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos);
-        ASSERT_TRUE(d.melhorVidaMinima) << Ingles(d.melhorVidaMinima.motivo);
+        ASSERT_TRUE(d.melhorVidaMinima) << d.melhorVidaMinima.motivo();
         const float gama = static_cast<float>(d.melhorVidaMinima->vidaMinima);
         EXPECT_EQ(static_cast<double>(gama), d.melhorVidaMinima->vidaMinima);
         EXPECT_GT(gama, 0.0f);
         EXPECT_LT(gama, c.teto);
         const Analisado usado = Analisa(c.grade, c.amostra, TextoSingle(gama, '.').c_str());
         // The run's own fit is in single precision: its Pearson carries float rounding of 1e-5.
-        EXPECT_NEAR(usado.g.PearsonAtual, d.melhorVidaMinima->pearson, 1e-4);
+        EXPECT_NEAR(usado.g.resultados.PearsonAtual, d.melhorVidaMinima->pearson, 1e-4);
     }
 }
 
@@ -434,8 +433,7 @@ TEST(Calcula_Detalhes, BestMinimumLifeStaysBelowTheFirstListedTime) {
 TEST(Calcula_Detalhes, HostileSamplesNeverGiveNaN) {
     std::mt19937 aleatorio(20240611);
     std::uniform_real_distribution<double> u(0.0, 1.0);
-    auto confere = [](bool presente, Motivo codigo) {
-        const std::string motivo = Ingles(codigo);
+    auto confere = [](bool presente, const std::string& motivo) {
         EXPECT_TRUE(presente || !motivo.empty());
         EXPECT_TRUE(!presente || motivo.empty());
     };
@@ -467,41 +465,41 @@ TEST(Calcula_Detalhes, HostileSamplesNeverGiveNaN) {
         SCOPED_TRACE(testing::Message() << "case " << caso);
         const double nivel = 0.5 + 0.49 * u(aleatorio);
         const DetalhesAnalise d = Calcula_Detalhes(g, Pontos_Da_Entrada(e), nivel, {0.1, 99.9});
-        for (const Parte<AjusteRegressao>* p : {&d.rry, &d.rrx}) {
-            confere(bool(*p), p->motivo);
+        for (const Resultado<AjusteRegressao>* p : {&d.rry, &d.rrx}) {
+            confere(bool(*p), p->motivo());
             if (*p) {
                 EXPECT_TRUE(std::isfinite((*p)->beta) && std::isfinite((*p)->eta) && std::isfinite((*p)->pearson));
             }
         }
-        confere(bool(d.mle), d.mle.motivo);
+        confere(bool(d.mle), d.mle.motivo());
         if (d.mle) {
             ++comVerossimilhanca;
             const AjusteVerossimilhanca& m = *d.mle;
             EXPECT_TRUE(std::isfinite(m.beta) && std::isfinite(m.eta) && std::isfinite(m.logVerossimilhanca));
-            confere(bool(m.fisher), m.fisher.motivo);
+            confere(bool(m.fisher), m.fisher.motivo());
             if (m.fisher) {
                 contem(m.fisher->beta, m.beta);
                 contem(m.fisher->eta, m.eta);
             }
-            confere(bool(m.razaoBeta), m.razaoBeta.motivo);
+            confere(bool(m.razaoBeta), m.razaoBeta.motivo());
             if (m.razaoBeta) contem(*m.razaoBeta, m.beta);
-            confere(bool(m.razaoEta), m.razaoEta.motivo);
+            confere(bool(m.razaoEta), m.razaoEta.motivo());
             if (m.razaoEta) {
                 EXPECT_TRUE(std::isfinite(m.razaoEta->inferior) && std::isfinite(m.razaoEta->superior));
             }
             for (const VidaB& b : m.vidasB) {
-                confere(bool(b.tempo), b.tempo.motivo);
-                confere(bool(b.fisher), b.fisher.motivo);
+                confere(bool(b.tempo), b.tempo.motivo());
+                confere(bool(b.fisher), b.fisher.motivo());
                 if (b.tempo && b.fisher) contem(*b.fisher, *b.tempo);
             }
-            confere(bool(m.vidaMedia), m.vidaMedia.motivo);
+            confere(bool(m.vidaMedia), m.vidaMedia.motivo());
             if (m.vidaMedia) {
                 EXPECT_TRUE(std::isfinite(*m.vidaMedia));
             }
         }
-        confere(bool(d.melhorVidaMinima), d.melhorVidaMinima.motivo);
+        confere(bool(d.melhorVidaMinima), d.melhorVidaMinima.motivo());
         if (d.melhorVidaMinima) {
-            float menor = g.Tempos[1];
+            float menor = g.dados.Tempos[1];
             for (const PontoDado& p : Pontos_Da_Entrada(e)) menor = std::min(menor, p.tempo);
             EXPECT_GT(d.melhorVidaMinima->vidaMinima, 0.0);
             EXPECT_LT(d.melhorVidaMinima->vidaMinima, menor);

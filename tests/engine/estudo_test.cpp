@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 
 #include "estudo.h"
+#include "motivo.h"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::Motivo;
 
 class EstudoTeste : public ::testing::Test {
 protected:
@@ -44,10 +46,10 @@ Estudo Bearings() {
     e.TxtVida = "";
     e.TxtAmostra = "3";
     e.grade = {{"100", ""}, {"200", "SUSP"}, {"400", ""}};
-    e.Calculado = "Y";
-    e.Metodo = "G";
+    e.Calculado = SimNao::Sim;
+    e.Metodo = MetodoEstimacao::Grafico;
     e.LimitePearson = -1;
-    e.EscalasUsuario = "N";
+    e.EscalasUsuario = SimNao::Nao;
     return e;
 }
 
@@ -58,30 +60,31 @@ const char* const LinhasBearings =
     "-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\n";
 
 TEST_F(EstudoTeste, BearingsCalculatedAndNot) {
-    EXPECT_EQ(Texto_Estudo(Bearings()).conteudo, std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n");
+    EXPECT_EQ(Texto_Estudo(Bearings())->conteudo, std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n");
     Estudo n = Bearings();
-    n.Calculado = "N";
-    EXPECT_EQ(Texto_Estudo(n).conteudo, std::string(LinhasBearings) + "N\r\nN\r\nE\r\n-1 \r\n");
+    n.Calculado = SimNao::Nao;
+    EXPECT_EQ(Texto_Estudo(n)->conteudo, std::string(LinhasBearings) + "N\r\nN\r\nE\r\n-1 \r\n");
 }
 
 TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
     Estudo e = Bearings();
     e.grade = {{"1,5", "susp"}, {"12345678901234", std::string(60, 'x')}, {"", ""}};
     e.TxtAmostra = "4";
-    e.EscalasUsuario = "Y";
+    e.EscalasUsuario = SimNao::Sim;
     e.WeibullIni = 0.1;
     e.WeibullFim = 10000;
-    e.MostraIC = "N";
+    e.MostraIC = ExibeIC::Nao;
     e.HistMin = 0.5;
     e.HistMax = 900;
     e.HistClasses = 7;
     e.EscalaFim = 1080;
     const fs::path p = pasta_ / "a.orv";
-    std::int16_t n = 0;
-    ASSERT_FALSE(Grava_Estudo(p.string(), e, &n));
+    const Resultado<std::int16_t> gravado = Grava_Estudo(p.string(), e);
+    ASSERT_FALSE(Motivo(gravado));
+    const std::int16_t n = *gravado;
     EXPECT_EQ(n, 4);
     const LeituraEstudo r = Le_Estudo(p.string());
-    ASSERT_TRUE(r.ok()) << *r.erro;
+    ASSERT_TRUE(r.ok()) << r.motivo();
     // Texts come back as typed, cut where the design cuts them (a time to 10 characters on
     // writing, a label to 50 on reading); scale values pass through a float on reading, so the
     // double of 0.1f exactly (DOUBLE_EQ's 4 ulps are spare); the rest is what was written.
@@ -93,22 +96,64 @@ TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
     EXPECT_EQ(r.estudo.grade[1].tempo, "1234567890");  // cut to ten characters
     EXPECT_EQ(r.estudo.grade[1].rotulo, std::string(50, 'x'));  // label cut to fifty on reading
     EXPECT_EQ(r.estudo.grade[3].tempo, "");
-    EXPECT_EQ(r.estudo.Metodo, "G");
-    EXPECT_EQ(r.estudo.EscalasUsuario, "Y");
+    EXPECT_EQ(r.estudo.Metodo, MetodoEstimacao::Grafico);
+    EXPECT_EQ(r.estudo.EscalasUsuario, SimNao::Sim);
     EXPECT_DOUBLE_EQ(r.estudo.WeibullIni, static_cast<float>(0.1));  // through float precision
-    EXPECT_EQ(r.estudo.MostraIC, "N");
+    EXPECT_EQ(r.estudo.MostraIC, ExibeIC::Nao);
     EXPECT_EQ(r.estudo.HistClasses, 7);
     EXPECT_EQ(r.estudo.EscalaFim, 1080);
 }
 
+// read(write(x)) == x for every study the program writes: a file is read, written and read
+// again (boxes keep their text as typed until a save prints their numbers), and from there the
+// study and its bytes stay as they are however often they are saved. Flags with a letter no
+// study writes take the meaning the run gives them (any method but E is the regression).
+class IdaEVolta : public testing::TestWithParam<std::pair<const char*, std::string>> {};
+
+TEST_P(IdaEVolta, ReadWriteReadIsTheSameStudy) {
+    const LeituraEstudo lido = Le_Estudo_Texto(GetParam().second);
+    ASSERT_TRUE(lido.ok()) << lido.motivo();
+    const Resultado<TextoEstudo> escrito = Texto_Estudo(lido.estudo, '.');
+    ASSERT_TRUE(escrito) << escrito.motivo();
+    const LeituraEstudo x = Le_Estudo_Texto(escrito->conteudo);
+    ASSERT_TRUE(x.ok()) << x.motivo();
+    const Resultado<TextoEstudo> de_novo = Texto_Estudo(x.estudo, '.');
+    ASSERT_TRUE(de_novo);
+    EXPECT_EQ(de_novo->conteudo, escrito->conteudo);
+    const LeituraEstudo y = Le_Estudo_Texto(de_novo->conteudo);
+    ASSERT_TRUE(y.ok());
+    EXPECT_TRUE(y.estudo == x.estudo);
+    EXPECT_EQ(y.TamAmostra, x.TamAmostra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estudos, IdaEVolta,
+    testing::Values(
+        std::pair{"Calculated", std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n"},
+        std::pair{"SavedBeforeCalc", std::string(LinhasBearings) + "N\r\nN\r\nE\r\n-1 \r\n"},
+        std::pair{"UserScales", std::string(LinhasBearings) +
+                                    "Y\r\nE\r\n 95 \r\nY\r\n .1 \r\n 10000 \r\nN\r\n 7.93 \r\n 900 \r\n 7 \r\n 1080 \r\n"},
+        std::pair{"NumbersAsTyped", std::string("T\r\n12.50\r\nh\r\n1e3\r\n\r\n3\r\n100\r\n200 SUSP\r\n400\r\n"
+                                                "255.0\r\n0\r\n255\r\n65535\r\nY\r\nG\r\n90\r\nN\r\n")},
+        std::pair{"Latin1AndLineFeeds", std::string("Rolamentos \xE9\n 0 \nHs\n 0 \n 0 \n 1 \n5\n0\n0\n0\n0\nN\n")},
+        std::pair{"BlankConfidenceSwitch", std::string(LinhasBearings) +
+                                               "Y\r\nG\r\n-1 \r\nY\r\n 1 \r\n 100 \r\n\r\n 0 \r\n 500 \r\n 4 \r\n 600 \r\n"},
+        std::pair{"UnknownLetters", std::string(LinhasBearings) + "Y\r\nX\r\n-1 \r\nQ\r\n"},
+        std::pair{"SampleBeyondTheGrid", [] {
+                      std::string s = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 201 \r\n";
+                      for (int i = 1; i <= 199; ++i) s += std::to_string(i) + (i % 7 ? "\r\n" : "       SUSP\r\n");
+                      return s + "\r\n          \r\n-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\nN\r\n";
+                  }()}),
+    [](const testing::TestParamInfo<std::pair<const char*, std::string>>& i) { return std::string(i.param.first); });
+
 TEST_F(EstudoTeste, SampleSizeDecidesTheRowsWritten) {
     Estudo e = Bearings();
     e.TxtAmostra = "2";
-    const std::string s = Texto_Estudo(e).conteudo;
+    const std::string s = Texto_Estudo(e)->conteudo;
     // The design's rule: exactly N rows, the third row left out at N = 2, empty rows of ten blanks.
     EXPECT_EQ(s.find("400"), std::string::npos);
     e.TxtAmostra = "5";
-    EXPECT_NE(Texto_Estudo(e).conteudo.find("400       \r\n          \r\n          \r\n"), std::string::npos);
+    EXPECT_NE(Texto_Estudo(e)->conteudo.find("400       \r\n          \r\n          \r\n"), std::string::npos);
 }
 
 TEST_F(EstudoTeste, ReadFailures) {
@@ -145,18 +190,18 @@ TEST_F(EstudoTeste, LenientReadingRules) {
     for (int i = 1; i <= 199; ++i) s += std::to_string(i) + "\r\n";
     s += "          \r\n-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\n Y\r\nN\r\nE\r\n-1 \r\n";
     LeituraEstudo r = Le_Estudo_Texto(s);
-    ASSERT_TRUE(r.ok()) << *r.erro;
+    ASSERT_TRUE(r.ok()) << r.motivo();
     EXPECT_EQ(r.estudo.grade.size(), 199u);
-    EXPECT_EQ(r.estudo.Calculado, "N");  // a leading blank means not calculated
+    EXPECT_EQ(r.estudo.Calculado, SimNao::Nao);  // a leading blank means not calculated
     EXPECT_EQ(r.estudo.LimitePearson, -1);
 
     // LF-only line ends and Latin-1 texts are read too; lines after the needed ones are ignored.
     // Latin-1 e-acute (E9) becomes UTF-8 C3 A9 (numeros.py); " G" and " 90 " read as the design's
     // reader does, leading blanks skipped.
     r = Le_Estudo_Texto("Rolamentos \xE9\n 0 \nHs\n 0 \n 0 \n 1 \n5\n0\n0\n0\n0\nY\n G\n 90 \n N\nextra\n");
-    ASSERT_TRUE(r.ok()) << *r.erro;
+    ASSERT_TRUE(r.ok()) << r.motivo();
     EXPECT_EQ(r.estudo.TxtTitul, "Rolamentos \xC3\xA9");
-    EXPECT_EQ(r.estudo.Metodo, "G");
+    EXPECT_EQ(r.estudo.Metodo, MetodoEstimacao::Grafico);
     EXPECT_EQ(r.estudo.LimitePearson, 90);
 }
 
@@ -165,16 +210,16 @@ TEST_F(EstudoTeste, SavingNeverDestroysAGoodFile) {
     Escreve(p, "good");  // any content that is not a study: it must stay as it is
     Estudo ruim = Bearings();
     ruim.TxtAmostra = "99999";  // cannot be written as a sample size
-    EXPECT_TRUE(Grava_Estudo(p.string(), ruim));
+    EXPECT_TRUE(Motivo(Grava_Estudo(p.string(), ruim)));
     EXPECT_EQ(Le(p), "good");
 
     fs::permissions(p, fs::perms::owner_read, fs::perm_options::replace);
-    EXPECT_TRUE(Grava_Estudo(p.string(), Bearings()));
+    EXPECT_TRUE(Motivo(Grava_Estudo(p.string(), Bearings())));
     EXPECT_EQ(Le(p), "good");
     fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
 
-    EXPECT_TRUE(Grava_Estudo((pasta_ / "no" / "such" / "c.orv").string(), Bearings()));
-    ASSERT_FALSE(Grava_Estudo(p.string(), Bearings()));
+    EXPECT_TRUE(Motivo(Grava_Estudo((pasta_ / "no" / "such" / "c.orv").string(), Bearings())));
+    ASSERT_FALSE(Motivo(Grava_Estudo(p.string(), Bearings())));
     EXPECT_EQ(Le(p), std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n");
     // No temporary files are left behind.
     int arquivos = 0;
@@ -185,7 +230,7 @@ TEST_F(EstudoTeste, SavingNeverDestroysAGoodFile) {
 TEST_F(EstudoTeste, LineBreaksInsideABoxDoNotShiftTheLines) {
     Estudo e = Bearings();
     e.TxtTitul = "two\nlines";
-    const LeituraEstudo r = Le_Estudo_Texto(Texto_Estudo(e).conteudo);
+    const LeituraEstudo r = Le_Estudo_Texto(Texto_Estudo(e)->conteudo);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.estudo.TxtTitul, "two lines");  // the program writes a line break as a blank
     EXPECT_EQ(r.estudo.grade.size(), 3u);

@@ -28,21 +28,21 @@ TEST_P(Exemplo, ReopensAsDescribed) {
     conteudo << f.rdbuf();
 
     const LeituraEstudo l = Le_Estudo(caminho);
-    ASSERT_TRUE(l.ok()) << *l.erro;
+    ASSERT_TRUE(l.ok()) << l.motivo();
     // The program's own writer is the reference for the format.
-    EXPECT_EQ(Texto_Estudo(l.estudo, '.').conteudo, conteudo.str());
+    EXPECT_EQ(Texto_Estudo(l.estudo, '.')->conteudo, conteudo.str());
 
     const teste::Reaberto r = teste::Reabre(l.estudo);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.ui.perguntasLimite + r.ui.perguntasMetodo, 0);
     int periodos = 0;
-    for (int k = 1; k <= 3; ++k) periodos += r.g.Beta[k] > 0 ? 1 : 0;
+    for (int k = 1; k <= 3; ++k) periodos += r.g.resultados.Beta[k] > 0 ? 1 : 0;
     EXPECT_EQ(periodos, GetParam().periodos);
     if (periodos == 3) {
-        EXPECT_GT(r.g.FimPeriodo[1], 0.0f);
-        EXPECT_LT(r.g.FimPeriodo[1], r.g.FimPeriodo[2]);
+        EXPECT_GT(r.g.resultados.FimPeriodo[1], 0.0f);
+        EXPECT_LT(r.g.resultados.FimPeriodo[1], r.g.resultados.FimPeriodo[2]);
     }
-    EXPECT_EQ(r.g.TamAmostra > r.g.NumDados, GetParam().unidadesNaoListadas);
+    EXPECT_EQ(r.g.dados.TamAmostra > r.g.dados.NumDados(), GetParam().unidadesNaoListadas);
 }
 
 // What the README's table says of each study, with the options each file stores: bearings,
@@ -83,15 +83,15 @@ TEST(ExemploVerossimilhanca, LikelihoodFitIsRsEstimateRoundedToFloat) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);
         const LeituraEstudo l = Le_Estudo(std::string(ORVANTA_RAIZ "/") + c.arquivo);
-        ASSERT_TRUE(l.ok()) << *l.erro;
+        ASSERT_TRUE(l.ok()) << l.motivo();
         Estudo e = l.estudo;
-        e.Calculado = "Y";
-        e.Metodo = "E";
+        e.Calculado = SimNao::Sim;
+        e.Metodo = MetodoEstimacao::Verossimilhanca;
         e.LimitePearson = -1;
         const teste::Reaberto r = teste::Reabre(e);
         ASSERT_TRUE(r.ok);
-        EXPECT_EQ(r.g.BetaAtual, c.beta);
-        EXPECT_EQ(r.g.EtaAtual, c.eta);
+        EXPECT_EQ(r.g.resultados.BetaAtual, c.beta);
+        EXPECT_EQ(r.g.resultados.EtaAtual, c.eta);
     }
 }
 

@@ -78,12 +78,12 @@ TEST(EstudosHostis, EndInAResultOrAClearMessage) {
             EXPECT_FALSE(r.ok());
             continue;
         }
-        ASSERT_TRUE(r.ok()) << *r.erro;
+        ASSERT_TRUE(r.ok()) << r.motivo();
         Graficos g;
-        AplicaOpcoesAoEstado(r.estudo, g);
+        AplicaOpcoesAoEstado(r.estudo, g.opcoes, g.config);
         CaixasResultado caixas;
         teste::InteracaoRoteirizada ui;
-        const bool ok = Calcular(g, {r.estudo.grade, r.estudo.TxtAmostra, r.estudo.VidaMin}, false, caixas, ui);
+        const bool ok = Termina(Calcular(g, {r.estudo.grade, r.estudo.TxtAmostra, r.estudo.VidaMin}, false, caixas, ui), ui);
         if (c.esperado == Fim::Mensagem) {
             EXPECT_FALSE(ok);
             ASSERT_EQ(ui.mensagens.size(), 1u);
@@ -92,12 +92,12 @@ TEST(EstudosHostis, EndInAResultOrAClearMessage) {
         }
         ASSERT_TRUE(ok) << (ui.mensagens.empty() ? "" : ui.mensagens[0]);
         for (int k = 1; k <= 3; ++k) {
-            EXPECT_TRUE(std::isfinite(g.Beta[k]) && std::isfinite(g.Eta[k]) && std::isfinite(g.FimPeriodo[k]));
-            if (g.Beta[k] > 0) {
-                EXPECT_GT(g.Eta[k], 0.0f);
+            EXPECT_TRUE(std::isfinite(g.resultados.Beta[k]) && std::isfinite(g.resultados.Eta[k]) && std::isfinite(g.resultados.FimPeriodo[k]));
+            if (g.resultados.Beta[k] > 0) {
+                EXPECT_GT(g.resultados.Eta[k], 0.0f);
             }
         }
-        const Sobrevivencias s = Atualiza_Sobrevivencia(g, r.estudo.TxtGarantia, r.estudo.TxtVida, caixas);
+        const Sobrevivencias s = Atualiza_Sobrevivencia(g.dados, g.resultados, g.opcoes, r.estudo.TxtGarantia, r.estudo.TxtVida, caixas);
         ASSERT_TRUE(s.garantia && s.vida);
         EXPECT_TRUE(std::isfinite(s.garantia->sobrevivencia));
         // Beyond the table file's 50 failures the ranks are computed: the limits are written too.
@@ -120,7 +120,7 @@ TEST(EstudosHostis, TruncatedRankTableLeavesTheLimitsEmpty) {
     ASSERT_TRUE(Calcular(g, {{{"100", ""}, {"200", ""}, {"400", ""}, {"800", ""}, {"900", ""}}, "5", "0"}, false,
                          caixas, ui));
     // A torn table gives no limits: their boxes emptied (the program's choice), the survival shown.
-    const Sobrevivencias s = Atualiza_Sobrevivencia(g, "300", "0", caixas, truncado);
+    const Sobrevivencias s = Atualiza_Sobrevivencia(g.dados, g.resultados, g.opcoes, "300", "0", caixas, truncado);
     ASSERT_TRUE(s.garantia);
     EXPECT_FALSE(s.garantia->limiteSuperior);
     EXPECT_EQ(caixas.TxtLI, "");

@@ -6,11 +6,7 @@
 namespace orv {
 namespace {
 
-std::vector<PontoDado> Pontos(const Graficos& g) {
-    std::vector<PontoDado> v;
-    for (int i = 1; i <= g.NumDados; ++i) v.push_back({g.Tempos[i], g.eSuspensao(i)});
-    return v;
-}
+std::vector<PontoDado> Pontos(const Graficos& g) { return g.dados.Pontos; }
 
 struct CasoMV {
     const char* nome;
@@ -31,17 +27,17 @@ TEST(Estima_Verossimilhanca, ReferenceEstimates) {
     };
     for (auto c : casos) {
         SCOPED_TRACE(c.nome);
-        ASSERT_TRUE(Estima_Verossimilhanca(c.g, Pontos(c.g)));
-        EXPECT_NEAR(c.g.BetaAtual, c.beta, 1e-4 * c.beta);
-        EXPECT_NEAR(c.g.EtaAtual, c.eta, 1e-4 * c.eta);
+        ASSERT_TRUE(Estima_Verossimilhanca(c.g.dados, Pontos(c.g), c.g.resultados));
+        EXPECT_NEAR(c.g.resultados.BetaAtual, c.beta, 1e-4 * c.beta);
+        EXPECT_NEAR(c.g.resultados.EtaAtual, c.eta, 1e-4 * c.eta);
     }
 }
 
 TEST(Estima_Verossimilhanca, KeepsThePearsonOfTheRegression) {
     Graficos g = teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3);
-    g.PearsonAtual = 99.5f;
-    ASSERT_TRUE(Estima_Verossimilhanca(g, Pontos(g)));
-    EXPECT_EQ(g.PearsonAtual, 99.5f);  // the value set above, untouched
+    g.resultados.PearsonAtual = 99.5f;
+    ASSERT_TRUE(Estima_Verossimilhanca(g.dados, Pontos(g), g.resultados));
+    EXPECT_EQ(g.resultados.PearsonAtual, 99.5f);  // the value set above, untouched
 }
 
 TEST(Estima_Verossimilhanca, TimeScaleDoesNotChangeTheShape) {
@@ -52,10 +48,10 @@ TEST(Estima_Verossimilhanca, TimeScaleDoesNotChangeTheShape) {
     // 1e-5 relative.
     Graficos a = teste::Estado({{0.1f, ""}, {0.2f, ""}, {0.4f, ""}}, 3);
     Graficos b = teste::Estado({{100, ""}, {200, ""}, {400, ""}}, 3);
-    ASSERT_TRUE(Estima_Verossimilhanca(a, Pontos(a)));
-    ASSERT_TRUE(Estima_Verossimilhanca(b, Pontos(b)));
-    EXPECT_NEAR(a.BetaAtual, b.BetaAtual, 1e-5);
-    EXPECT_NEAR(a.EtaAtual * 1000, b.EtaAtual, 1e-5 * b.EtaAtual);
+    ASSERT_TRUE(Estima_Verossimilhanca(a.dados, Pontos(a), a.resultados));
+    ASSERT_TRUE(Estima_Verossimilhanca(b.dados, Pontos(b), b.resultados));
+    EXPECT_NEAR(a.resultados.BetaAtual, b.resultados.BetaAtual, 1e-5);
+    EXPECT_NEAR(a.resultados.EtaAtual * 1000, b.resultados.EtaAtual, 1e-5 * b.resultados.EtaAtual);
 }
 
 // The study of the second reference case with every time multiplied by a unit factor.
@@ -77,13 +73,13 @@ TEST(Estima_Verossimilhanca, AnyTimeUnitGivesTheSameShape) {
     } casos[] = {{1e-30, 2e-6}, {1e-10, 2e-6}, {1e-3, 2e-6}, {1e10, 2e-6}, {1e30, 2e-6},
                  {0x1p-100, 0.0}, {0x1p100, 0.0}};
     Graficos ref = EmUnidade(1);
-    ASSERT_TRUE(Estima_Verossimilhanca(ref, Pontos(ref)));
+    ASSERT_TRUE(Estima_Verossimilhanca(ref.dados, Pontos(ref), ref.resultados));
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "times x " << c.unidade);
         Graficos g = EmUnidade(c.unidade);
-        EXPECT_TRUE(Estima_Verossimilhanca(g, Pontos(g)));
-        EXPECT_NEAR(g.BetaAtual, ref.BetaAtual, c.tolerancia * ref.BetaAtual);
-        EXPECT_NEAR(g.EtaAtual / c.unidade, ref.EtaAtual, 1e-5 * ref.EtaAtual);
+        EXPECT_TRUE(Estima_Verossimilhanca(g.dados, Pontos(g), g.resultados));
+        EXPECT_NEAR(g.resultados.BetaAtual, ref.resultados.BetaAtual, c.tolerancia * ref.resultados.BetaAtual);
+        EXPECT_NEAR(g.resultados.EtaAtual / c.unidade, ref.resultados.EtaAtual, 1e-5 * ref.resultados.EtaAtual);
     }
 }
 
@@ -93,15 +89,15 @@ TEST(Estima_Verossimilhanca, RootOutsideTheBracketIsRefusedWithoutHanging) {
         SCOPED_TRACE(testing::Message() << "times x " << unidade);
         const auto t = [unidade](double x) { return static_cast<float>(x * unidade); };
         Graficos g = teste::Estado({{t(1000), ""}, {t(1001), ""}, {t(1002), ""}}, 3);
-        g.BetaAtual = 7.0f;
-        g.EtaAtual = 9.0f;
-        EXPECT_FALSE(Estima_Verossimilhanca(g, Pontos(g)));
-        EXPECT_EQ(g.BetaAtual, 7.0f);  // the values set above: a refused fit writes nothing
-        EXPECT_EQ(g.EtaAtual, 9.0f);
+        g.resultados.BetaAtual = 7.0f;
+        g.resultados.EtaAtual = 9.0f;
+        EXPECT_FALSE(Estima_Verossimilhanca(g.dados, Pontos(g), g.resultados));
+        EXPECT_EQ(g.resultados.BetaAtual, 7.0f);  // the values set above: a refused fit writes nothing
+        EXPECT_EQ(g.resultados.EtaAtual, 9.0f);
     }
     // All failures at one time: the likelihood keeps rising with beta.
     Graficos h = teste::Estado({{500, ""}, {500, ""}}, 2);
-    EXPECT_FALSE(Estima_Verossimilhanca(h, Pontos(h)));
+    EXPECT_FALSE(Estima_Verossimilhanca(h.dados, Pontos(h), h.resultados));
 }
 
 TEST(Estima_Verossimilhanca, SteepButInsideTheBracketStillConverges) {
@@ -109,11 +105,11 @@ TEST(Estima_Verossimilhanca, SteepButInsideTheBracketStillConverges) {
     // of 1e-6: the fit still ends, on R's survreg estimate 16.4124765369, eta 1031.90374242
     // (referencias/valores.saida.txt, last line) rounded to float.
     Graficos g = teste::Estado({{900, ""}, {960, ""}, {1000, ""}, {1040, ""}, {1100, ""}}, 5);
-    ASSERT_TRUE(Estima_Verossimilhanca(g, Pontos(g)));
-    EXPECT_GT(g.BetaAtual, 10.0f);
-    EXPECT_LT(g.BetaAtual, 30.0f) << g.BetaAtual;
-    EXPECT_EQ(g.BetaAtual, 16.4124765369f);
-    EXPECT_EQ(g.EtaAtual, 1031.90374242f);
+    ASSERT_TRUE(Estima_Verossimilhanca(g.dados, Pontos(g), g.resultados));
+    EXPECT_GT(g.resultados.BetaAtual, 10.0f);
+    EXPECT_LT(g.resultados.BetaAtual, 30.0f) << g.resultados.BetaAtual;
+    EXPECT_EQ(g.resultados.BetaAtual, 16.4124765369f);
+    EXPECT_EQ(g.resultados.EtaAtual, 1031.90374242f);
 }
 
 }  // namespace

@@ -19,9 +19,8 @@ namespace orv::teste {
 // The analysis answers no question: regression, no life-period split.
 class InteracaoMuda : public Interacao {
 public:
-    std::int16_t Pede_Pearson(const Graficos&) override { return -1; }
-    std::int16_t Escolhe_Metodo(const Graficos&) override { return 0; }
-    void Mensagem_Erro(std::string_view) override {}
+    std::int16_t Pede_Pearson(float) override { return -1; }
+    MetodoEstimacao Escolhe_Metodo() override { return MetodoEstimacao::Grafico; }
 };
 
 struct EstudoCalculado {
@@ -40,7 +39,7 @@ inline EstudoCalculado Calculado(const std::vector<std::pair<std::string, std::s
     InteracaoMuda ui;
     e.d.caixas.LimpaTabela();
     if (!Calcular(e.g, entrada, false, e.d.caixas, ui)) throw std::runtime_error("study not calculated");
-    Atualiza_Sobrevivencia(e.g, garantia, vida, e.d.caixas);
+    Atualiza_Sobrevivencia(e.g.dados, e.g.resultados, e.g.opcoes, garantia, vida, e.d.caixas);
     e.d.TxtTitul = "Bearings";
     e.d.TxtAmostra = amostra;
     e.d.TxtUnidade = "Hs";

@@ -81,6 +81,9 @@ std::vector<ImpressoraFalsa> TresImpressoras() {
 }
 
 // Plays the user in the dialog; records every message and question.
+// The print dialog's answer as the design codes it: 1 after OK, -1 after Cancel.
+int RespostaDe(const fPrint& f) { return f.result() == QDialog::Accepted ? 1 : -1; }
+
 class ApresentadorFalso : public ApresentadorImpressao {
 public:
     void Informacao(const QString& t, const QString& x) override {
@@ -98,6 +101,7 @@ public:
         d.show();
         if (usuario) usuario(*f);
         d.close();
+        resposta = d.result() == QDialog::Accepted ? 1 : -1;
     }
     std::optional<QString> ArquivoPdf(const QString& s) override {
         ++pedidosArquivo;
@@ -114,6 +118,7 @@ public:
 
     std::function<void(fPrint&)> usuario;
     std::function<void(QPrintPreviewDialog&)> naVisualizacao;
+    int resposta = -1;  // the print dialog's answer, as the design codes it: 1 OK, -1 cancelled
     int visualizacoes = 0;
     QStringList titulos, informacoes, mensagens;
     int dialogos = 0;
@@ -206,8 +211,7 @@ private:
 
 void ImpressaoTest::textosDoDialogo() {
     SistemaFalso s(TresImpressoras(), 0, pasta->path());
-    Graficos g;
-    fPrint f(s, g);
+    fPrint f(s);
     QCOMPARE(f.windowTitle(), QStringLiteral("Imprimir"));
     QCOMPARE(f.Label1->text(), QStringLiteral("Impressora:"));
     QCOMPARE(f.Label2->text(), QStringLiteral("Tamanho do Papel:"));
@@ -229,8 +233,7 @@ void ImpressaoTest::tresImpressoras() {
     auto falso = std::make_unique<SistemaFalso>(TresImpressoras(), 1, pasta->path());
     std::unique_ptr<SistemaImpressao> s = std::move(falso);
     if (comPdf) s = std::make_unique<SistemaComPdf>(std::move(s));
-    Graficos g;
-    fPrint f(*s, g);
+    fPrint f(*s);
     QStringList esperado{"Laser-Sala-1", "Jato-Recepcao", "Plotter"};
     if (comPdf) esperado << "PDF";
     QCOMPARE(Itens(f.cmbPrt), esperado);
@@ -261,8 +264,7 @@ void ImpressaoTest::papeisAceitos() {
     QFETCH(QString, selecionado);
     QFETCH(int, escolhido);
     SistemaFalso s({{"Jato", std::vector<int>(aceitos.begin(), aceitos.end()), papel, {}}}, 0, pasta->path());
-    Graficos g;
-    fPrint f(s, g);
+    fPrint f(s);
     QCOMPARE(Itens(f.CmbTamPapel), lista);
     QCOMPARE(f.CmbTamPapel->currentText(), selecionado);
     QCOMPARE(f.PapelEscolhido(), escolhido);
@@ -272,8 +274,7 @@ void ImpressaoTest::papeisAceitos() {
 
 void ImpressaoTest::trocaDeImpressora() {
     SistemaFalso s(TresImpressoras(), 0, pasta->path());
-    Graficos g;
-    fPrint f(s, g);
+    fPrint f(s);
     QCOMPARE(Itens(f.CmbTamPapel), (QStringList{Carta, Valido, A4, Folio}));
     QCOMPARE(f.CmbTamPapel->currentText(), Carta);
 
@@ -303,16 +304,14 @@ void ImpressaoTest::semImpressora() {
     QFETCH(int, papeis);
     std::unique_ptr<SistemaImpressao> s = std::make_unique<SistemaFalso>(std::vector<ImpressoraFalsa>{}, -1, pasta->path());
     if (comPdf) s = std::make_unique<SistemaComPdf>(std::move(s));
-    Graficos g;
-    g.RespostaDialogo = -1;
-    fPrint f(*s, g);
+    fPrint f(*s);
     QCOMPARE(Itens(f.cmbPrt), impressoras);
     QCOMPARE(f.cmbPrt->currentIndex(), impressoras.size() - 1);
     QCOMPARE(f.CmbTamPapel->count(), papeis);
     QCOMPARE(s->GravaArquivo(), comPdf);
     f.show();
     QTest::mouseClick(f.cmdOk, Qt::LeftButton);
-    QCOMPARE(g.RespostaDialogo, std::int16_t(1));
+    QCOMPARE(RespostaDe(f), 1);
 }
 
 void ImpressaoTest::copias_data() {
@@ -338,13 +337,11 @@ void ImpressaoTest::copias() {
     QCOMPARE(int(CopiasAceitas(texto.toStdString())), copias);
 
     SistemaFalso s(TresImpressoras(), 0, pasta->path());
-    Graficos g;
-    g.RespostaDialogo = -1;
-    fPrint f(s, g);
+    fPrint f(s);
     f.show();
     Ok(texto)(f);
-    QCOMPARE(int(g.NumCopias), copias);
-    QCOMPARE(g.RespostaDialogo, std::int16_t(1));
+    QCOMPARE(int(s.NumCopias), copias);
+    QCOMPARE(RespostaDe(f), 1);
 }
 
 void ImpressaoTest::setasDasCopias_data() {
@@ -364,8 +361,7 @@ void ImpressaoTest::setasDasCopias() {
     QFETCH(bool, sobe);
     QFETCH(QString, depois);
     SistemaFalso s(TresImpressoras(), 0, pasta->path());
-    Graficos g;
-    fPrint f(s, g);
+    fPrint f(s);
     f.show();
     f.txtCopias->setText(antes);
     QTest::mouseClick(sobe ? f.UpCopias->BotaoSobe() : f.UpCopias->BotaoDesce(), Qt::LeftButton);
@@ -385,7 +381,7 @@ void ImpressaoTest::a4NaProximaAbertura() {
     QCOMPARE(s.trabalhos.size(), std::size_t(1));
     QCOMPARE(s.trabalhos[0].papel, 9);
 
-    fPrint seguinte(s, e.g);
+    fPrint seguinte(s);
     QCOMPARE(seguinte.CmbTamPapel->currentText(), A4);
 
     EXIGE_POPPLER();
@@ -402,7 +398,7 @@ void ImpressaoTest::cancelar() {
     QFETCH(bool, botao);
     SistemaFalso s(TresImpressoras(), 0, pasta->path());
     EstudoCalculado e = Rolamentos(0);
-    e.g.NumCopias = 2;
+    s.NumCopias = 2;
     ApresentadorFalso ap;
     ap.usuario = [botao](fPrint& f) {
         Escolhe(f.cmbPrt, 2);
@@ -410,12 +406,12 @@ void ImpressaoTest::cancelar() {
         if (botao) QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
     };
     QCOMPARE(Imprime(e.g, e.d, true, s, ap), ResultadoImpressao::Cancelado);
-    QCOMPARE(e.g.RespostaDialogo, std::int16_t(-1));
+    QCOMPARE(ap.resposta, -1);
     QVERIFY(s.trabalhos.empty());
     QVERIFY(ap.mensagens.isEmpty() && ap.informacoes.isEmpty());
     // The printer chosen stays current; the copies are not taken.
     QCOMPARE(s.atual, 2);
-    QCOMPARE(int(e.g.NumCopias), 2);
+    QCOMPARE(int(s.NumCopias), 2);
 }
 
 void ImpressaoTest::semCalculo() {
@@ -428,7 +424,7 @@ void ImpressaoTest::semCalculo() {
     QCOMPARE(ap.titulos, QStringList{QStringLiteral("Orvanta")});
     QCOMPARE(ap.dialogos, 0);
     QVERIFY(s.trabalhos.empty());
-    QCOMPARE(g.RespostaDialogo, std::int16_t(-1));
+    QCOMPARE(ap.resposta, -1);
 }
 
 void ImpressaoTest::zeroCopias() {
@@ -440,7 +436,7 @@ void ImpressaoTest::zeroCopias() {
     QVERIFY(s.trabalhos.empty());
     QVERIFY(ap.mensagens.isEmpty());
     // The next opening offers the 0 accepted.
-    fPrint seguinte(s, e.g);
+    fPrint seguinte(s);
     QCOMPARE(seguinte.txtCopias->text(), QStringLiteral("0"));
 }
 
@@ -559,7 +555,7 @@ void ImpressaoTest::graficoQueFalhaNaoDeixaArquivo() {
     // ERROR, and the file already at the target is left as it was.
     SistemaComPdf s(std::make_unique<SistemaFalso>(std::vector<ImpressoraFalsa>{}, -1, pasta->path()));
     EstudoCalculado e = Rolamentos(0);
-    e.g.WeibullIni = 0;
+    e.g.config.WeibullIni = 0;
     const QString alvo = pasta->filePath(QStringLiteral("antigo.pdf"));
     {
         QFile f(alvo);
@@ -589,14 +585,12 @@ void ImpressaoTest::teclas() {
     QFETCH(int, tecla);
     QFETCH(int, resposta);
     SistemaFalso s(TresImpressoras(), 0, pasta->path());
-    Graficos g;
-    g.RespostaDialogo = -1;
-    fPrint f(s, g);
+    fPrint f(s);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTest::keyClick(&f, static_cast<Qt::Key>(tecla));
     QVERIFY(!f.isVisible());
-    QCOMPARE(int(g.RespostaDialogo), resposta);
+    QCOMPARE(RespostaDe(f), resposta);
 }
 
 void ImpressaoTest::sistemaDoPrograma() {
@@ -657,7 +651,7 @@ void ImpressaoTest::paginaDeDetalhes() {
     QCOMPARE(calculados, paginas == 4 ? 1 : 0);  // worked out once, only when printed
 
     // The choice is kept for the next opening, like the printer.
-    fPrint seguinte(s, e.g, nullptr, disponivel);
+    fPrint seguinte(s, nullptr, disponivel);
     QCOMPARE(seguinte.ChkDetalhes->isChecked(), disponivel && marca);
 
     EXIGE_POPPLER();
@@ -688,7 +682,7 @@ void ImpressaoTest::visualizacao() {
     SistemaComPdf s(std::make_unique<SistemaFalso>(TresImpressoras(), 1, pasta->path()));
     int calculados = 0;
     EstudoCalculado e = ComFonteDetalhes(idioma, calculados);
-    const float transicao = e.g.TempoTransicao[2];
+    const Graficos antes = e.g;
     ApresentadorFalso ap;
     QList<int> paginas;
     QPageSize papel;
@@ -720,7 +714,7 @@ void ImpressaoTest::visualizacao() {
     QCOMPARE(paginas, (QList<int>{1, 2}));
     QCOMPARE(papel.id(), QPageSize::A4);  // the current printer's paper
     QVERIFY(ap.mensagens.isEmpty());
-    QCOMPARE(e.g.TempoTransicao[2], transicao);
+    QVERIFY(e.g == antes);  // a preview changes nothing
     // Print from the preview: the print dialog, with the details page ticked, then the printer.
     QCOMPARE(ap.dialogos, 1);
     QVERIFY(detalhesMarcado);

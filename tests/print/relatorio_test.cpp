@@ -134,7 +134,7 @@ void RelatorioTest::vidaMinima() {
     QCOMPARE(QString::fromStdString(TextoVidaMinima(valor)), texto);
 
     EstudoCalculado e = Rolamentos(0);
-    e.g.VidaMinima = valor;
+    e.g.dados.VidaMinima = valor;
     const PaginaGravacao p = Desenha(e);
     const PaginaGravacao::Texto* t = p.Acha("  Minimum Life: " + texto.toStdString());
     QVERIFY(t);
