@@ -22,7 +22,9 @@
 
 #include "configuracoes.h"
 #include "detalhes.h"
+#include "comparar_janela.h"
 #include "detalhes_janela.h"
+#include "plano_dialogo.h"
 #include "estudo.h"
 #include "fluxo.h"
 #include "graficos_desenho.h"
@@ -294,6 +296,44 @@ void Orv6::MostraDetalhes() {
     detalhes_->activateWindow();
 }
 
+void Orv6::PlanoEnsaio() {
+    const bool primeira = !plano_;
+    if (!plano_) {
+        plano_ = new DialogoPlano(this);
+        plano_->AplicaIdioma(g_.Idioma);
+    }
+    if (primeira) PoeAoLado(*plano_, *this);
+    plano_->show();
+    plano_->raise();
+    plano_->activateWindow();
+}
+
+void Orv6::ComparaCom() {
+    const std::optional<QString> escolhido =
+        apresentador_->ArquivoParaAbrir(Q(textos::FiltroEstudos), NomeExibido(DirDados));
+    if (!escolhido || escolhido->isEmpty()) return;
+    std::optional<ResultadoComparacao> r;
+    {
+        PonteiroOcupado ocupado(*this);
+        // A is the study as Save would write it, so what is compared is what the window shows.
+        r = Compara_Com_Arquivo(EstudoDaJanela(), ArquivoAtual, QFile::encodeName(*escolhido).toStdString());
+    }
+    if (!r->dados) {
+        apresentador_->mensagem(r->icone, r->titulo, r->texto);
+        return;
+    }
+    const bool primeira = !comparacao_;
+    if (!comparacao_) {
+        comparacao_ = new JanelaComparacao(this);
+        comparacao_->AplicaIdioma(g_.Idioma);
+    }
+    comparacao_->Mostra(*r->dados);
+    if (primeira) PoeAoLado(*comparacao_, *this);
+    comparacao_->show();
+    comparacao_->raise();
+    comparacao_->activateWindow();
+}
+
 bool Orv6::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == Graf && evento->type() == QEvent::EnabledChange) {
         FuDetalhes->setEnabled(Graf->isEnabled());
@@ -364,6 +404,8 @@ void Orv6::Legenda(std::function<void(const QString&)> poe, const Texto& texto) 
 
 void Orv6::AplicaIdioma(Idioma idioma) {
     if (detalhes_) detalhes_->AplicaIdioma(idioma);
+    if (plano_) plano_->AplicaIdioma(idioma);
+    if (comparacao_) comparacao_->AplicaIdioma(idioma);
     for (const TextoControle& l : legendas_) l.poe(Q(l.texto->em(idioma)));
 }
 

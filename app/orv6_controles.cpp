@@ -55,6 +55,8 @@ const ComandoJanela Comandos[] = {
      .imagem = "Save", .dica = &textos::DicaSave},
     {.nome = "SaveAs", .executa = [](Orv6& j) { j.SalvaComo(); }, .item = &Orv6::FuSaveAs, .nomeItem = "FuSaveAs",
      .texto = &textos::FuSaveAs},
+    {.nome = "Compare", .executa = [](Orv6& j) { j.ComparaCom(); }, .item = &Orv6::FuComparar,
+     .nomeItem = "FuComparar", .texto = &textos::FuComparar},
     {.nome = "Preview", .executa = [](Orv6& j) { j.VisualizaImpressao(); }, .item = &Orv6::FuPreview,
      .nomeItem = "FuPreview", .texto = &textos::FuPreview},
     {.nome = "Print", .executa = [](Orv6& j) { j.Imprime(); }, .item = &Orv6::FuPrint, .nomeItem = "FuPrint",
@@ -81,6 +83,8 @@ const ComandoJanela Comandos[] = {
      .texto = &textos::FuEscalas},
     {.nome = "Help", .executa = [](Orv6& j) { j.Sobre(); }, .item = &Orv6::FuHelp, .texto = &textos::FuHelp,
      .imagem = "Help", .dica = &textos::DicaHelp},
+    {.nome = "Plan", .executa = [](Orv6& j) { j.PlanoEnsaio(); }, .item = &Orv6::FuPlano, .nomeItem = "FuPlano",
+     .texto = &textos::FuPlano},
     {.nome = "Details", .executa = [](Orv6& j) { j.MostraDetalhes(); }, .item = &Orv6::FuDetalhes,
      .nomeItem = "FuDetalhes", .texto = &textos::FuDetalhes},
 };
@@ -403,11 +407,12 @@ void Orv6::CriaMenus() {
     FuIdioma[0]->setChecked(true);
 
     MnArquivo = menu("MnArquivo", textos::MnArquivo,
-                     {FuNew, FuOpen, FuSave, FuSaveAs, nullptr, FuPreview, FuPrint, nullptr, FuExit});
+                     {FuNew, FuOpen, FuSave, FuSaveAs, nullptr, FuComparar, nullptr, FuPreview, FuPrint, nullptr, FuExit});
     MnEdit = menu("MnEdit", textos::MnEdit, {FuDelRow, FuCopyGraf, FuCopyTable, FuPaste});
     MnView = menu("MnView", textos::MnView, {FuTipo[0], FuTipo[1], FuTipo[2], FuTipo[3], nullptr, FuDetalhes});
     MnIdioma = menu("MnIdioma", textos::MnIdioma, {FuIdioma[0], FuIdioma[1]});
     MnFormat = menu("MnFormat", textos::MnFormat, {FuEscalas});
+    MnFerramentas = menu("MnFerramentas", textos::MnFerramentas, {FuPlano});
     MnHelp = menu("MnHelp", textos::MnHelp, {FuHelp});
 
     // The platform's keys for the file commands, the ones users try first. Exit gets none: it

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
 #include <QtTest>
@@ -15,12 +16,14 @@
 #include <memory>
 
 #include "apoio_graficos.h"
+#include "comparar_janela.h"
 #include "detalhes_janela.h"
 #include "fprint.h"
 #include "metodo.h"
 #include "opcoes.h"
 #include "orv6.h"
 #include "partes.h"
+#include "plano_dialogo.h"
 #include "roteiro.h"
 #include "sistemaimpressao.h"
 #include "sobreorv.h"
@@ -204,6 +207,34 @@ class TextosTest : public QObject {
             emit d->TxtPercentual->editingFinished();  // the mark beside the box shows too
             return d;
         }
+        if (janela == QLatin1String("Plano")) {
+            auto d = std::make_unique<DialogoPlano>(nullptr);
+            d->AplicaIdioma(g.Idioma);
+            d->TxtBeta->setText(QStringLiteral("1.5"));
+            d->TxtConfiabilidade->setText(QStringLiteral("0.999"));
+            d->TxtMissao->setText(QStringLiteral("100"));
+            d->TxtConfianca->setText(QStringLiteral("0.95"));
+            d->TxtTempoEnsaio->setText(QStringLiteral("100"));
+            d->SpnFalhas->setValue(2);
+            return d;
+        }
+        if (janela == QLatin1String("PlanoRecusado")) {
+            auto d = std::make_unique<DialogoPlano>(nullptr);
+            d->AplicaIdioma(g.Idioma);
+            d->OpUnidades->setChecked(true);
+            for (QLineEdit* t : {d->TxtBeta, d->TxtConfiabilidade, d->TxtMissao, d->TxtConfianca, d->TxtUnidades})
+                t->setText(QStringLiteral("1"));
+            d->SpnFalhas->setValue(5);
+            return d;
+        }
+        if (janela == QLatin1String("Comparacao")) {
+            const LeituraEstudo a = Le_Estudo(ORVANTA_EXEMPLOS "/bearing_rig.orv");
+            const ResultadoComparacao r = Compara_Com_Arquivo(a.estudo, {}, ORVANTA_EXEMPLOS "/pump_fleet.orv");
+            auto d = std::make_unique<JanelaComparacao>(nullptr);
+            d->AplicaIdioma(g.Idioma);
+            if (r.dados) d->Mostra(*r.dados);
+            return d;
+        }
         if (janela == QLatin1String("Orv6")) {
             auto w = std::make_unique<Orv6>(g, std::make_unique<teste::ApresentadorRoteiro>());
             w->SelecionaIdioma(ingles ? 0 : 1);
@@ -228,6 +259,12 @@ private slots:
         QTest::newRow("About box (one language)") << "SobreOrv" << true;
         QTest::newRow("analysis details, English") << "Detalhes" << true;
         QTest::newRow("analysis details, Portuguese") << "Detalhes" << false;
+        QTest::newRow("test plan, English") << "Plano" << true;
+        QTest::newRow("test plan, Portuguese") << "Plano" << false;
+        QTest::newRow("test plan refused, English") << "PlanoRecusado" << true;
+        QTest::newRow("test plan refused, Portuguese") << "PlanoRecusado" << false;
+        QTest::newRow("two studies compared, English") << "Comparacao" << true;
+        QTest::newRow("two studies compared, Portuguese") << "Comparacao" << false;
     }
 
     void cabem() {
