@@ -233,12 +233,6 @@ Resultado<void> Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterE
     return {};
 }
 
-void Orv6::AvisaLinhasDeFora(int linhas) {
-    const std::string texto = linhas == 1 ? Mensagem_Dupla(textos::UmaLinhaDeFora)
-                                          : Mensagem_Dupla(textos::LinhasDeFora, {std::to_string(linhas)});
-    apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma), QString::fromStdString(texto));
-}
-
 void Orv6::Atualiza() {
     PonteiroOcupado ocupado(*this);
     g_.opcoes.TempoGarantia = Converte_Numero(TxtGarantia->text().toStdString());
@@ -510,12 +504,7 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
         return leitura.falha();
     }
 
-    int linha = 1;
-    for (const LinhaGrade& l : e.grade) {
-        Grade->DefineTextMatrix(linha, 0, QString::fromStdString(l.tempo));
-        Grade->DefineTextMatrix(linha, 1, QString::fromStdString(l.rotulo));
-        ++linha;
-    }
+    Grade->DefineLinhas(e.grade);
     ArquivoAtual = caminho;
     arquivoNaoLido_ = false;
 
@@ -565,7 +554,7 @@ Estudo Orv6::EstudoDaJanela() const {
 }
 
 Resultado<void> Orv6::GravaArquivo(const std::string& caminho) {
-    const Resultado<std::int16_t> gravado = Grava_Estudo(caminho, EstudoDaJanela());
+    const auto gravado = Grava_Estudo(caminho, EstudoDaJanela());
     if (!gravado) return gravado.falha();
     g_.dados.TamAmostra = *gravado;
     return {};

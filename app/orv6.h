@@ -184,8 +184,6 @@ private:
     Resultado<void> CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas);
     // Open's work: the study into the window, recalculated when it was calculated.
     Resultado<void> AbreEstudo(const std::string& caminho);
-    // A paste that left rows out says how many.
-    void AvisaLinhasDeFora(int linhas);
     // Writes the study to `caminho`.
     Resultado<void> GravaArquivo(const std::string& caminho);
     // The study as the window holds it: boxes, grid rows, run options and chart settings.

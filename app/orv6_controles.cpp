@@ -124,7 +124,6 @@ Orv6::Orv6(Graficos& g, std::unique_ptr<Apresentador> apresentador, QWidget* par
     CriaControles(area);
     CriaMenus();
     Grade->LigaBotoes(Botao(QStringLiteral("DelRow")), Botao(QStringLiteral("Paste")));
-    connect(Grade, &GradeDados::linhasDeFora, this, &Orv6::AvisaLinhasDeFora);
     Graf->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     desenho_ = [this](AreaGrafico& superficie, int indice, const Retangulo& r) { DesenhaGraficoTela(superficie, indice, r); };
@@ -284,6 +283,10 @@ void Orv6::CriaControles(QWidget* area) {
 
     Grade = new GradeDados(area);
     PosicionaTwips(*Grade, 7080, 2040, 4455, 5175);
+    Legenda([this](const QString& s) { Grade->DefineTextMatrix(0, 2, s); }, textos::GradeQuantidade);
+    Legenda([this](const QString& s) { Grade->DefineTextMatrix(0, 3, s); }, textos::GradeDesde);
+    Legenda([this](const QString& s) { Grade->DefineDica(2, s); }, textos::DicaQuantidade);
+    Legenda([this](const QString& s) { Grade->DefineDica(3, s); }, textos::DicaDesde);
 
     Graf = new QPushButton(Q(textos::Graf.portugues), area);
     Graf->setObjectName(QStringLiteral("Graf"));
