@@ -9,6 +9,7 @@
 
 #include "arquivos.h"
 #include "numeros.h"
+#include "versao.h"
 
 namespace orv {
 namespace {
@@ -103,10 +104,19 @@ std::string PastaDoPrograma() {
     return p.substr(0, p.rfind('/') + 1);
 }
 
-std::string CaminhoConfiguracoes() {
-    const std::string pasta = PastaDoPrograma();
+bool Instalado(const std::string& pastaPrograma) {
+    const std::string aoLado = pastaPrograma + "ICLI.PDR";
+    const std::string instalado = pastaPrograma + ORVANTA_DADOS_RELATIVO "/ICLI.PDR";
+    return ::access(aoLado.c_str(), F_OK) != 0 && ::access(instalado.c_str(), F_OK) == 0;
+}
+
+std::string CaminhoConfiguracoes() { return CaminhoConfiguracoesDe(PastaDoPrograma()); }
+
+std::string CaminhoConfiguracoesDe(const std::string& pasta) {
     const std::string aoLado = pasta + "Orv62.ini";
-    if (PastaGravavel(pasta, aoLado)) return aoLado;
+    // An installed program's folder is the system's (/usr/bin), writable by root alone: its
+    // settings are each user's, never a file planted beside the programs.
+    if (!Instalado(pasta) && PastaGravavel(pasta, aoLado)) return aoLado;
     std::string base;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') base = xdg;
     else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.config";

@@ -17,10 +17,14 @@ struct Configuracoes {
     bool operator==(const Configuracoes&) const = default;
 };
 
-// Where the settings live: beside the program when that folder can be written, otherwise in the
-// user's configuration folder ($XDG_CONFIG_HOME or ~/.config, under orvanta/), so settings of an
-// installed program are not lost.
+// Where the settings live: beside a program run from its build or a copied folder (the rank table
+// beside it) when that folder can be written; otherwise, and always for an installed program (the
+// rank table in the installed data folder), in the user's configuration folder ($XDG_CONFIG_HOME or
+// ~/.config, under orvanta/), so settings are each user's and are not lost.
 std::string CaminhoConfiguracoes();
+std::string CaminhoConfiguracoesDe(const std::string& pastaPrograma);  // pastaPrograma ends with '/'
+// A program installed with its data folder: the rank table not beside it but where the package puts it.
+bool Instalado(const std::string& pastaPrograma);
 std::string PastaDoPrograma();  // ends with '/'
 
 // Two short lines and a folder path (at most 4096 bytes on Linux): a file larger than this is

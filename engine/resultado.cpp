@@ -27,7 +27,20 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::EstudoLimiteIlegivel:
         case C::EstudoClassesIlegiveis:
         case C::EntradaPadraoGrande:
-        case C::EntradaPadraoIlegivel: return TipoFalha::Leitura;
+        case C::EntradaPadraoIlegivel:
+        case C::TabelaGrande:
+        case C::TabelaSemCabecalho:
+        case C::TabelaColunaDesconhecida:
+        case C::TabelaColunaRepetida:
+        case C::TabelaSemColunaTempo:
+        case C::TabelaCamposDemais:
+        case C::TabelaAspasAbertas:
+        case C::TabelaTempoInvalido:
+        case C::TabelaEstadoInvalido:
+        case C::TabelaQuantidadeInvalida:
+        case C::TabelaDesdeInvalido:
+        case C::TabelaSuspensaoComDesde:
+        case C::TabelaSemLinhas: return TipoFalha::Leitura;
         case C::ArquivoNaoGravado:
         case C::EstudoAmostraNaoGravavel:
         case C::EstudoLinhaLongaDemais:

@@ -40,6 +40,21 @@ enum class CodigoFalha : std::uint8_t {
     EntradaPadraoGrande,      // standard input larger than %1 bytes
     EntradaPadraoIlegivel,    // standard input could not be read
 
+    // Reading a data table (CSV or TSV). %1 the line, %2 the cell as written.
+    TabelaGrande,               // larger than %1 bytes
+    TabelaSemCabecalho,         // no header row
+    TabelaColunaDesconhecida,   // %1 a header name that is no column
+    TabelaColunaRepetida,       // %1 a column named twice
+    TabelaSemColunaTempo,       // the header names no time column
+    TabelaCamposDemais,         // line %1 has more fields than the header
+    TabelaAspasAbertas,         // line %1 ends inside quotes
+    TabelaTempoInvalido,        // line %1, time %2
+    TabelaEstadoInvalido,       // line %1, state %2
+    TabelaQuantidadeInvalida,   // line %1, quantity %2
+    TabelaDesdeInvalido,        // line %1, from %2
+    TabelaSuspensaoComDesde,    // line %1
+    TabelaSemLinhas,            // no data row
+
     // Writing a file.
     ArquivoNaoGravado,           // %1: the file layer's reason, naming the file
     EstudoAmostraNaoGravavel,    // the sample size cannot be written

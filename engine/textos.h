@@ -329,6 +329,34 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::EntradaPadraoGrande:
             return {"standard input: larger than %1 bytes, not a study", "standard input: larger than %1 bytes, not a study"};
         case C::EntradaPadraoIlegivel: return {"standard input could not be read", "standard input could not be read"};
+        case C::TabelaGrande:
+            return {"the file is larger than %1 bytes: not a data table", "o arquivo passa de %1 bytes: não é uma tabela de dados"};
+        case C::TabelaSemCabecalho:
+            return {"the first line must name the columns: time, and optionally state, qty, from",
+                    "a primeira linha deve nomear as colunas: tempo e, se houver, estado, quant, desde"};
+        case C::TabelaColunaDesconhecida:
+            return {"the column \"%1\" is none of time, state, qty, from",
+                    "a coluna \"%1\" não é tempo, estado, quant nem desde"};
+        case C::TabelaColunaRepetida: return {"the column \"%1\" is named twice", "a coluna \"%1\" aparece duas vezes"};
+        case C::TabelaSemColunaTempo: return {"the first line names no time column", "a primeira linha não nomeia a coluna tempo"};
+        case C::TabelaCamposDemais:
+            return {"line %1: more fields than the first line names", "linha %1: mais campos do que a primeira linha nomeia"};
+        case C::TabelaAspasAbertas: return {"line %1: a quoted field is not closed", "linha %1: um campo entre aspas não foi fechado"};
+        case C::TabelaTempoInvalido:
+            return {"line %1: the time \"%2\" is not a number above 0", "linha %1: o tempo \"%2\" não é um número maior que 0"};
+        case C::TabelaEstadoInvalido:
+            return {"line %1: the state \"%2\" is neither F (failed) nor S (suspended)",
+                    "linha %1: o estado \"%2\" não é F (falha) nem S (suspensão)"};
+        case C::TabelaQuantidadeInvalida:
+            return {"line %1: the quantity \"%2\" is not a whole number of 1 or more",
+                    "linha %1: a quantidade \"%2\" não é um número inteiro de 1 ou mais"};
+        case C::TabelaDesdeInvalido:
+            return {"line %1: from \"%2\" is not a number from 0 up to below the time",
+                    "linha %1: desde \"%2\" não é um número de 0 até abaixo do tempo"};
+        case C::TabelaSuspensaoComDesde:
+            return {"line %1: a suspension has no from time (only a failure found at an inspection)",
+                    "linha %1: uma suspensão não tem tempo desde (só uma falha achada numa inspeção)"};
+        case C::TabelaSemLinhas: return {"the file holds no data row", "o arquivo não tem nenhuma linha de dados"};
         case C::ArquivoNaoGravado: return {"%1", "%1"};
         case C::EstudoAmostraNaoGravavel: return {"the sample size cannot be written", "the sample size cannot be written"};
         case C::EstudoLinhaLongaDemais:

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "configuracoes.h"
+#include "versao.h"
 
 namespace orv {
 namespace {
@@ -88,6 +92,34 @@ TEST(Configuracoes, RoundTripThroughAFile) {
     std::remove(p.c_str());
     EXPECT_FALSE(Le_Configuracoes(p));
     EXPECT_FALSE(Grava_Configuracoes("/nonexistent/dir/Orv62.ini", {}));
+}
+
+// A program run from its build folder keeps its settings beside it; an installed one (the rank table
+// in the data folder, none beside it) keeps them in the user's configuration folder, even when it
+// could write its own folder, as root can write /usr/bin.
+TEST(Configuracoes, InstalledProgramKeepsSettingsPerUser) {
+    namespace fs = std::filesystem;
+    const fs::path raiz = fs::path(::testing::TempDir()) / "orvanta-instalado";
+    fs::remove_all(raiz);
+    const fs::path bin = raiz / "prefixo" / "bin";
+    fs::create_directories(bin);
+    const std::string pasta = bin.string() + "/";
+    ::setenv("XDG_CONFIG_HOME", (raiz / "config").c_str(), 1);
+
+    EXPECT_FALSE(Instalado(pasta));
+    EXPECT_EQ(CaminhoConfiguracoesDe(pasta), pasta + "Orv62.ini");
+
+    const fs::path dados = fs::path(pasta + ORVANTA_DADOS_RELATIVO);
+    fs::create_directories(dados);
+    std::ofstream(dados / "ICLI.PDR") << "x";
+    EXPECT_TRUE(Instalado(pasta));
+    EXPECT_EQ(CaminhoConfiguracoesDe(pasta), (raiz / "config" / "orvanta" / "Orv62.ini").string());
+
+    // A copy with its own rank table beside the program is a portable one again.
+    std::ofstream(bin / "ICLI.PDR") << "x";
+    EXPECT_EQ(CaminhoConfiguracoesDe(pasta), pasta + "Orv62.ini");
+    ::unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(raiz);
 }
 
 }  // namespace
