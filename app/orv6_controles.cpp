@@ -51,6 +51,8 @@ const ComandoJanela Comandos[] = {
      .imagem = "New", .dica = &textos::DicaNew},
     {.nome = "Open", .executa = [](Orv6& j) { j.Abre(); }, .item = &Orv6::FuOpen, .texto = &textos::FuOpen,
      .imagem = "Open", .dica = &textos::DicaOpen},
+    {.nome = "Import", .executa = [](Orv6& j) { j.Importa(); }, .item = &Orv6::FuImport, .nomeItem = "FuImport",
+     .texto = &textos::FuImport},
     {.nome = "Save", .executa = [](Orv6& j) { j.Salva(); }, .item = &Orv6::FuSave, .texto = &textos::FuSave,
      .imagem = "Save", .dica = &textos::DicaSave},
     {.nome = "SaveAs", .executa = [](Orv6& j) { j.SalvaComo(); }, .item = &Orv6::FuSaveAs, .nomeItem = "FuSaveAs",
@@ -406,7 +408,7 @@ void Orv6::CriaMenus() {
     FuIdioma[0]->setChecked(true);
 
     MnArquivo = menu("MnArquivo", textos::MnArquivo,
-                     {FuNew, FuOpen, FuSave, FuSaveAs, nullptr, FuPreview, FuPrint, nullptr, FuExit});
+                     {FuNew, FuOpen, FuImport, FuSave, FuSaveAs, nullptr, FuPreview, FuPrint, nullptr, FuExit});
     MnEdit = menu("MnEdit", textos::MnEdit, {FuDelRow, FuCopyGraf, FuCopyTable, FuPaste});
     MnView = menu("MnView", textos::MnView, {FuTipo[0], FuTipo[1], FuTipo[2], FuTipo[3], nullptr, FuDetalhes});
     MnIdioma = menu("MnIdioma", textos::MnIdioma, {FuIdioma[0], FuIdioma[1]});
