@@ -273,9 +273,10 @@ void Orv6::CriaControles(QWidget* area) {
     SymbVM = simbolo("SymbVM", "δ", 8400, 960);
 
     Lblamostra = rotulo("Lblamostra", textos::Lblamostra, 7080, 600, 1695, 255, esquerda, false);
-    TxtAmostra = caixa(QStringLiteral("TxtAmostra"), 8880, 600, 735, 285, false);
+    // Wider than the design's 735 twips: a fleet's sample size runs to ten digits and more.
+    TxtAmostra = caixa(QStringLiteral("TxtAmostra"), 8880, 600, 1335, 285, false);
     LblVidaMin = rotulo("LblVidaMin", textos::LblVidaMin, 7080, 960, 1695, 255, esquerda, false);
-    VidaMin = caixa(QStringLiteral("VidaMin"), 8880, 960, 735, 285, false);
+    VidaMin = caixa(QStringLiteral("VidaMin"), 8880, 960, 1335, 285, false);
     VidaMin->setText(QStringLiteral("0"));
     LblUnidade = rotulo("LblUnidade", textos::LblUnidade, 7080, 1320, 975, 255, esquerda, false);
     TxtUnidade = caixa(QStringLiteral("TxtUnidade"), 8280, 1320, 1335, 285, false);
