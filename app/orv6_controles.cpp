@@ -279,7 +279,7 @@ void Orv6::CriaControles(QWidget* area) {
     VidaMin = caixa(QStringLiteral("VidaMin"), 8880, 960, 1335, 285, false);
     VidaMin->setText(QStringLiteral("0"));
     LblUnidade = rotulo("LblUnidade", textos::LblUnidade, 7080, 1320, 975, 255, esquerda, false);
-    TxtUnidade = caixa(QStringLiteral("TxtUnidade"), 8280, 1320, 1335, 285, false);
+    TxtUnidade = caixa(QStringLiteral("TxtUnidade"), 8280, 1320, 1935, 285, false);
     TxtUnidade->setText(Q(textos::UnidadeInicial));
     LblTitulo = rotulo("LblTitulo", textos::LblTitulo, 7080, 1680, 735, 255, esquerda, false);
     TxtTitul = caixa(QStringLiteral("TxtTitul"), 7800, 1680, 3735, 285, false);
