@@ -81,6 +81,8 @@ MetodoEstimacao ApresentadorJanela::Escolhe_Metodo(const Graficos& g) {
     return metodo_->Pergunta();
 }
 
+float ApresentadorJanela::Forma_Weibayes() { return metodo_ ? metodo_->Forma() : 0.0f; }
+
 std::optional<QString> ApresentadorJanela::ArquivoParaAbrir(const QString& filtro, const QString& pasta) {
     QFileDialog dialogo(janela_, QString(), pasta, FiltroQt(filtro));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);

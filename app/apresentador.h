@@ -34,6 +34,8 @@ public:
     virtual std::int16_t Pede_Pearson(const Graficos& g) = 0;
     // The method dialog `metodo`.
     virtual MetodoEstimacao Escolhe_Metodo(const Graficos& g) = 0;
+    // The shape the method dialog accepted with Weibayes.
+    virtual float Forma_Weibayes() { return 0.0f; }
 
     // The open dialog: the chosen file, nothing when cancelled. `filtro` has the form
     // "description|pattern|description|pattern", the first entry selected.
@@ -72,6 +74,7 @@ public:
     void beep() override;
     std::int16_t Pede_Pearson(const Graficos& g) override;
     MetodoEstimacao Escolhe_Metodo(const Graficos& g) override;
+    float Forma_Weibayes() override;
     std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) override;
     std::optional<QString> ArquivoParaGravar(const QString& filtro, const QString& proposto, const QString& extensao,
                                              const QString& pasta) override;

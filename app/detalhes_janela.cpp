@@ -195,7 +195,10 @@ void JanelaDetalhes::Desenha() {
         QTableWidget* w = Tabela[i];
         w->clear();
         w->clearSpans();
-        if (i >= escritos_.tabelas.size()) {
+        const bool presente = i < escritos_.tabelas.size();
+        for (QWidget* parte : {static_cast<QWidget*>(Titulos[i]), static_cast<QWidget*>(w), static_cast<QWidget*>(Notas[i])})
+            parte->setVisible(presente);
+        if (!presente) {
             w->setRowCount(0);
             continue;
         }

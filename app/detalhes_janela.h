@@ -48,9 +48,10 @@ public:
     // The study: title, sample size, unit, minimum life (captions and values).
     std::array<QLabel*, 4> LegendaEstudo{}, ValorEstudo{};
     QLabel* LblAvisos;  // what the tables describe
-    std::array<QLabel*, 4> Titulos{};
-    std::array<QTableWidget*, 4> Tabela{};
-    std::array<QLabel*, 4> Notas{};
+    // The four tables of every analysis, then the Weibayes table, shown for a Weibayes study only.
+    std::array<QLabel*, 5> Titulos{};
+    std::array<QTableWidget*, 5> Tabela{};
+    std::array<QLabel*, 5> Notas{};
 
 signals:
     // The best minimum life as the Minimum Life box takes it.

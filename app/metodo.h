@@ -1,5 +1,6 @@
-// The method dialog `metodo`: graphical (median rank) or maximum likelihood. Created once and
-// hidden afterwards, so the option chosen last is offered again.
+// The method dialog `metodo`: graphical (median rank), maximum likelihood or Weibayes with the
+// shape typed beside it. Created once and hidden afterwards, so the option chosen last (and the
+// shape) is offered again.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include "graficos.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -25,9 +27,14 @@ public:
     MetodoEstimacao Pergunta();
     // The method of the option checked when OK closed it last.
     MetodoEstimacao Resposta() const { return resposta_; }
+    // The Weibayes shape accepted with that OK (0 before Weibayes was first chosen).
+    float Forma() const { return forma_; }
 
     QLabel* Label1;
-    std::array<QRadioButton*, 2> OpMetodo;
+    std::array<QRadioButton*, 3> OpMetodo;
+    QLabel* LblBeta;
+    QLineEdit* TxtBeta;   // the Weibayes shape, enabled while Weibayes is checked
+    QLabel* LblErroBeta;  // why the shape typed is refused
     QPushButton* CmdOk;
 
 public slots:
@@ -41,6 +48,7 @@ protected:
 private:
     const Graficos& g_;
     MetodoEstimacao resposta_ = MetodoEstimacao::Verossimilhanca;
+    float forma_ = 0.0f;
 };
 
 }  // namespace orv

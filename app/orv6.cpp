@@ -70,6 +70,7 @@ public:
     explicit InteracaoJanela(Orv6& janela) : janela_(janela) {}
     std::int16_t Pede_Pearson(float) override { return janela_.apresentador().Pede_Pearson(janela_.Estado()); }
     MetodoEstimacao Escolhe_Metodo() override { return janela_.apresentador().Escolhe_Metodo(janela_.Estado()); }
+    float Forma_Weibayes() override { return janela_.apresentador().Forma_Weibayes(); }
     void Ocupado(bool ocupado) override { janela_.Ocupado(ocupado); }
 
 private:

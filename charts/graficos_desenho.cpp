@@ -255,6 +255,26 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
         t.Linha(papel.x(t1), papel.y(q1), papel.x(t2), papel.y(q2), curva);
     }
 
+    // Weibayes: the line of eta's lower bound, same shape, dashed in the confidence colour. It is
+    // the fit's confidence statement; the rank curves belong to a fitted line through the ranks.
+    if (g.resultados.EtaInferior > 0) {
+        for (int p = 1; p <= 3; ++p) {
+            if (!g.resultados.Presente(p)) continue;
+            const double beta = g.resultados.Beta[p], eta = g.resultados.EtaInferior;
+            const double t1 = std::max(Tempo_Em_S(SInicioPapel, beta, eta), A);
+            const double t2 = std::min(Tempo_Em_S(SFimPapel, beta, eta), B);
+            if (!(t1 < t2)) continue;
+            constexpr int Tracos = 40;  // dashes and gaps alike, even in ln t
+            const double l1 = std::log(t1), traco = (std::log(t2) - l1) / Tracos;
+            for (int k = 0; k < Tracos; k += 2) {
+                const double ta = std::exp(l1 + k * traco), tb = std::exp(l1 + (k + 1) * traco);
+                t.Linha(papel.x(ta), papel.y(Y_Reta(ta, beta, eta) - YInicioPapel), papel.x(tb),
+                        papel.y(Y_Reta(tb, beta, eta) - YInicioPapel), CorConfianca);
+            }
+        }
+        return;
+    }
+
     // Confidence curves through the rank bounds, at the times the fitted lines meet the
     // table's nominal ranks.
     if (g.config.MostraIC != ExibeIC::Sim) return;
@@ -283,6 +303,7 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
                         const PerfilDispositivo& perfil) {
     Tracador t(s, perfil);
     Moldura(t, g, r);
+    if (g.dados.NumFalhas() == 0) return;  // a Weibayes study without failures: frame only
     const int n = g.config.HistClasses;
     const ClassesHistograma c = ContaClasses(g.dados.Tempos.data(), g.dados.NumFalhas(), g.config.HistMin, g.config.HistMax, n);
     if (c.Cmax == 0)

@@ -1,5 +1,7 @@
 // orvanta-cli analyse: a study read as Open reads it, recalculated silently with its stored
 // options (or the ones given), printed as the main window shows it or as JSON.
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -26,6 +28,7 @@ namespace {
 struct Opcoes {
     std::vector<std::string> estudos;
     std::optional<MetodoEstimacao> metodo;
+    std::optional<float> forma;  // --beta, Weibayes' shape
     std::optional<std::int16_t> limite;
     std::optional<std::string> garantia, vida;
     bool json = false;
@@ -46,8 +49,13 @@ std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro)
         "analysed in turn: a study that fails is reported and the run goes on, ending with status 1; "
         "with --json each study gives one line (JSON Lines) with its \"file\", and a failed one its "
         "\"error\"."));
-    const QCommandLineOption metodo(QStringLiteral("method"), QStringLiteral("Estimation method: mle or regression."),
-                                    QStringLiteral("mle|regression"));
+    const QCommandLineOption metodo(QStringLiteral("method"),
+                                    QStringLiteral("Estimation method: mle, regression or weibayes (the shape given "
+                                                   "with --beta; a study without failures is accepted)."),
+                                    QStringLiteral("mle|regression|weibayes"));
+    const QCommandLineOption forma(QStringLiteral("beta"),
+                                   QStringLiteral("Weibayes' shape, a number above 0 (with --method weibayes)."),
+                                   QStringLiteral("B"));
     const QCommandLineOption limite(QStringLiteral("threshold"),
                                     QStringLiteral("Pearson threshold in percent for the life-period split, or none."),
                                     QStringLiteral("N|none"));
@@ -57,8 +65,8 @@ std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro)
                                   QStringLiteral("T"));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print the results as JSON (one line per study for several)."));
-    p.addOptions({metodo, limite, garantia, vida, json});
-    AdicionaDetalhes(p);
+    p.addOptions({metodo, forma, limite, garantia, vida, json});
+    AdicionaDetalhes(p, true);
     Opcoes o;
     auto estudos = LeEstudos(p, argumentos, erro);
     if (!estudos) return std::nullopt;
@@ -68,7 +76,23 @@ std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro)
         const std::string v = Valor(p, metodo.names().constFirst());
         if (v == "mle") o.metodo = MetodoEstimacao::Verossimilhanca;
         else if (v == "regression") o.metodo = MetodoEstimacao::Grafico;
-        else erro = "--method takes mle or regression";
+        else if (v == "weibayes") o.metodo = MetodoEstimacao::Weibayes;
+        else erro = "--method takes mle, regression or weibayes";
+    }
+    const bool weibayes = o.metodo == MetodoEstimacao::Weibayes;
+    if (p.isSet(forma)) {
+        const std::string v = Valor(p, forma.names().constFirst());
+        double b = 0.0;
+        const auto [fim, ec] = std::from_chars(v.data(), v.data() + v.size(), b);
+        if (ec != std::errc() || fim != v.data() + v.size() || !(b > 0) || !(static_cast<float>(b) > 0) ||
+            !std::isfinite(static_cast<float>(b)))
+            erro = "--beta takes a number above 0, such as 1.5";
+        else if (!weibayes && erro.empty())
+            erro = "--beta goes with --method weibayes";
+        else
+            o.forma = static_cast<float>(b);
+    } else if (weibayes && erro.empty()) {
+        erro = "--method weibayes needs the shape: --beta B";
     }
     if (p.isSet(limite)) {
         const std::string v = Valor(p, limite.names().constFirst());
@@ -82,7 +106,7 @@ std::optional<Opcoes> LeOpcoes(const QStringList& argumentos, std::string& erro)
         if (NumeroValido(v)) *destino = v;
         else erro = "--" + opcao->names().constFirst().toStdString() + " takes a time (a number, 0 for none)";
     }
-    if (erro.empty()) LeDetalhes(p, o.detalhes, erro);
+    if (erro.empty()) LeDetalhes(p, o.detalhes, erro, weibayes);
     if (!erro.empty()) return std::nullopt;
     return o;
 }
@@ -171,8 +195,28 @@ void JsonDetalhes(EscritorJson& j, const DetalhesAnalise& d) {
 }
 
 // The study's results as the members of an open JSON object.
+// The Weibayes fit: eta and its lower bound from the minimum life, the B-lives including it.
+void JsonWeibayes(EscritorJson& j, const ResultadoWeibayes& w, double gama) {
+    j.AbreObjeto();
+    j.Chave("beta").Numero(w.beta);
+    j.Chave("failures").Numero(w.falhas);
+    j.Chave("confidence").Numero(w.confianca);
+    j.Chave("eta").Numero(w.eta);
+    j.Chave("eta_lower").Numero(w.etaInferior);
+    j.Chave("b_lives").AbreLista();
+    for (const VidaWeibayes& b : w.vidasB) {
+        j.AbreObjeto();
+        j.Chave("p").Numero(b.percentual);
+        j.Chave("time").Numero(gama + b.tempo);
+        j.Chave("lower").Numero(gama + b.inferior);
+        j.FechaObjeto();
+    }
+    j.FechaLista();
+    j.FechaObjeto();
+}
+
 void Json(EscritorJson& j, const Graficos& g, const CaixasResultado& c, bool split, const Sobrevivencias& s,
-          const std::optional<DetalhesAnalise>& detalhes) {
+          const std::optional<DetalhesAnalise>& detalhes, const std::optional<ResultadoWeibayes>& weibayes) {
     j.Chave("sample_size").Inteiro(g.dados.TamAmostra);
     j.Chave("rows").Inteiro(g.dados.NumDados());
     j.Chave("failures").Inteiro(g.dados.NumFalhas());
@@ -226,6 +270,10 @@ void Json(EscritorJson& j, const Graficos& g, const CaixasResultado& c, bool spl
         j.Chave("details");
         JsonDetalhes(j, *detalhes);
     }
+    if (weibayes) {
+        j.Chave("weibayes");
+        JsonWeibayes(j, *weibayes, g.dados.VidaMinima);
+    }
 }
 
 std::string Coluna(const std::string& s, std::size_t largura) {
@@ -266,7 +314,8 @@ struct Saida {
 
 // Analyses one study (a path or "-"); why it could not be read or analysed otherwise.
 orv::Resultado<void> AnalisaEstudo(const Opcoes& opcoes, const std::string& estudo, Saida& r) {
-    orv::Resultado<EstudoRecalculado> recalculado = RecalculaEstudo(estudo, opcoes.metodo, opcoes.limite);
+    orv::Resultado<EstudoRecalculado> recalculado =
+        RecalculaEstudo(estudo, opcoes.metodo, opcoes.limite, {}, opcoes.forma, opcoes.detalhes.confianca);
     if (!recalculado) return recalculado.falha();
     EstudoRecalculado& rec = *recalculado;
     const Estudo& e = rec.estudo;
@@ -278,11 +327,19 @@ orv::Resultado<void> AnalisaEstudo(const Opcoes& opcoes, const std::string& estu
                                                     opcoes.vida.value_or(e.TxtVida), caixas, opcoes.tabela);
     std::optional<DetalhesAnalise> detalhes;
     if (opcoes.detalhes.pedidos) detalhes = DetalhesDoEstudo(rec, opcoes.detalhes.confianca);
+    // A Weibayes study (stored so, or asked for) says its fit's bounds, at the level given.
+    std::optional<ResultadoWeibayes> weibayes;
+    if (g.opcoes.Metodo == MetodoEstimacao::Weibayes && !split)
+        weibayes = Weibayes_Da_Analise(g.dados.Pontos, g.dados.TamAmostra, g.dados.VidaMinima, g.opcoes.BetaWeibayes,
+                                       opcoes.detalhes.confianca, PercentuaisVidaB);
     if (r.json) {
-        Json(*r.json, g, caixas, split, s, detalhes);
+        Json(*r.json, g, caixas, split, s, detalhes, weibayes);
     } else {
         r.texto = TextoTabela(e, g, caixas);
         if (detalhes) r.texto += Texto_Alinhado(Escreve_Detalhes(*detalhes, {e.TxtTitul, e.TxtUnidade}, Idioma::Ingles));
+        else if (weibayes)
+            r.texto += Texto_Alinhado({{}, {}, {Escreve_Weibayes(*weibayes, g.dados.VidaMinima, opcoes.detalhes.confianca,
+                                                                  e.TxtUnidade, Idioma::Ingles, '.')}});
     }
     return {};
 }

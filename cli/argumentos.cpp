@@ -18,8 +18,8 @@ namespace orv::cli {
 
 void Uso(std::FILE* saida) {
     std::fputs(
-        "usage: orvanta-cli analyse STUDY... [--method mle|regression] [--threshold N|none]\n"
-        "                                  [--warranty T] [--life T] [--json] [--details [--confidence C]]\n"
+        "usage: orvanta-cli analyse STUDY... [--method mle|regression|weibayes [--beta B]] [--threshold N|none]\n"
+        "                                  [--warranty T] [--life T] [--json] [--details] [--confidence C]\n"
         "       orvanta-cli chart STUDY --chart survivor|weibull|histogram|hazard|all -o FILE.png|FILE.pdf [--width PX]\n"
         "       orvanta-cli report STUDY -o FILE.pdf [--language en|pt] [--copies N] [--details [--confidence C]]\n"
         "       orvanta-cli plan --beta B --reliability R --at T --confidence C (--test-time X | --units N)\n"
@@ -203,18 +203,21 @@ std::string Valor(const QCommandLineParser& p, const QString& opcao) { return p.
 
 std::string Caminho(const QCommandLineParser& p, const QString& opcao) { return BytesDeArgumento(p.value(opcao)); }
 
-void AdicionaDetalhes(QCommandLineParser& p) {
+void AdicionaDetalhes(QCommandLineParser& p, bool weibayes) {
     p.addOption(QCommandLineOption(QStringLiteral("details"),
                                    QStringLiteral("Add the analysis details: the estimation methods side by side, "
                                                   "bounds of the likelihood fit, B-lives, mean life and the best "
                                                   "minimum life.")));
     p.addOption(QCommandLineOption(QStringLiteral("confidence"),
-                                   QStringLiteral("Two-sided level of the details' bounds, between 0 and 1 "
-                                                  "(default 0.9)."),
+                                   weibayes ? QStringLiteral("Two-sided level of the details' bounds and one-sided "
+                                                             "level of the Weibayes lower bounds, between 0 and 1 "
+                                                             "(default 0.9).")
+                                            : QStringLiteral("Two-sided level of the details' bounds, between 0 and 1 "
+                                                             "(default 0.9)."),
                                    QStringLiteral("C")));
 }
 
-bool LeDetalhes(const QCommandLineParser& p, OpcoesDetalhes& o, std::string& erro) {
+bool LeDetalhes(const QCommandLineParser& p, OpcoesDetalhes& o, std::string& erro, bool semDetalhes) {
     o.pedidos = p.isSet(QStringLiteral("details"));
     if (!p.isSet(QStringLiteral("confidence"))) return true;
     const std::string v = Valor(p, QStringLiteral("confidence"));
@@ -224,7 +227,7 @@ bool LeDetalhes(const QCommandLineParser& p, OpcoesDetalhes& o, std::string& err
         erro = "--confidence takes a number between 0 and 1, such as 0.95";
         return false;
     }
-    if (!o.pedidos) {
+    if (!o.pedidos && !semDetalhes) {
         erro = "--confidence goes with --details";
         return false;
     }

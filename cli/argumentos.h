@@ -73,8 +73,10 @@ struct OpcoesDetalhes {
     bool pedidos = false;
     double confianca = 0.90;
 };
-void AdicionaDetalhes(QCommandLineParser& p);
-bool LeDetalhes(const QCommandLineParser& p, OpcoesDetalhes& o, std::string& erro);
+// With `weibayes`, the level is also that of the Weibayes lower bounds, and may come without
+// --details when `semDetalhes` says the command asked for Weibayes.
+void AdicionaDetalhes(QCommandLineParser& p, bool weibayes = false);
+bool LeDetalhes(const QCommandLineParser& p, OpcoesDetalhes& o, std::string& erro, bool semDetalhes = false);
 
 // Reports a wrong command line with the usage lines; returns the exit code for it.
 int ErroDeUso(const std::string& erro);

@@ -67,7 +67,8 @@ Resultado<EstudoRecalculado> RecalculaComSobrevivencia(const std::string& caminh
 }
 
 Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<MetodoEstimacao>& metodo,
-                                             const std::optional<std::int16_t>& limite, const std::string& origem) {
+                                             const std::optional<std::int16_t>& limite, const std::string& origem,
+                                             const std::optional<float>& forma, double confiancaWeibayes) {
     const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);
     if (!leitura.ok()) return leitura.falha();
     EstudoRecalculado r;
@@ -80,6 +81,8 @@ Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const s
     g.opcoes.Calculado = SimNao::Sim;
     if (metodo) g.opcoes.Metodo = *metodo;
     if (limite) g.opcoes.LimitePearson = *limite;
+    if (forma) g.opcoes.BetaWeibayes = *forma;
+    g.opcoes.ConfiancaWeibayes = confiancaWeibayes;
 
     EntradaCalculo entrada{e.grade, e.TxtAmostra, e.VidaMin};
     // No one to ask here: the rows the window would ask about are told, and the run goes on

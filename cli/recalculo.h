@@ -24,8 +24,12 @@ inline constexpr const char* EntradaPadrao = "-";
 // method and threshold given; why it could not be read or analysed otherwise. The rows it would
 // not read as typed are told on standard error (after `origem`, when given, naming the study), and
 // the run goes on with them as read.
+// With Weibayes, `forma` (when given) is its shape and `confiancaWeibayes` the one-sided level of
+// eta's lower bound.
 Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<MetodoEstimacao>& metodo,
-                                             const std::optional<std::int16_t>& limite, const std::string& origem = {});
+                                             const std::optional<std::int16_t>& limite, const std::string& origem = {},
+                                             const std::optional<float>& forma = std::nullopt,
+                                             double confiancaWeibayes = 0.90);
 
 // The command end of every sub-command: a failure as the lines it prints on standard error (each
 // ended by a newline) and its exit code: ErroUso for a study that could not be read, DadosRecusados

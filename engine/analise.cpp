@@ -2,6 +2,9 @@
 // classification into a life period and the result table.
 #include "analise.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "numeros.h"
 #include "textos.h"
 
@@ -59,7 +62,37 @@ struct PonteiroOcupado {
     Interacao& ui_;
 };
 
+// The shape typed with Weibayes chosen: with one above 0 the options take Weibayes and it; none
+// is stored otherwise, so no study is saved with a shape it could not be read back with.
+Resultado<void> PedeForma(Interacao& ui, OpcoesCalculo& o) {
+    const float beta = ui.Forma_Weibayes();
+    if (!(beta > 0) || !std::isfinite(beta)) return Falha(CodigoFalha::WeibayesFormaInvalida);
+    o.Metodo = MetodoEstimacao::Weibayes;
+    o.BetaWeibayes = beta;
+    return {};
+}
+
 }  // namespace
+
+ResultadoWeibayes Weibayes_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra, float vidaMinima,
+                                      float beta, double confianca, std::span<const double> percentuais) {
+    const std::vector<Observacao> obs = Observacoes_Da_Analise(pontos, tamanhoAmostra, vidaMinima);
+    return Calcula_Weibayes(obs, beta, confianca, percentuais);
+}
+
+Resultado<void> Estima_Weibayes(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados, const OpcoesCalculo& o,
+                                ResultadosAjuste& r) {
+    if (!(o.BetaWeibayes > 0) || !std::isfinite(o.BetaWeibayes)) return Falha(CodigoFalha::WeibayesFormaInvalida);
+    const ResultadoWeibayes w = Weibayes_Da_Analise(ordenados, d.TamAmostra, d.VidaMinima, o.BetaWeibayes,
+                                                    o.ConfiancaWeibayes);
+    if (w.motivo == MotivoDecisao::FormaInvalida) return Falha(CodigoFalha::WeibayesFormaInvalida);
+    if (!w.valido() || !(w.eta <= FLT_MAX) || !(static_cast<float>(w.etaInferior) > 0))
+        return Falha(CodigoFalha::WeibayesImpossivel);
+    r.BetaAtual = o.BetaWeibayes;
+    r.EtaAtual = static_cast<float>(w.eta);
+    r.EtaInferior = static_cast<float>(w.etaInferior);
+    return {};
+}
 
 Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, OpcoesCalculo& o, CaixasResultado& caixas,
                                     Interacao& ui) {
@@ -68,7 +101,16 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
         if (!p.suspensao) ++r;
 
     PonteiroOcupado ocupado(ui);
-    if (r < 2) return Falha(CodigoFalha::FalhasInsuficientes);
+    res.EtaInferior = 0.0f;
+    bool weibayes = o.Calculado == SimNao::Sim && o.Metodo == MetodoEstimacao::Weibayes;
+    bool perguntado = false;
+    if (r < 2 && !weibayes) {
+        // Weibayes alone fits fewer than two failures: a fresh Calc asks for the method first.
+        if (o.Calculado == SimNao::Sim) return Falha(CodigoFalha::FalhasInsuficientes);
+        if (ui.Escolhe_Metodo() != MetodoEstimacao::Weibayes) return Falha(CodigoFalha::FalhasInsuficientes);
+        if (auto forma = PedeForma(ui, o); !forma) return forma;
+        weibayes = perguntado = true;
+    }
 
     // Exchange sort as designed; equal times keep whatever order the exchanges leave.
     std::vector<PontoDado>& p = d.Pontos;
@@ -78,10 +120,18 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
     const std::vector<PontoDado> ordenados = p;
 
     Calcula_Postos(d);
-    if (auto reta = Regressao_Weibull(d, 1, r, res); !reta) return reta;
+    // Weibayes takes no line through the ranks; it shows the regression's Pearson coefficient
+    // when there is one.
+    bool comReta = r >= 2;
+    if (auto reta = comReta ? Regressao_Weibull(d, 1, r, res) : Resultado<void>{}; !reta) {
+        if (!weibayes) return reta;
+        comReta = false;
+    }
 
     bool dividido = false;
-    if (o.Calculado == SimNao::Sim) {
+    if (weibayes) {
+        // The shape is given: no life-period split.
+    } else if (o.Calculado == SimNao::Sim) {
         if (r >= 5 && o.LimitePearson >= 0) dividido = Testa_Periodos(d, o.LimitePearson, res);
     } else if (r >= 5 && res.PearsonAtual < 98.0f) {
         const std::int16_t v = ui.Pede_Pearson(res.PearsonAtual);
@@ -92,10 +142,19 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
     }
 
     if (!dividido) {
-        if (o.Calculado != SimNao::Sim) o.Metodo = ui.Escolhe_Metodo();
+        if (o.Calculado != SimNao::Sim && !perguntado) {
+            const MetodoEstimacao escolhido = ui.Escolhe_Metodo();
+            if (escolhido == MetodoEstimacao::Weibayes) {
+                if (auto forma = PedeForma(ui, o); !forma) return forma;
+            }
+            o.Metodo = escolhido;
+        }
         if (o.Metodo == MetodoEstimacao::Verossimilhanca) {
             ui.Ocupado(true);
             if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+        } else if (o.Metodo == MetodoEstimacao::Weibayes) {
+            if (!comReta) res.PearsonAtual = 0.0f;
+            if (auto estimada = Estima_Weibayes(d, ordenados, o, res); !estimada) return estimada;
         }
     }
 
@@ -104,6 +163,8 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
     res.Eta[k] = res.EtaAtual;
     res.Pearson[k] = res.PearsonAtual;
     Atualiza_Resultados(d, res, caixas);
+    // Without a line through the ranks there is no Pearson coefficient to show.
+    if (o.Metodo == MetodoEstimacao::Weibayes && !comReta) caixas.cp[k] = " ";
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "decisoes.h"
 #include "graficos.h"
 #include "interacao.h"
 #include "resultado.h"
@@ -88,6 +89,18 @@ VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>
 Resultado<void> Estima_Verossimilhanca(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados,
                                        ResultadosAjuste& r);
 
+// Weibayes over the run's likelihood rows (Observacoes_Da_Analise): eta with the shape `beta`,
+// its one-sided lower bound at `confianca` and the B-lives at the percentages given, all measured
+// from the minimum life.
+ResultadoWeibayes Weibayes_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra, float vidaMinima,
+                                      float beta, double confianca, std::span<const double> percentuais = {});
+
+// The Weibayes fit of the listed points with the run options' shape, into the latest fit and
+// EtaInferior (at the options' level). WeibayesFormaInvalida without a shape above 0,
+// WeibayesImpossivel when eta does not fit a float; the latest fit is then unchanged.
+Resultado<void> Estima_Weibayes(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados, const OpcoesCalculo& o,
+                                ResultadosAjuste& r);
+
 // Life-period split of the ranked failures under a Pearson threshold in percent, into the period
 // slots and their ends: true when the failures split; otherwise the latest fit is that of all
 // failures.
@@ -127,8 +140,13 @@ void Atualiza_Resultados(const ConjuntoDados& d, const ResultadosAjuste& r, Caix
 Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& r, OpcoesCalculo& o, CaixasResultado& caixas,
                                     Interacao& ui);
 
-// Default chart scales from the analysed failures.
+// Default chart scales from the analysed failures; with none (a Weibayes study), from every listed
+// time, so the paper still shows the suspensions' range.
 void escalas_padrao(const ConjuntoDados& d, ConfiguracaoGraficos& c);
+
+// A Weibayes fit's paper reaches its line's lower bound and characteristic life too, which lie
+// beyond the listed times when few units failed.
+void escalas_weibayes(const ResultadosAjuste& r, ConfiguracaoGraficos& c);
 
 // The rank table for one number of failures n, entries 1..n (entry 0 unused): up to 50 failures
 // from the file, beyond that computed.

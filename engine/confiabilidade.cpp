@@ -122,6 +122,20 @@ LinhaConfiabilidade Calc_Confiabilidade(const ConjuntoDados& d, const Resultados
     res.sobrevivencia = R;
     caixaProb = Percentual(R);
 
+    // Weibayes (one fit, eta's lower bound known): a one-sided lower limit on survival, from the
+    // lower bound's line, and no upper one.
+    if (g.EtaInferior > 0) {
+        double inferior = 1.0;
+        for (std::size_t k = 1; k <= 3; ++k)
+            if (g.Beta[k] > 0 && g.Eta[k] > 0 && t >= gama)
+                inferior = std::exp(-std::pow(x / g.EtaInferior, static_cast<double>(g.Beta[k])));
+        res.limitesEscritos = true;
+        res.limiteInferior = inferior;
+        caixaSup.clear();
+        caixaInf = Percentual(inferior);
+        return res;
+    }
+
     const int n = d.NumFalhas();
     res.limitesEscritos = true;
     TabelaPostos tab;

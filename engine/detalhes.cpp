@@ -280,6 +280,21 @@ Resultado<MelhorVidaMinima> MelhorVida(const ConjuntoDados& dados, const std::ve
     return MelhorVidaMinima{gamaF, 100.0 * rhoF};
 }
 
+// ---------------------------------------------------------------------------------------------
+// Weibayes with the run's shape, over the run's own rows.
+
+Resultado<ResultadoWeibayes> WeibayesDetalhado(const Graficos& g, const std::vector<PontoDado>& pontos, double confianca,
+                                               const std::vector<double>& extras) {
+    const float beta = g.opcoes.BetaWeibayes;
+    if (!(beta > 0) || !std::isfinite(beta)) return Sem(CodigoFalha::WeibayesFormaInvalida);
+    if (!ConfiancaValida(confianca)) return Sem(CodigoFalha::ConfiancaFora);
+    const std::vector<double> ps = ListaPercentuais(extras);
+    ResultadoWeibayes w = Weibayes_Da_Analise(pontos, g.dados.TamAmostra, g.dados.VidaMinima, beta, confianca, ps);
+    if (w.motivo == MotivoDecisao::TempoInvalido) return Sem(CodigoFalha::TempoAbaixoVidaMinima);
+    if (!w.valido()) return Sem(CodigoFalha::WeibayesImpossivel);
+    return w;
+}
+
 // A part whose numerics throw (Boost.Math reports its failures so) is absent, not fatal: the one
 // place where the details turn an exception into a result.
 template <class T, class F>
@@ -305,12 +320,15 @@ DetalhesAnalise Calcula_Detalhes(const Graficos& g, const std::vector<PontoDado>
     const int periodos = (r.Beta[1] > 0) + (r.Beta[2] > 0) + (r.Beta[3] > 0);
     if (r.FimPeriodo[1] > 0 || r.FimPeriodo[2] > 0 || periodos > 1) d.mostrado = AjusteMostrado::Periodos;
     else if (g.opcoes.Metodo == MetodoEstimacao::Grafico) d.mostrado = AjusteMostrado::RegressaoY;
+    else if (g.opcoes.Metodo == MetodoEstimacao::Weibayes) d.mostrado = AjusteMostrado::Weibayes;
     else d.mostrado = AjusteMostrado::Verossimilhanca;
     d.rry = Protegido<AjusteRegressao>([&] { return RegressaoYX(g.dados); });
     if (d.rry) d.vidasBRegressao = VidasBRegressao(*d.rry, g.dados.VidaMinima, percentuaisExtras);
     d.rrx = Protegido<AjusteRegressao>([&] { return RegressaoXY(g.dados); });
     d.mle = Protegido<AjusteVerossimilhanca>([&] { return Verossimilhanca(g.dados, pontos, confianca, percentuaisExtras); });
     d.melhorVidaMinima = Protegido<MelhorVidaMinima>([&] { return MelhorVida(g.dados, pontos); });
+    if (d.mostrado == AjusteMostrado::Weibayes)
+        d.weibayes = Protegido<ResultadoWeibayes>([&] { return WeibayesDetalhado(g, pontos, confianca, percentuaisExtras); });
     return d;
 }
 

@@ -66,6 +66,7 @@ enum class AjusteMostrado {
     RegressaoY,       // the graphical method: the regression of Y on X
     Verossimilhanca,  // maximum likelihood
     Periodos,         // a split into life periods: none of the fits here, which take all failures
+    Weibayes,         // the shape given, the scale from the times
 };
 
 struct DetalhesAnalise {
@@ -80,6 +81,10 @@ struct DetalhesAnalise {
     // percentages as the likelihood fit's; empty without that regression.
     std::vector<VidaB> vidasBRegressao;
     Resultado<MelhorVidaMinima> melhorVidaMinima = NaoCalculada;
+    // The Weibayes fit with the run's shape, its lower bounds one-sided at `confianca`: only for a
+    // study the main window shows so. eta, eta's bound and the B-lives are measured from the
+    // minimum life here (Calcula_Weibayes' own values).
+    std::optional<Resultado<ResultadoWeibayes>> weibayes;
 };
 
 // The B-life percentages always reported.

@@ -56,6 +56,29 @@ std::vector<std::pair<std::string, std::string>> LinhasEstudo(const Textos& T, c
     return {{T.em(textos::LblTitulo), e.titulo}, {T.em(textos::LblUnidade), e.unidade}};
 }
 
+// The Weibayes table: the shape given, the failures counted, eta and its lower bound (measured
+// from the minimum life, as the methods table has it), then the B-lives with theirs (times that
+// include it).
+template <class Num, class Motivo>
+TabelaDetalhes TabelaWeibayes(const Textos& T, const Resultado<ResultadoWeibayes>& w, double gama,
+                              const std::string& unidade, const std::string& nivel, Num num, Motivo motivo) {
+    TabelaDetalhes t;
+    t.titulo = Preenche(T.em(textos::TabelaWeibayes), {nivel});
+    t.cabecalho = {T.em(textos::Resultado), ComUnidade(T.em(textos::Valor), unidade), T.em(textos::Inferior)};
+    t.destacada = 2;
+    if (!w) {
+        t.motivo = motivo(w.falha());
+        return t;
+    }
+    t.linhas.push_back({T.em(textos::BetaDado), num(w->beta), ""});
+    t.linhas.push_back({T.em(textos::FalhasContadas), num(w->falhas), ""});
+    t.linhas.push_back({T.em(textos::EtaWeibayes), num(w->eta), num(w->etaInferior)});
+    for (const VidaWeibayes& b : w->vidasB)
+        t.linhas.push_back({"B" + num(b.percentual), num(gama + b.tempo), num(gama + b.inferior)});
+    if (w->falhas == 0) t.notas.push_back(T.em(textos::NotaSemFalhas));
+    return t;
+}
+
 }  // namespace
 
 DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& e, Idioma idioma, char separador) {
@@ -75,6 +98,7 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
         case AjusteMostrado::RegressaoY: r.avisos.push_back(T.em(textos::MostraRegressao)); break;
         case AjusteMostrado::Verossimilhanca: r.avisos.push_back(T.em(textos::MostraVerossimilhanca)); break;
         case AjusteMostrado::Periodos: r.avisos.push_back(T.em(textos::MostraPeriodos)); break;
+        case AjusteMostrado::Weibayes: r.avisos.push_back(T.em(textos::MostraWeibayes)); break;
     }
     r.tabelas = TabelasVazias(T, e.unidade, nivel);
     TabelaDetalhes& metodos = r.tabelas[0];
@@ -183,7 +207,15 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
         outros.linhas.push_back({melhor, "", ""});
         Nota(outros, T.em(textos::MelhorVidaMinima) + ": " + motivo(d.melhorVidaMinima.falha()));
     }
+    if (d.weibayes) r.tabelas.push_back(TabelaWeibayes(T, *d.weibayes, gama, e.unidade, nivel, num, motivo));
     return r;
+}
+
+TabelaDetalhes Escreve_Weibayes(const Resultado<ResultadoWeibayes>& w, double vidaMinima, double confianca,
+                                const std::string& unidade, Idioma idioma, char separador) {
+    auto num = [separador](double v) { return TextoGeral7(v, separador); };
+    auto motivo = [idioma](const Falha& f) { return DescreveFalha(f, idioma); };
+    return TabelaWeibayes(Textos{idioma}, w, vidaMinima, unidade, num(100.0 * confianca) + " %", num, motivo);
 }
 
 DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& e, Idioma idioma) {

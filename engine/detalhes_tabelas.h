@@ -43,6 +43,11 @@ struct DetalhesEscritos {
 DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& estudo, Idioma idioma,
                                   char separador = SeparadorDecimal());
 
+// The Weibayes table alone (the details' last table for a Weibayes study): its lower bounds
+// one-sided at `confianca`; eta from the minimum life, the B-lives including it.
+TabelaDetalhes Escreve_Weibayes(const Resultado<ResultadoWeibayes>& w, double vidaMinima, double confianca,
+                                const std::string& unidade, Idioma idioma, char separador = SeparadorDecimal());
+
 // The same with no analysis to describe: each table says there is none.
 DetalhesEscritos Escreve_Sem_Detalhes(const EstudoDetalhes& estudo, Idioma idioma);
 

@@ -28,11 +28,17 @@ double PotenciaDeDez(double v, bool abaixo) {
 
 void escalas_padrao(const ConjuntoDados& d, ConfiguracaoGraficos& g) {
     const int r = d.NumFalhas();
-    if (r < 1) return;
-    float tmin = d.Tempos[1], tmax = d.Tempos[1];
+    if (r < 1 && d.Pontos.empty()) return;
+    float tmin = r >= 1 ? d.Tempos[1] : d.Pontos.front().tempo, tmax = tmin;
     for (int i = 1; i <= r; ++i) {
         tmin = std::min(tmin, d.Tempos[static_cast<std::size_t>(i)]);
         tmax = std::max(tmax, d.Tempos[static_cast<std::size_t>(i)]);
+    }
+    if (r < 1) {
+        for (const PontoDado& p : d.Pontos) {
+            tmin = std::min(tmin, p.tempo);
+            tmax = std::max(tmax, p.tempo);
+        }
     }
     g.HistMin = static_cast<double>(tmin - 1.0f);
     g.HistMax = tmax;
@@ -44,6 +50,14 @@ void escalas_padrao(const ConjuntoDados& d, ConfiguracaoGraficos& g) {
     g.WeibullFim = PotenciaDeDez(Acima_Vida_Minima(tmax, d.VidaMinima), false);
     g.MostraIC = ExibeIC::Sim;
     g.EscalaFim = 10.0 * std::floor(std::floor(1.2 * static_cast<double>(tmax)) / 10.0);
+}
+
+void escalas_weibayes(const ResultadosAjuste& r, ConfiguracaoGraficos& g) {
+    for (const float t : {r.EtaInferior, r.EtaAtual}) {
+        if (!(t > 0)) continue;
+        if (g.WeibullIni > 0) g.WeibullIni = std::min(g.WeibullIni, PotenciaDeDez(t, true));
+        g.WeibullFim = std::max(g.WeibullFim, PotenciaDeDez(t, false));
+    }
 }
 
 }  // namespace orv

@@ -1,6 +1,10 @@
 // Reading and writing study files.
 #include "estudo.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
 #include "arquivos.h"
 #include "numeros.h"
 
@@ -117,15 +121,18 @@ private:
 }  // namespace
 
 const char* Letra(SimNao v) { return v == SimNao::Sim ? "Y" : "N"; }
-const char* Letra(MetodoEstimacao v) { return v == MetodoEstimacao::Verossimilhanca ? "E" : "G"; }
+const char* Letra(MetodoEstimacao v) {
+    return v == MetodoEstimacao::Verossimilhanca ? "E" : v == MetodoEstimacao::Weibayes ? "W" : "G";
+}
 const char* Letra(ExibeIC v) { return v == ExibeIC::Sim ? "S" : v == ExibeIC::Nao ? "N" : " "; }
 
 namespace {
 
-// Only "Y" is yes, only "E" is maximum likelihood (the run fits any other letter by median
-// ranks), only "S" shows the confidence curves; an empty line leaves the switch blank.
+// Only "Y" is yes, only "E" is maximum likelihood and "W" Weibayes (the run fits any other letter
+// by median ranks), only "S" shows the confidence curves; an empty line leaves the switch blank.
 SimNao SimNaoDe(const std::string& letra) { return letra == "Y" ? SimNao::Sim : SimNao::Nao; }
 MetodoEstimacao MetodoDe(const std::string& letra) {
+    if (letra == "W") return MetodoEstimacao::Weibayes;
     return letra == "E" ? MetodoEstimacao::Verossimilhanca : MetodoEstimacao::Grafico;
 }
 ExibeIC ExibeICDe(const std::string& letra) {
@@ -149,6 +156,7 @@ void CopiaOpcoesDoEstado(const OpcoesCalculo& o, const ConfiguracaoGraficos& c, 
     e.CorBarras = c.CorBarras;
     e.Calculado = o.Calculado;
     e.Metodo = o.Metodo;
+    e.BetaWeibayes = o.Metodo == MetodoEstimacao::Weibayes ? o.BetaWeibayes : 0.0f;
     e.LimitePearson = o.LimitePearson;
     e.EscalasUsuario = o.EscalasUsuario;
     e.WeibullIni = c.WeibullIni;
@@ -164,6 +172,7 @@ void AplicaOpcoesAoEstado(const Estudo& e, OpcoesCalculo& o, ConfiguracaoGrafico
     AplicaCores(e, c);
     o.Calculado = e.Calculado;
     o.Metodo = e.Metodo;
+    if (e.Metodo == MetodoEstimacao::Weibayes) o.BetaWeibayes = e.BetaWeibayes;
     o.LimitePearson = e.LimitePearson;
     if (e.Calculado == SimNao::Sim) {
         o.EscalasUsuario = e.EscalasUsuario;
@@ -229,13 +238,14 @@ struct Escritor {
     }
 };
 
-// When a field's lines are in the file: always, in a calculated study, or in a calculated study
-// whose chart scales the user set.
-enum class Presenca { Sempre, Calculado, EscalasUsuario };
+// When a field's lines are in the file: always, in a calculated study, in a calculated study
+// whose chart scales the user set, or in a calculated study fitted by Weibayes.
+enum class Presenca { Sempre, Calculado, EscalasUsuario, Weibayes };
 
 bool Presente(Presenca p, const Estudo& e) {
     if (p == Presenca::Sempre) return true;
     if (e.Calculado != SimNao::Sim) return false;
+    if (p == Presenca::Weibayes) return e.Metodo == MetodoEstimacao::Weibayes;
     return p == Presenca::Calculado || e.EscalasUsuario == SimNao::Sim;
 }
 
@@ -412,6 +422,39 @@ constexpr CampoEstudo Escala() {
             [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(e.*M, w.sep)); }};
 }
 
+// The Weibayes marker line, which only a reader that knows Weibayes passes.
+constexpr CampoEstudo Marca() {
+    return {Presenca::Weibayes, Marco::Nenhum,
+            [](Leitor& l, Estudo&) {
+                const auto linha = l.Proxima();
+                if (!linha) return false;
+                if (SemBrancosADireita(SemBrancosAEsquerda(*linha)) != MarcaWeibayes)
+                    return l.Falhou(CodigoFalha::EstudoMarcaWeibayes, {std::to_string(l.linhas.numero())});
+                return true;
+            },
+            [](const Estudo&, Escritor& w) { w.Linha(MarcaWeibayes); }};
+}
+
+// The Weibayes shape: a float above 0, written with a double's digits so it reads back to itself.
+constexpr CampoEstudo Forma() {
+    return {Presenca::Weibayes, Marco::Nenhum,
+            [](Leitor& l, Estudo& e) {
+                const auto linha = l.Proxima();
+                if (!linha) return false;
+                // As a double first: the largest float, written with 15 digits, reads a little above
+                // it and is still that float.
+                std::string texto = *linha;
+                if (const auto virgula = texto.find(','); virgula != std::string::npos) texto[virgula] = '.';
+                const double v = Val(texto);
+                constexpr double Maior = static_cast<double>(FLT_MAX) * (1.0 + 1e-14);
+                if (!(v > 0 && v <= Maior) || !(static_cast<float>(std::min(v, static_cast<double>(FLT_MAX))) > 0))
+                    return l.Falhou(CodigoFalha::EstudoFormaIlegivel, {std::to_string(l.linhas.numero())});
+                e.BetaWeibayes = static_cast<float>(std::min(v, static_cast<double>(FLT_MAX)));
+                return true;
+            },
+            [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(static_cast<double>(e.BetaWeibayes), w.sep)); }};
+}
+
 // The study file, line by line. Reading and writing are two walks over this list.
 constexpr CampoEstudo CamposEstudo[] = {
     Texto<&Estudo::TxtTitul>(),
@@ -427,6 +470,8 @@ constexpr CampoEstudo CamposEstudo[] = {
     Cor<&Estudo::CorBarras>(Marco::Cores),
     Calculado(),
     Bandeira<&Estudo::Metodo, MetodoDe>(Presenca::Calculado),
+    Marca(),
+    Forma(),
     Inteiro<&Estudo::LimitePearson, false, CodigoFalha::EstudoLimiteIlegivel>(Presenca::Calculado),
     Bandeira<&Estudo::EscalasUsuario, SimNaoDe>(Presenca::Calculado),
     Escala<&Estudo::WeibullIni>(),

@@ -50,6 +50,7 @@ struct Estudo {
 
     SimNao Calculado = SimNao::Nao;
     MetodoEstimacao Metodo = MetodoEstimacao::Verossimilhanca;
+    float BetaWeibayes = 0.0f;  // stored only with the method Weibayes
     std::int16_t LimitePearson = -1;
     SimNao EscalasUsuario = SimNao::Nao;
     double WeibullIni = 0.0;
@@ -63,7 +64,12 @@ struct Estudo {
     bool operator==(const Estudo&) const = default;
 };
 
-// The letters of the flags in a study file: Y/N, E/G, S/N or a blank. The command line's JSON
+// The line a Weibayes study holds after its method letter W, before its shape. A reader that knows
+// only E and G takes it for the Pearson threshold and refuses it as out of range, rather than fit
+// the study by another method.
+inline constexpr const char* MarcaWeibayes = "99999 Weibayes";
+
+// The letters of the flags in a study file: Y/N, E/G/W, S/N or a blank. The command line's JSON
 // writes the method and the confidence switch with them too.
 const char* Letra(SimNao v);
 const char* Letra(MetodoEstimacao v);

@@ -112,6 +112,7 @@ Resultado<void> Calcular(Graficos& g, const EntradaCalculo& entrada, bool manter
                          Interacao& ui) {
     ResultadosAjuste& r = g.resultados;
     for (auto* periodos : {&r.Beta, &r.Eta, &r.Pearson, &r.FimPeriodo}) periodos->fill(0.0f);
+    r.EtaInferior = 0.0f;
     caixas.LimpaTabela();
     // The rows are read afresh; what the last run derived from the old ones goes with them.
     ConjuntoDados& d = g.dados;
@@ -144,7 +145,10 @@ Resultado<void> Calcular(Graficos& g, const EntradaCalculo& entrada, bool manter
     if (d.VidaMinima >= m) return Falha(CodigoFalha::VidaMinimaAcima);
 
     if (auto feito = Calcula_Estatistica(d, g.resultados, g.opcoes, caixas, ui); !feito) return feito;
-    if (!manterEscalas) escalas_padrao(d, g.config);
+    if (!manterEscalas) {
+        escalas_padrao(d, g.config);
+        if (g.resultados.EtaInferior > 0) escalas_weibayes(g.resultados, g.config);
+    }
     return {};
 }
 

@@ -61,6 +61,10 @@ struct ResultadosAjuste {
     float EtaAtual = 0.0f;
     float PearsonAtual = 0.0f;
 
+    // Weibayes only: eta's one-sided lower bound (above the minimum life) at the run options'
+    // level, drawn beside the line; 0 for every other fit.
+    float EtaInferior = 0.0f;
+
     bool Presente(int k) const { return Beta[static_cast<std::size_t>(k)] > 0 && Eta[static_cast<std::size_t>(k)] > 0; }
     bool operator==(const ResultadosAjuste&) const = default;
 };
@@ -68,8 +72,9 @@ struct ResultadosAjuste {
 // The flags of the run options and chart settings. Their letters (Y/N, E/G, S/N/blank) exist only
 // in the codecs that read and write them.
 enum class SimNao : std::uint8_t { Nao, Sim };
-// "G" median ranks, "E" maximum likelihood; the values are the method dialog's answers.
-enum class MetodoEstimacao : std::uint8_t { Grafico = 0, Verossimilhanca = 1 };
+// "G" median ranks, "E" maximum likelihood, "W" Weibayes (the shape given, the scale from the
+// times); the values are the method dialog's answers.
+enum class MetodoEstimacao : std::uint8_t { Grafico = 0, Verossimilhanca = 1, Weibayes = 2 };
 enum class ExibeIC : std::uint8_t { Branco, Sim, Nao };  // blank until the first calculation
 
 // The run options: what makes a recalculation repeat the choices of a completed Calc, and the
@@ -82,6 +87,8 @@ struct OpcoesCalculo {
     SimNao EscalasUsuario = SimNao::Nao;      // Sim: the chart scales were set in the options dialog
     float TempoGarantia = 0.0f;               // 0: no warranty row
     float TempoVida = 0.0f;                   // 0: no specified-life row
+    float BetaWeibayes = 0.0f;                // the shape Weibayes takes as known; 0 until one is given
+    double ConfiancaWeibayes = 0.90;          // one-sided level of the run's lower bound on eta (not stored)
     bool operator==(const OpcoesCalculo&) const = default;
 };
 

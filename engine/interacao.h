@@ -18,6 +18,8 @@ public:
     virtual std::int16_t Pede_Pearson(float PearsonAtual) = 0;
     // Method dialog.
     virtual MetodoEstimacao Escolhe_Metodo() = 0;
+    // The shape typed in the method dialog with Weibayes chosen (asked right after it).
+    virtual float Forma_Weibayes() { return 0.0f; }
     // Busy pointer during a run.
     virtual void Ocupado(bool /*ocupado*/) {}
 };

@@ -16,7 +16,9 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::VidaMinimaAcima:
         case C::FalhasInsuficientes:
         case C::TemposIguais:
-        case C::VerossimilhancaForaDoIntervalo: return TipoFalha::Entrada;
+        case C::VerossimilhancaForaDoIntervalo:
+        case C::WeibayesFormaInvalida:
+        case C::WeibayesImpossivel: return TipoFalha::Entrada;
         case C::ArquivoNaoLido:
         case C::EstudoGrande:
         case C::EstudoTerminaCedo:
@@ -26,6 +28,8 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::EstudoLinhaAlemDaGrade:
         case C::EstudoLimiteIlegivel:
         case C::EstudoClassesIlegiveis:
+        case C::EstudoMarcaWeibayes:
+        case C::EstudoFormaIlegivel:
         case C::EntradaPadraoGrande:
         case C::EntradaPadraoIlegivel:
         case C::TabelaGrande:

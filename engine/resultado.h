@@ -26,6 +26,8 @@ enum class CodigoFalha : std::uint8_t {
     FalhasInsuficientes,             // fewer than two failures
     TemposIguais,                    // failure times equal or too close for a line
     VerossimilhancaForaDoIntervalo,  // the likelihood estimate is outside (0.001, 30)
+    WeibayesFormaInvalida,           // Weibayes without a shape above 0
+    WeibayesImpossivel,              // the Weibayes scale does not fit a float
 
     // Reading a study (the window's "Erro ao ler o arquivo").
     ArquivoNaoLido,           // %1: the file layer's reason, naming the file
@@ -37,6 +39,8 @@ enum class CodigoFalha : std::uint8_t {
     EstudoLinhaAlemDaGrade,   // data row %1
     EstudoLimiteIlegivel,     // the Pearson threshold on line %1 out of range
     EstudoClassesIlegiveis,   // the number of classes out of range
+    EstudoMarcaWeibayes,      // line %1 is not the Weibayes marker
+    EstudoFormaIlegivel,      // the Weibayes shape on line %1 is not a number above 0
     EntradaPadraoGrande,      // standard input larger than %1 bytes
     EntradaPadraoIlegivel,    // standard input could not be read
 

@@ -134,7 +134,11 @@ inline constexpr Texto EscolhaMetodo{"SELECT THE ESTIMATION METHOD", "SELECIONE 
 inline constexpr Texto OpMetodo[] = {
     {"Graphics method estimation", "Estimação através de técnicas gráficas (Posto mediano)"},
     {"Maximum verisimilitude method estimation", "Estimadores de máxima verossimilhança - E.M.V."},
+    {"Weibayes", "Weibayes"},
 };
+inline constexpr Texto FormaWeibayes{"Shape β:", "Forma β:"};
+inline constexpr Texto FormaWeibayesInvalida{"The Weibayes shape β must be a number above 0.",
+                                             "A forma β do Weibayes deve ser um número acima de 0."};
 
 // ---- Chart options dialog (and the report's chart titles they share) ----
 inline constexpr Texto SobrevivenciaTaxaFalhas{"Survivor Curve / Hazard Function",
@@ -168,6 +172,8 @@ inline constexpr Texto Conclusao{"  Conclusion:", "  Conclusão:"};
 inline constexpr Texto TituloPaginaDetalhes{"ORVANTA - Analysis details", "ORVANTA - Detalhes da análise"};
 inline constexpr Texto VisualizarImpressao{"Print Preview", "Visualizar impressão"};
 inline constexpr Texto PaginaDetalhes{"Details page", "Página de detalhes"};
+inline constexpr Texto LinhaWeibayes{"Weibayes: β %1 given, %2 failures, η ≥ %3 (%4 one-sided)",
+                                     "Weibayes: β %1 dado, %2 falhas, η ≥ %3 (%4 unilateral)"};
 
 // ---- Analysis-details window ----
 inline constexpr Texto TituloDetalhes{"Analysis details", "Detalhes da análise"};
@@ -191,6 +197,9 @@ inline constexpr Texto MostraRegressao{"The main window shows the rank regressio
 inline constexpr Texto MostraVerossimilhanca{
     "The main window shows the maximum-likelihood fit (marked *).",
     "A janela principal mostra o ajuste de máxima verossimilhança (marcado com *)."};
+inline constexpr Texto MostraWeibayes{
+    "The main window shows the Weibayes fit, with the shape given (its table is the last one).",
+    "A janela principal mostra o ajuste Weibayes, com a forma dada (sua tabela é a última)."};
 inline constexpr Texto MostraPeriodos{
     "The main window shows the failures split into life periods; these details fit all failures as one population.",
     "A janela principal mostra as falhas divididas em períodos de vida; estes detalhes ajustam todas as falhas como "
@@ -233,6 +242,15 @@ inline constexpr Texto VidaMedia{"Mean life", "Vida média"};
 inline constexpr Texto MelhorVidaMinimaReta{"Best minimum life (straightest line)",
                                             "Melhor vida mínima (pontos mais alinhados)"};
 inline constexpr Texto MelhorVidaMinima{"Best minimum life", "Melhor vida mínima"};
+inline constexpr Texto TabelaWeibayes{"Weibayes, shape given (lower bounds one-sided at %1)",
+                                      "Weibayes, forma dada (limites inferiores unilaterais a %1)"};
+inline constexpr Texto BetaDado{"β (given)", "β (dado)"};
+inline constexpr Texto FalhasContadas{"Failures", "Falhas"};
+inline constexpr Texto NivelUnilateral{"Confidence level (one-sided)", "Nível de confiança (unilateral)"};
+inline constexpr Texto EtaWeibayes{"η (scale)", "η (escala)"};
+inline constexpr Texto NotaSemFalhas{
+    "With no failure, one is assumed: η is then itself a lower bound at 63.2 %.",
+    "Sem falhas, supõe-se uma: η é então ele mesmo um limite inferior a 63,2 %."};
 
 // ---- The same in either language ----
 // Main window: the selectors' entries and tool tips, Calc, the copy button's entries, the grid.
@@ -308,6 +326,11 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::VerossimilhancaForaDoIntervalo:
             return {"Maximum likelihood estimate outside the range 0.001 to 30",
                     "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+        case C::WeibayesFormaInvalida:
+            return {"Weibayes needs a shape parameter above 0", "Weibayes precisa de um fator de forma acima de 0"};
+        case C::WeibayesImpossivel:
+            return {"No Weibayes estimate: the characteristic life is too large to represent",
+                    "Sem estimativa Weibayes: a vida característica é grande demais para ser representada"};
 
         // Files and the settings: the file layer's reasons are English, so these are too.
         case C::ArquivoNaoLido: return {"%1", "%1"};
@@ -326,6 +349,11 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
             return {"the Pearson threshold on line %1 is out of range", "the Pearson threshold on line %1 is out of range"};
         case C::EstudoClassesIlegiveis:
             return {"the number of classes is out of range", "the number of classes is out of range"};
+        case C::EstudoMarcaWeibayes:
+            return {"line %1 is not the line a Weibayes study holds there", "line %1 is not the line a Weibayes study holds there"};
+        case C::EstudoFormaIlegivel:
+            return {"the Weibayes shape on line %1 is not a number above 0",
+                    "the Weibayes shape on line %1 is not a number above 0"};
         case C::EntradaPadraoGrande:
             return {"standard input: larger than %1 bytes, not a study", "standard input: larger than %1 bytes, not a study"};
         case C::EntradaPadraoIlegivel: return {"standard input could not be read", "standard input could not be read"};

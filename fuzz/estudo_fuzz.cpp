@@ -1,15 +1,21 @@
 // Any bytes as a study file: reading must end in a study or an error, never a crash. A study that
 // reads is the codec's own once written: read(write(x)) == x for x read from what was written,
-// and saving it again gives the same bytes.
+// and saving it again gives the same bytes. The same bytes as a data table: rows or a refusal, and
+// every row it gives has its time.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "csv.h"
 #include "estudo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     const std::string conteudo(reinterpret_cast<const char*>(dados), tamanho);
+    if (const auto tabela = orv::Le_Tabela_Texto(conteudo); tabela) {
+        for (const orv::LinhaGrade& l : *tabela)
+            if (l.tempo.empty()) std::abort();
+    }
     const orv::LeituraEstudo r = orv::Le_Estudo_Texto(conteudo);
     if (!r.ok()) return 0;
     const orv::Resultado<orv::TextoEstudo> t = orv::Texto_Estudo(r.estudo, '.');

@@ -132,6 +132,17 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
         Em(P, c.Tmp[k], x, 2750);
     }
     Em(P, "  " + T(textos::LblVidaMin) + " " + TextoVidaMinima(g.dados.VidaMinima), 750, 3050);
+    // A Weibayes fit says what it rests on beside the minimum life: the shape given, the failures
+    // and eta's lower bound (from the minimum life, as the details give it).
+    if (g.resultados.EtaInferior > 0 && g.opcoes.Metodo == MetodoEstimacao::Weibayes) {
+        P.SetFont("Courier New", 8, true);
+        Em(P,
+           Preenche(T(textos::LinhaWeibayes),
+                    {TextoSingle(g.opcoes.BetaWeibayes), std::to_string(g.dados.NumFalhas()),
+                     TextoSingle(g.resultados.EtaInferior), TextoGeral7(100.0 * g.opcoes.ConfiancaWeibayes) + " %"}),
+           5050, 3080);
+        P.SetFont("Courier New", 10, true);
+    }
 
     // Survival table: the lines at 3300 and 3600 are the results table's.
     Linha(P, 5000, 3900, 11050, 3900);

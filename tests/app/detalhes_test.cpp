@@ -95,6 +95,32 @@ private slots:
         QCOMPARE(Celula(d, 2, 2, 0), QStringLiteral("B10"));
     }
 
+    // A Weibayes study adds its table, at the window's level and one-sided; another study's
+    // details hide it again.
+    void tabelaWeibayes() {
+        janela->Grade->DefineTextMatrix(1, 0, QStringLiteral("40000"));
+        janela->Grade->DefineTextMatrix(1, 1, QStringLiteral("SUSP"));
+        janela->Grade->DefineTextMatrix(2, 0, QStringLiteral("20000"));
+        janela->Grade->DefineTextMatrix(2, 1, QStringLiteral("SUSP"));
+        janela->TxtAmostra->setText(QStringLiteral("5"));
+        roteiro->metodo = 2;
+        roteiro->forma = 2.0f;
+        janela->cmdCalc->click();
+        JanelaDetalhes* d = Abre();
+        QVERIFY(d);
+        QVERIFY(d->Tabela[4]->isVisible());
+        QVERIFY(d->Titulos[4]->text().contains(QStringLiteral("one-sided at 90 %")));
+        QCOMPARE(d->Tabela[4]->rowCount(), 7);  // beta, failures, eta, B1, B5, B10, B50
+        QCOMPARE(Celula(d, 4, 1, 1), QStringLiteral("0"));
+        SoNumeros(d);
+        d->close();
+
+        Calcula();
+        d = Abre();
+        QVERIFY(!d->Tabela[4]->isVisible());
+        QVERIFY(d->Tabela[0]->isVisible());
+    }
+
     // A wider level widens the bounds; the user's percentage adds its B-life.
     void nivelEPercentual() {
         Calcula();

@@ -187,6 +187,82 @@ private slots:
         QCOMPARE(metodo.OpMetodo[1]->text(), verossimilhanca);
     }
 
+    // The third choice: Weibayes with its shape. The box is for Weibayes alone; a shape that is
+    // not a number above 0, typed whole, keeps the dialog open with the reason under it.
+    void metodoWeibayes_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<double>("forma");  // 0: refused
+        QTest::newRow("point") << "1.5" << 1.5;
+        QTest::newRow("comma, as the grid reads it") << "2,5" << 2.5;
+        QTest::newRow("blanks around") << " 3 " << 3.0;
+        QTest::newRow("zero") << "0" << 0.0;
+        QTest::newRow("negative") << "-1" << 0.0;
+        QTest::newRow("not a number") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("read only in part") << "1.5x" << 0.0;
+        QTest::newRow("beyond a float") << "1e39" << 0.0;
+    }
+    void metodoWeibayes() {
+        QFETCH(QString, digitado);
+        QFETCH(double, forma);
+        Graficos g;
+        Metodo metodo(g);
+        metodo.show();
+        QVERIFY(!metodo.TxtBeta->isEnabled());
+        metodo.OpMetodo[2]->setChecked(true);
+        QVERIFY(metodo.TxtBeta->isEnabled());
+        metodo.TxtBeta->setText(digitado);
+        QTest::mouseClick(metodo.CmdOk, Qt::LeftButton);
+        if (forma > 0) {
+            QVERIFY(!metodo.isVisible());
+            QCOMPARE(metodo.Resposta(), MetodoEstimacao::Weibayes);
+            QCOMPARE(metodo.Forma(), static_cast<float>(forma));
+            QVERIFY(metodo.LblErroBeta->text().isEmpty());
+        } else {
+            QVERIFY(metodo.isVisible());
+            QCOMPARE(metodo.Resposta(), MetodoEstimacao::Verossimilhanca);  // nothing accepted yet
+            QCOMPARE(metodo.LblErroBeta->text(), QStringLiteral("The Weibayes shape β must be a number above 0."));
+            // Another method needs no shape.
+            metodo.OpMetodo[0]->setChecked(true);
+            QVERIFY(metodo.LblErroBeta->text().isEmpty());
+            QTest::mouseClick(metodo.CmdOk, Qt::LeftButton);
+            QVERIFY(!metodo.isVisible());
+            QCOMPARE(metodo.Resposta(), MetodoEstimacao::Grafico);
+        }
+    }
+
+    void metodoWeibayesEmPortugues() {
+        Graficos g;
+        g.Idioma = Idioma::Portugues;
+        Metodo metodo(g);
+        metodo.show();
+        QCOMPARE(metodo.OpMetodo[2]->text(), QStringLiteral("Weibayes"));
+        QCOMPARE(metodo.LblBeta->text(), QString::fromUtf8("Forma β:"));
+        metodo.OpMetodo[2]->setChecked(true);
+        QTest::mouseClick(metodo.CmdOk, Qt::LeftButton);
+        QCOMPARE(metodo.LblErroBeta->text(), QString::fromUtf8("A forma β do Weibayes deve ser um número acima de 0."));
+    }
+
+    // Through the real modal path: Weibayes with its shape typed and Enter, then offered again.
+    void weibayesPeloCaminhoModal() {
+        Graficos g;
+        QWidget janela;
+        ApresentadorJanela apresentador(&janela);
+        NoModal([](QWidget* m) {
+            auto* weibayes = m->findChild<QRadioButton*>(QStringLiteral("OpMetodo(2)"));
+            auto* beta = m->findChild<QLineEdit*>(QStringLiteral("TxtBeta"));
+            QVERIFY(weibayes && beta);
+            weibayes->setChecked(true);
+            QTest::keyClicks(beta, QStringLiteral("1,8"));
+            QTest::keyClick(beta, Qt::Key_Return);
+        });
+        QCOMPARE(apresentador.Escolhe_Metodo(g), MetodoEstimacao::Weibayes);
+        QCOMPARE(apresentador.Forma_Weibayes(), 1.8f);
+        NoModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); });
+        QCOMPARE(apresentador.Escolhe_Metodo(g), MetodoEstimacao::Weibayes);
+        QCOMPARE(apresentador.Forma_Weibayes(), 1.8f);
+    }
+
     // Through the real modal path: Enter accepts what is selected, and the dialogs keep their
     // state from one question to the next.
     void perguntasModaisGuardamEstado() {

@@ -154,6 +154,24 @@ private slots:
         QCOMPARE(ultimoGrafico, 1);
     }
 
+    // Weibayes takes a study without failures: the method question comes first, then the result
+    // boxes as for any fit, its Pearson box blank (no line through ranks).
+    void calcWeibayesSemFalhas() {
+        roteiro->metodo = 2;
+        roteiro->forma = 2.0f;
+        Preenche({{"40000", "SUSP"}, {"35000", "SUSP"}, {"30000", "SUSP"}, {"20000", "SUSP"}}, "8");
+        janela->cmdCalc->click();
+        QCOMPARE(roteiro->perguntasMetodo, 1);
+        QVERIFY2(roteiro->mensagens.isEmpty(), qPrintable(roteiro->mensagens.value(0).texto));
+        QCOMPARE(std::string(Letra(g.opcoes.Metodo)), std::string("W"));
+        QCOMPARE(janela->B[3]->text(), QStringLiteral("2"));
+        QCOMPARE(janela->VC[3]->text(), QString::fromStdString(TextoSingle(g.resultados.Eta[3])));
+        QCOMPARE(janela->cp[3]->text(), QStringLiteral(" "));
+        QVERIFY(g.resultados.EtaInferior > 0 && g.resultados.EtaInferior < g.resultados.Eta[3]);
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(desenhos, 1);
+    }
+
     void calcComDivisao() {
         roteiro->limite = 90;
         Preenche(TresPeriodos(), "30");
@@ -224,7 +242,9 @@ private slots:
         QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Critical);
         QCOMPARE(roteiro->mensagens[0].titulo, QStringLiteral("ERROR"));
         QCOMPARE(roteiro->mensagens[0].texto, texto);
-        QCOMPARE(roteiro->perguntasMetodo, 0);
+        // Too few failures are refused after the method question, which may choose Weibayes
+        // (the script answers maximum likelihood); the input checks come before any question.
+        QCOMPARE(roteiro->perguntasMetodo, QByteArray(QTest::currentDataTag()) == "fewer than two failures" ? 1 : 0);
         QVERIFY(!janela->Graf->isEnabled());
         QCOMPARE(Coluna(3), Vazia());
         QCOMPARE(desenhos, 0);

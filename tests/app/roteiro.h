@@ -37,7 +37,7 @@ struct ImpressaoPedida {
 class ApresentadorRoteiro : public Apresentador {
 public:
     std::int16_t limite = -1;  // answer to the threshold question
-    std::int16_t metodo = 1;   // answer to the method question
+    std::int16_t metodo = 1;   // answer to the method question (2: Weibayes)
     int perguntasLimite = 0;
     int perguntasMetodo = 0;
     int beeps = 0;
@@ -77,8 +77,11 @@ public:
     }
     MetodoEstimacao Escolhe_Metodo(const Graficos&) override {
         ++perguntasMetodo;
+        if (metodo == 2) return MetodoEstimacao::Weibayes;
         return metodo == 1 ? MetodoEstimacao::Verossimilhanca : MetodoEstimacao::Grafico;
     }
+    float forma = 0.0f;  // the Weibayes shape typed with metodo 2
+    float Forma_Weibayes() override { return forma; }
     std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) override {
         dialogosAbrir.push_back({filtro, pasta, {}, {}});
         return arquivoAbrir;

@@ -317,4 +317,141 @@ TEST_F(Comparar, WritesTheContourChart) {
     EXPECT_EQ(s.out, "");
 }
 
+// ---- analyse --method weibayes ----
+
+// A study file with the rows given (time, label) and a sample size; `opcoes` the lines after the
+// colours ("N" for a study saved before Calc).
+std::string TextoEstudo(const std::vector<std::pair<std::string, std::string>>& linhas, int n,
+                        const std::string& opcoes = "N\r\n") {
+    std::string s = "Weibayes\r\n 0 \r\nh\r\n 0 \r\n 0 \r\n " + std::to_string(n) + " \r\n";
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        std::string t = k < linhas.size() ? linhas[k].first : "";
+        t.resize(10, ' ');
+        s += t + (k < linhas.size() ? linhas[k].second : "") + "\r\n";
+    }
+    return s + "-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\n" + opcoes;
+}
+
+// The engine's Weibayes cases (tests/engine/referencias/decisoes.saida.txt, R's qchisq): four
+// units running with no failure (the 4 not listed at the largest time, 40000 h, as R has 5 there),
+// and two failures among 42 running units. The tool writes 9 significant digits: 2e-8 relative.
+struct CasoWeibayesCli {
+    const char* nome;
+    std::vector<std::pair<std::string, std::string>> linhas;
+    int n;
+    std::string args;
+    double beta, confianca, falhas, eta, etaInferior;
+    std::vector<std::array<double, 3>> vidas;  // p, time, lower
+};
+void PrintTo(const CasoWeibayesCli& c, std::ostream* os) { *os << c.nome; }
+
+std::vector<std::pair<std::string, std::string>> LinhasDuasFalhas() {
+    std::vector<std::pair<std::string, std::string>> l{{"12000", ""}, {"30000", ""}, {"50000", "SUSP"}};
+    for (int i = 0; i < 30; ++i) l.push_back({"25000", "SUSP"});
+    return l;
+}
+
+const CasoWeibayesCli CasosWeibayesCli[] = {
+    {"no failure",
+     {{"40000", "SUSP"}, {"35000", "SUSP"}, {"30000", "SUSP"}, {"20000", "SUSP"}},
+     8,
+     "--method weibayes --beta 2",
+     2, 0.9, 0, 102591.422643416, 67608.7969278534,
+     {{1, 10284.929988002, 6777.87406645972}, {5, 23234.9289525268, 15312.0558493913},
+      {10, 33300.4418483993, 21945.3318077241}, {50, 85412.9619870042, 56288.0156371088}}},
+    {"two failures", LinhasDuasFalhas(), 44, "--method weibayes --beta 1.5 --confidence 0.95", 1.5, 0.95, 2,
+     256135.954321072, 119249.587967407,
+     {{1, 11928.6399117913, 5553.63419502426}, {10, 57137.6626446865, 26601.6645178151},
+      {50, 200610.742918225, 93398.634714305}}},
+};
+
+class WeibayesCli : public Comparar, public ::testing::WithParamInterface<CasoWeibayesCli> {};
+
+TEST_P(WeibayesCli, JsonMatchesR) {
+    const CasoWeibayesCli& c = GetParam();
+    const std::string estudo = Estudo("w.orv", TextoEstudo(c.linhas, c.n));
+    const Saida s = Executa("analyse " + estudo + " " + c.args + " --json");
+    ASSERT_EQ(s.status, 0) << s.err;
+    const QJsonObject w = Json(s.out).value("weibayes").toObject();
+    ASSERT_FALSE(w.isEmpty()) << s.out;
+    auto perto = [](double v, double ref) { EXPECT_NEAR(v, ref, 2e-8 * ref); };
+    EXPECT_EQ(w.value("beta").toDouble(), c.beta);
+    EXPECT_EQ(w.value("failures").toDouble(), c.falhas);
+    EXPECT_EQ(w.value("confidence").toDouble(), c.confianca);
+    perto(w.value("eta").toDouble(), c.eta);
+    perto(w.value("eta_lower").toDouble(), c.etaInferior);
+    const QJsonArray vidas = w.value("b_lives").toArray();
+    ASSERT_EQ(vidas.size(), 4);  // B1, B5, B10, B50
+    for (const auto& [p, tempo, inferior] : c.vidas) {
+        bool achada = false;
+        for (const auto& v : vidas) {
+            if (v.toObject().value("p").toDouble() != p) continue;
+            achada = true;
+            perto(v.toObject().value("time").toDouble(), tempo);
+            perto(v.toObject().value("lower").toDouble(), inferior);
+        }
+        EXPECT_TRUE(achada) << "B" << p;
+    }
+    // The result boxes as for any fit: one period, the shape given.
+    EXPECT_EQ(Json(s.out).value("method").toString(), QStringLiteral("W"));
+    EXPECT_EQ(Json(s.out).value("periods").toArray().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(R, WeibayesCli, ::testing::ValuesIn(CasosWeibayesCli),
+                         [](const ::testing::TestParamInfo<CasoWeibayesCli>& i) {
+                             std::string n;
+                             for (const char* c = i.param.nome; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+                             return n;
+                         });
+
+// A study stored as Weibayes is analysed so without options, its shape from the file; the text
+// says it in the Weibayes table; the other methods still refuse a study without failures.
+TEST_F(Comparar, WeibayesStoredInTheStudyAndInText) {
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"40000", "SUSP"}, {"35000", "SUSP"}, {"30000", "SUSP"}, {"20000", "SUSP"}};
+    const std::string guardado = Estudo("g.orv", TextoEstudo(rows, 8, "Y\r\nW\r\n99999 Weibayes\r\n 2 \r\n-1 \r\nN\r\n"));
+    Saida s = Executa("analyse " + guardado + " --json");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NEAR(Json(s.out).value("weibayes").toObject().value("eta_lower").toDouble(), 67608.7969278534, 2e-8 * 67608.8);
+
+    s = Executa("analyse " + guardado);
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_TRUE(Contem(s.out, "Weibayes, shape given (lower bounds one-sided at 90 %)")) << s.out;
+    EXPECT_TRUE(Contem(s.out, "β (given)")) << s.out;
+    EXPECT_TRUE(Contem(s.out, "With no failure, one is assumed")) << s.out;
+
+    const std::string simples = Estudo("s.orv", TextoEstudo(rows, 8));
+    for (const char* metodo : {"mle", "regression"}) {
+        s = Executa("analyse " + simples + " --method " + metodo);
+        EXPECT_EQ(s.status, 1) << metodo;
+        EXPECT_TRUE(Contem(s.err, "Insuficient Fails Number")) << s.err;
+    }
+}
+
+TEST_F(Comparar, WeibayesBadInputIsAUsageError) {
+    const std::string estudo = Estudo("w.orv", TextoEstudo({{"100", ""}, {"200", ""}}, 2));
+    const struct {
+        const char* args;
+        const char* mensagem;
+    } casos[] = {
+        {"--method weibayes --beta 0", "--beta takes a number above 0"},
+        {"--method weibayes --beta -1.5", "--beta takes a number above 0"},
+        {"--method weibayes --beta abc", "--beta takes a number above 0"},
+        {"--method weibayes --beta 1e99", "--beta takes a number above 0"},
+        {"--method weibayes", "--method weibayes needs the shape: --beta B"},
+        {"--beta 2", "--beta goes with --method weibayes"},
+        {"--method weibayes --beta 2 --confidence 1", "--confidence takes a number between 0 and 1"},
+        {"--method weibayes --beta 2 --confidence 0", "--confidence takes a number between 0 and 1"},
+        {"--confidence 0.9", "--confidence goes with --details"},
+    };
+    for (const auto& c : casos) {
+        const Saida s = Executa("analyse " + estudo + " " + c.args);
+        EXPECT_EQ(s.status, 2) << c.args;
+        EXPECT_TRUE(Contem(s.err, c.mensagem)) << c.args << ": " << s.err;
+        EXPECT_EQ(s.out, "") << c.args;
+    }
+}
+
 }  // namespace

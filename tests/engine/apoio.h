@@ -37,15 +37,18 @@ inline Graficos Ranqueado(std::initializer_list<std::pair<float, const char*>> p
 class InteracaoRoteirizada : public Interacao {
 public:
     std::int16_t limite = -1;
-    std::int16_t metodo = 0;
+    std::int16_t metodo = 0;  // 0 graphical, 1 maximum likelihood, 2 Weibayes with `forma`
+    float forma = 0.0f;
     int perguntasLimite = 0;
     int perguntasMetodo = 0;
     std::vector<std::string> mensagens;
     std::int16_t Pede_Pearson(float) override { ++perguntasLimite; return limite; }
     MetodoEstimacao Escolhe_Metodo() override {
         ++perguntasMetodo;
+        if (metodo == 2) return MetodoEstimacao::Weibayes;
         return metodo == 1 ? MetodoEstimacao::Verossimilhanca : MetodoEstimacao::Grafico;
     }
+    float Forma_Weibayes() override { return forma; }
 };
 
 // The run ended as a command ends it: a failure becomes its message in the script's list.

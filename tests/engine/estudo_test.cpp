@@ -1,7 +1,9 @@
 // Study files: the exact lines written, reading back, read failures and safe saving.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,12 +141,71 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"BlankConfidenceSwitch", std::string(LinhasBearings) +
                                                "Y\r\nG\r\n-1 \r\nY\r\n 1 \r\n 100 \r\n\r\n 0 \r\n 500 \r\n 4 \r\n 600 \r\n"},
         std::pair{"UnknownLetters", std::string(LinhasBearings) + "Y\r\nX\r\n-1 \r\nQ\r\n"},
+        std::pair{"Weibayes", std::string(LinhasBearings) + "Y\r\nW\r\n99999 Weibayes\r\n 1.5 \r\n 95 \r\nN\r\n"},
+        std::pair{"WeibayesShapeTypedWithAComma",
+                  std::string(LinhasBearings) +
+                      "Y\r\nW\r\n99999 Weibayes\r\n2,37\r\n-1 \r\nY\r\n 1 \r\n 100 \r\nS\r\n 0 \r\n 500 \r\n 4 \r\n 600 \r\n"},
         std::pair{"SampleBeyondTheGrid", [] {
                       std::string s = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 201 \r\n";
                       for (int i = 1; i <= 199; ++i) s += std::to_string(i) + (i % 7 ? "\r\n" : "       SUSP\r\n");
                       return s + "\r\n          \r\n-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\nN\r\n";
                   }()}),
     [](const testing::TestParamInfo<std::pair<const char*, std::string>>& i) { return std::string(i.param.first); });
+
+// A Weibayes study: the letter W, a marker line, the shape, then the lines every calculated study
+// has. The marker stands where an older reader (E or G only) reads the Pearson threshold, as a
+// number beyond 16 bits, which that reader refuses instead of fitting the study by regression.
+TEST_F(EstudoTeste, WeibayesLinesReadBackAndOlderReadersRefuseThem) {
+    Estudo e = Bearings();
+    e.Metodo = MetodoEstimacao::Weibayes;
+    e.BetaWeibayes = 1.3f;
+    e.LimitePearson = 90;
+    const std::string texto = std::string(LinhasBearings) + "Y\r\nW\r\n99999 Weibayes\r\n 1.29999995231628 \r\n 90 \r\nN\r\n";
+    ASSERT_EQ(Texto_Estudo(e, '.')->conteudo, texto);
+    const LeituraEstudo r = Le_Estudo_Texto(texto);
+    ASSERT_TRUE(r.ok()) << r.motivo();
+    EXPECT_EQ(r.estudo.Metodo, MetodoEstimacao::Weibayes);
+    EXPECT_EQ(r.estudo.BetaWeibayes, 1.3f);  // the float itself: 15 digits of it read back exactly
+    EXPECT_EQ(r.estudo.LimitePearson, 90);
+    EXPECT_EQ(Texto_Estudo(r.estudo, '.')->conteudo, texto);
+
+    // The extremes a float holds come back too (the largest reads from its 15 digits a little
+    // above itself).
+    for (const float b : {FLT_MAX, std::numeric_limits<float>::denorm_min()}) {
+        Estudo x = e;
+        x.BetaWeibayes = b;
+        const LeituraEstudo lx = Le_Estudo_Texto(Texto_Estudo(x, '.')->conteudo);
+        ASSERT_TRUE(lx.ok()) << lx.motivo();
+        EXPECT_EQ(lx.estudo.BetaWeibayes, b);
+    }
+
+    // What the older reader does with the marker line: its threshold is out of range.
+    EXPECT_FALSE(ArredondaInteiro(Val(MarcaWeibayes)).has_value());
+
+    // The shape is stored only with W, so a study fitted otherwise keeps its bytes.
+    Estudo g = Bearings();
+    g.BetaWeibayes = 2.0f;
+    EXPECT_EQ(Texto_Estudo(g)->conteudo, std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nN\r\n");
+
+    struct {
+        const char* nome;
+        std::string cauda;
+        CodigoFalha codigo;
+    } recusados[] = {
+        {"no marker", "Y\r\nW\r\n-1 \r\nN\r\n", CodigoFalha::EstudoMarcaWeibayes},
+        {"shape 0", "Y\r\nW\r\n99999 Weibayes\r\n 0 \r\n-1 \r\nN\r\n", CodigoFalha::EstudoFormaIlegivel},
+        {"negative shape", "Y\r\nW\r\n99999 Weibayes\r\n-2 \r\n-1 \r\nN\r\n", CodigoFalha::EstudoFormaIlegivel},
+        {"shape not a number", "Y\r\nW\r\n99999 Weibayes\r\nabc\r\n-1 \r\nN\r\n", CodigoFalha::EstudoFormaIlegivel},
+        {"shape beyond a float", "Y\r\nW\r\n99999 Weibayes\r\n 1E+39 \r\n-1 \r\nN\r\n", CodigoFalha::EstudoFormaIlegivel},
+        {"ends after the marker", "Y\r\nW\r\n99999 Weibayes\r\n", CodigoFalha::EstudoTerminaCedo},
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(c.nome);
+        const LeituraEstudo x = Le_Estudo_Texto(std::string(LinhasBearings) + c.cauda);
+        ASSERT_FALSE(x.ok());
+        EXPECT_EQ(x.falha().codigo, c.codigo);
+    }
+}
 
 TEST_F(EstudoTeste, SampleSizeDecidesTheRowsWritten) {
     Estudo e = Bearings();
