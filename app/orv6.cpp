@@ -17,10 +17,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <charconv>
+#include <cstdint>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <sys/stat.h>
 
 #include "configuracoes.h"
+#include "csv.h"
 #include "detalhes.h"
 #include "comparar_janela.h"
 #include "detalhes_janela.h"
@@ -105,6 +110,22 @@ LinhaComando LeLinhaComando(const std::vector<std::string>& argumentos) {
     return l;
 }
 
+// The units of the rows (blank quantity 1), as the sample-size box shows them; nothing when the
+// sum does not fit 64 bits.
+std::optional<std::uint64_t> Unidades(const std::vector<LinhaGrade>& linhas) {
+    std::uint64_t soma = 0;
+    for (const LinhaGrade& l : linhas) {
+        std::uint64_t q = 1;
+        if (!l.quantidade.empty()) {
+            const auto [fim, erro] = std::from_chars(l.quantidade.data(), l.quantidade.data() + l.quantidade.size(), q);
+            if (erro != std::errc() || fim != l.quantidade.data() + l.quantidade.size()) return std::nullopt;
+        }
+        if (q > std::numeric_limits<std::uint64_t>::max() - soma) return std::nullopt;
+        soma += q;
+    }
+    return soma;
+}
+
 // The busy pointer for the length of one command, however it ends.
 class PonteiroOcupado {
 public:
@@ -147,7 +168,7 @@ void Orv6::MostraFalha(const Falha& falha) {
         case TipoFalha::Leitura:
             apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
                                     Q(textos::ErroLeitura) + QStringLiteral("\n\r") +
-                                        NomeExibido(DescreveFalha(falha)));
+                                        NomeExibido(DescreveFalha(falha, g_.Idioma)));
             break;
         case TipoFalha::Gravacao:
             // The previous file stays as it was: the codecs write beside it and rename at the end.
@@ -234,12 +255,6 @@ Resultado<void> Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterE
     Graf->setEnabled(true);
     Atualiza();
     return {};
-}
-
-void Orv6::AvisaLinhasDeFora(int linhas) {
-    const std::string texto = linhas == 1 ? Mensagem_Dupla(textos::UmaLinhaDeFora)
-                                          : Mensagem_Dupla(textos::LinhasDeFora, {std::to_string(linhas)});
-    apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma), QString::fromStdString(texto));
 }
 
 void Orv6::Atualiza() {
@@ -553,12 +568,7 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
         return leitura.falha();
     }
 
-    int linha = 1;
-    for (const LinhaGrade& l : e.grade) {
-        Grade->DefineTextMatrix(linha, 0, QString::fromStdString(l.tempo));
-        Grade->DefineTextMatrix(linha, 1, QString::fromStdString(l.rotulo));
-        ++linha;
-    }
+    Grade->DefineLinhas(e.grade);
     ArquivoAtual = caminho;
     arquivoNaoLido_ = false;
 
@@ -566,6 +576,29 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
     const EntradaCalculo entrada = EntradaDaJanela();
     if (!ConfirmaLeitura(entrada)) return {};
     return CalculaEntrada(entrada, g_.opcoes.EscalasUsuario == SimNao::Sim);
+}
+
+void Orv6::Importa() {
+    const std::optional<QString> escolhido =
+        apresentador_->ArquivoParaAbrir(Q(textos::FiltroTabelas.em(g_.Idioma)), QString::fromStdString(DirDados));
+    if (!escolhido || escolhido->isEmpty()) return;
+    const QFileInfo info(*escolhido);
+    QString pasta = info.absolutePath();
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    DirDados = QFile::encodeName(pasta).toStdString();
+    Comando([&] { return ImportaTabela(QFile::encodeName(info.absoluteFilePath()).toStdString(), info.completeBaseName()); });
+}
+
+Resultado<void> Orv6::ImportaTabela(const std::string& caminho, const QString& titulo) {
+    Resultado<std::vector<LinhaGrade>> lidas = Le_Tabela(caminho);
+    if (!lidas) return lidas.falha();
+    // A new study, not yet saved anywhere: Save asks for its name.
+    Novo();
+    PoeTexto(TxtTitul, titulo);
+    const std::optional<std::uint64_t> unidades = Unidades(*lidas);
+    PoeTexto(TxtAmostra, unidades ? QString::number(*unidades) : QStringLiteral("0"));
+    Grade->DefineLinhas(std::move(*lidas));
+    return {};
 }
 
 void Orv6::Salva() {

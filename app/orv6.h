@@ -109,7 +109,7 @@ public:
 
     // Menus.
     QMenu *MnArquivo, *MnEdit, *MnView, *MnIdioma, *MnFormat, *MnFerramentas, *MnHelp;
-    QAction *FuNew, *FuOpen, *FuSave, *FuSaveAs, *FuComparar, *FuPreview, *FuPrint, *FuExit;
+    QAction *FuNew, *FuOpen, *FuImport, *FuSave, *FuSaveAs, *FuComparar, *FuPreview, *FuPrint, *FuExit;
     QAction *FuDelRow, *FuCopyGraf, *FuCopyTable, *FuPaste;
     std::array<QAction*, 4> FuTipo{};
     QAction* FuDetalhes;
@@ -153,6 +153,9 @@ public slots:
     // File commands: New, Open, Save, Save As.
     void Novo();
     void Abre();
+    // A data table (CSV or TSV) as a new study: its rows in the grid, its file name as the title,
+    // its units as the sample size. A table that cannot be read changes nothing.
+    void Importa();
     void Salva();
     void SalvaComo();
     void Imprime();
@@ -195,8 +198,7 @@ private:
     Resultado<void> CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas);
     // Open's work: the study into the window, recalculated when it was calculated.
     Resultado<void> AbreEstudo(const std::string& caminho);
-    // A paste that left rows out says how many.
-    void AvisaLinhasDeFora(int linhas);
+    Resultado<void> ImportaTabela(const std::string& caminho, const QString& titulo);
     // Writes the study to `caminho`.
     Resultado<void> GravaArquivo(const std::string& caminho);
     // The study as the window holds it: boxes, grid rows, run options and chart settings.

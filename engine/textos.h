@@ -34,6 +34,17 @@ inline constexpr Texto LblLS{"Upper Limit", "Limite Sup."};
 inline constexpr Texto LblSobrev{"Survivor probability:", "Probabilidade de Sobrevivencia:"};
 inline constexpr Texto LblUnidade{"Unit:", "Unidade:"};
 
+// ---- Main window: the grid's quantity and from columns, their headers and tool tips ----
+inline constexpr Texto GradeQuantidade{"Qty", "Quant."};
+inline constexpr Texto GradeDesde{"From", "Desde"};
+inline constexpr Texto DicaQuantidade{"Units the row stands for, a whole number (blank = 1)",
+                                      "Unidades que a linha representa, um número inteiro (em branco = 1)"};
+inline constexpr Texto DicaDesde{
+    "Failure found at an inspection: the last time the unit was seen working (0 = failed by the first "
+    "inspection; blank = exact time)",
+    "Falha achada numa inspeção: o último tempo em que a unidade foi vista funcionando (0 = já falhada na "
+    "primeira inspeção; em branco = tempo exato)"};
+
 // ---- Main window: tool tips of the toolbar's buttons, by key ----
 inline constexpr Texto DicaNew{"New Statistics", "Nova Estatística"};
 inline constexpr Texto DicaOpen{"Open file", "Abrir arquivo"};
@@ -50,6 +61,7 @@ inline constexpr Texto DicaHelp{"About Orvanta", "Sobre o Orvanta"};
 inline constexpr Texto MnArquivo{"&File", "&Arquivo"};
 inline constexpr Texto FuNew{"&New", "&Novo"};
 inline constexpr Texto FuOpen{"&Open", "&Abrir"};
+inline constexpr Texto FuImport{"&Import...", "I&mportar..."};
 inline constexpr Texto FuSave{"&Save", "&Salvar"};
 inline constexpr Texto FuSaveAs{"Save &as", "Salvar &como"};
 inline constexpr Texto FuPreview{"Print Pre&view...", "&Visualizar impressão..."};
@@ -82,11 +94,10 @@ inline constexpr Texto FuHelp{"&About Orvanta", "&Sobre o Orvanta"};
 inline constexpr Texto CalcularComoLidas{"Calculate with the rows as read?", "Calcular com as linhas como foram lidas?"};
 inline constexpr Texto BotaoCalcular{"Calculate", "Calcular"};
 inline constexpr Texto Cancelar{"Cancel", "Cancelar"};
-inline constexpr Texto UmaLinhaDeFora{"1 row did not fit in the grid's 199 rows and was left out",
-                                      "1 linha não coube nas 199 linhas da tabela e ficou de fora"};
-inline constexpr Texto LinhasDeFora{"%1 rows did not fit in the grid's 199 rows and were left out",
-                                    "%1 linhas não couberam nas 199 linhas da tabela e ficaram de fora"};
 inline constexpr Texto ErroGravacao{"Error writing the file", "Erro ao gravar o arquivo"};
+// The Import dialog's filter, in the form "description|pattern|...".
+inline constexpr Texto FiltroTabelas{"Data tables (*.csv *.tsv)|*.csv;*.tsv|All files (*.*)|*.*",
+                                     "Tabelas de dados (*.csv *.tsv)|*.csv;*.tsv|Todos os arquivos (*.*)|*.*"};
 
 // ---- The rows Calc does not read as typed ----
 inline constexpr Texto LinhasNaoLidas{"Calc does not read these rows as typed:",

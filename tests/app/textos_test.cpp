@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +138,26 @@ QStringList TextosCortados(QWidget& janela) {
             const QSize texto = fm.size(Qt::TextShowMnemonic, g->title());
             Confere(cortes, g, g->title(), {titulo.left() - quadro.left() + texto.width(), texto.height()},
                     QRect(quadro.left(), titulo.top(), quadro.width(), std::max(titulo.height(), texto.height())));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
+            // Where QLineEdit paints its text: the style's contents, less the text margins and its
+            // own 2 px on either side.
+            QStyleOptionFrame o;
+            o.initFrom(e);
+            o.rect = e->contentsRect();
+            o.lineWidth = e->hasFrame() ? s->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+            const QRect area = s->subElementRect(QStyle::SE_LineEditContents, &o, e)
+                                   .marginsRemoved(e->textMargins())
+                                   .adjusted(2, 0, -2, 0);
+            Confere(cortes, e, e->text(), fm.size(0, e->text()), area);
+        } else if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal) {
+            // A column's header text within its section, less the style's header margin.
+            const int margem = s->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int secao = 0; secao < h->count(); ++secao) {
+                const QString t = h->model()->headerData(secao, Qt::Horizontal).toString();
+                const QRect area(h->sectionViewportPosition(secao) + margem, 0, h->sectionSize(secao) - 2 * margem,
+                                 h->height());
+                Confere(cortes, h, t, fm.size(0, t), area);
+            }
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
             QStyleOptionComboBox o;
             o.initFrom(cb);
@@ -238,6 +259,7 @@ class TextosTest : public QObject {
         if (janela == QLatin1String("Orv6")) {
             auto w = std::make_unique<Orv6>(g, std::make_unique<teste::ApresentadorRoteiro>());
             w->SelecionaIdioma(ingles ? 0 : 1);
+            w->TxtAmostra->setText(QStringLiteral("1000000000"));  // a fleet: every digit shows
             return w;
         }
         return std::make_unique<SobreOrv>();
