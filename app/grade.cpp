@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "modelo_grade.h"
 #include "numeros.h"
 #include "textos.h"
 #include "twips.h"
@@ -35,14 +36,28 @@ QStringList LinhasDoTexto(QString t) {
     return linhas;
 }
 
-bool SoBrancos(const QString& texto) { return texto.trimmed().isEmpty(); }
+bool SoBrancos(const std::string& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
 
-// Rows of a paste that were not placed and hold text: what the user is told was left out.
-int ComTexto(const QStringList& linhas, qsizetype desde) {
-    int n = 0;
-    for (qsizetype i = desde; i < linhas.size(); ++i)
-        if (!SoBrancos(linhas[i])) ++n;
-    return n;
+bool LinhaVazia(const LinhaGrade& l) {
+    return SoBrancos(l.tempo) && SoBrancos(l.rotulo) && SoBrancos(l.quantidade) && SoBrancos(l.desde);
+}
+
+bool TemDados(const LinhaGrade& l) { return Converte_Numero(l.tempo) > 0; }
+
+// A clipboard line's fields in column order: time, label, quantity, from. A line without a tab is
+// a time alone; fields past the fourth have no column and are dropped.
+std::vector<std::string> Campos(const QString& linha) {
+    std::vector<std::string> campos;
+    qsizetype inicio = 0;
+    while (campos.size() < static_cast<std::size_t>(ColunasGrade)) {
+        const qsizetype tab = linha.indexOf(QLatin1Char('\t'), inicio);
+        campos.push_back(linha.mid(inicio, tab < 0 ? -1 : tab - inicio).toStdString());
+        if (tab < 0) break;
+        inicio = tab + 1;
+    }
+    return campos;
 }
 
 }  // namespace
@@ -86,8 +101,9 @@ int CodigoTecla(const QKeyEvent& e) {
     return u <= 0xFF ? u : 0;  // beyond the single-byte code page: a code the editor does not take
 }
 
-GradeDados::GradeDados(QWidget* parent) : QTableWidget(LinhasTotais - 1, 2, parent) {
+GradeDados::GradeDados(QWidget* parent) : QTableView(parent), modelo_(new ModeloGrade(LinhasMinimas, this)) {
     setObjectName(QStringLiteral("Grade"));
+    setModel(modelo_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -102,7 +118,7 @@ GradeDados::GradeDados(QWidget* parent) : QTableWidget(LinhasTotais - 1, 2, pare
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setFixedHeight(Pixels(240));
     setCornerButtonEnabled(false);
-    setCurrentCell(0, 0);
+    setCurrentIndex(modelo_->index(0, 0));
 }
 
 void GradeDados::LigaBotoes(QAction* delRow, QAction* paste) {
@@ -110,68 +126,75 @@ void GradeDados::LigaBotoes(QAction* delRow, QAction* paste) {
     paste_ = paste;
 }
 
+// The label column is narrower than the design's 3100 twips: the analysis reads a label's first
+// four characters, and the quantity and from columns need the room.
 void GradeDados::Formata_Tabela() {
-    setColumnWidth(0, Pixels(1000));
-    setColumnWidth(1, Pixels(3100));
-    setHorizontalHeaderItem(0, new QTableWidgetItem(QString::fromUtf8(textos::GradeTempo)));
-    setHorizontalHeaderItem(1, new QTableWidgetItem(QString::fromUtf8(textos::GradeOcorrencia)));
+    constexpr int larguras[ColunasGrade] = {1000, 1100, 900, 1100};
+    for (int c = 0; c < ColunasGrade; ++c) setColumnWidth(c, Pixels(larguras[c]));
+    modelo_->DefineCabecalho(0, QString::fromUtf8(textos::GradeTempo));
+    modelo_->DefineCabecalho(1, QString::fromUtf8(textos::GradeOcorrencia));
 }
 
-int GradeDados::Row() const { return currentRow() + 1; }
+int GradeDados::Rows() const { return modelo_->rowCount() + 1; }
 
-int GradeDados::Col() const { return std::max(currentColumn(), 0); }
+int GradeDados::Row() const { return currentIndex().row() + 1; }
 
+int GradeDados::Col() const { return std::max(currentIndex().column(), 0); }
+
+// The selection is one block of rows (contiguous selection); its end away from the current row.
 int GradeDados::RowSel() const {
     const int r = Row();
-    const QList<QTableWidgetSelectionRange> faixas = selectedRanges();
-    if (faixas.size() != 1) return r;
-    const int topo = faixas.front().topRow() + 1;
-    const int fundo = faixas.front().bottomRow() + 1;
+    const QItemSelection faixas = selectionModel()->selection();
+    if (faixas.isEmpty()) return r;
+    int topo = faixas.front().top();
+    int fundo = faixas.front().bottom();
+    for (const QItemSelectionRange& f : faixas) {
+        topo = std::min(topo, f.top());
+        fundo = std::max(fundo, f.bottom());
+    }
+    ++topo;
+    ++fundo;
     if (r == topo) return fundo;
     if (r == fundo) return topo;
     return r;
 }
 
 bool GradeDados::DefineCelula(int row, int col) {
-    if (row < 1 || row >= Rows() || col < 0 || col > 1) return false;
-    setCurrentCell(row - 1, col);
+    if (row < 1 || row >= Rows() || col < 0 || col >= ColunasGrade) return false;
+    setCurrentIndex(modelo_->index(row - 1, col));
     return true;
 }
 
 void GradeDados::SelecionaLinhas(int row, int rowSel) {
     if (!DefineCelula(row, 0)) return;
-    setRangeSelected(QTableWidgetSelectionRange(std::min(row, rowSel) - 1, 0, std::max(row, rowSel) - 1, 0), true);
+    rowSel = std::clamp(rowSel, 1, Rows() - 1);
+    selectionModel()->select(QItemSelection(modelo_->index(std::min(row, rowSel) - 1, 0),
+                                            modelo_->index(std::max(row, rowSel) - 1, 0)),
+                             QItemSelectionModel::ClearAndSelect);
 }
 
 QString GradeDados::TextMatrix(int row, int col) const {
-    if (row == 0) {
-        const QTableWidgetItem* cab = horizontalHeaderItem(col);
-        return cab ? cab->text() : QString();
-    }
-    const QTableWidgetItem* celula = item(row - 1, col);
-    return celula ? celula->text() : QString();
+    if (row == 0) return col >= 0 && col < ColunasGrade ? modelo_->Cabecalho(col) : QString();
+    return modelo_->Texto(row - 1, col);
 }
 
 void GradeDados::DefineTextMatrix(int row, int col, const QString& texto) {
-    if (row == 0) {
-        setHorizontalHeaderItem(col, new QTableWidgetItem(texto));
-        return;
-    }
-    if (QTableWidgetItem* celula = item(row - 1, col)) celula->setText(texto);
-    else setItem(row - 1, col, new QTableWidgetItem(texto));
+    if (row == 0) modelo_->DefineCabecalho(col, texto);
+    else modelo_->DefineTexto(row - 1, col, texto);
 }
 
-std::vector<LinhaGrade> GradeDados::LinhasDados() const {
-    std::vector<LinhaGrade> linhas;
-    linhas.reserve(static_cast<std::size_t>(rowCount()));
-    for (int r = 1; r < Rows(); ++r)
-        linhas.push_back({TextMatrix(r, 0).toStdString(), TextMatrix(r, 1).toStdString()});
-    return linhas;
+void GradeDados::DefineDica(int col, const QString& texto) { modelo_->DefineDica(col, texto); }
+
+std::vector<LinhaGrade> GradeDados::LinhasDados() const { return modelo_->Linhas(); }
+
+void GradeDados::DefineLinhas(std::vector<LinhaGrade> linhas) {
+    while (!linhas.empty() && LinhaVazia(linhas.back())) linhas.pop_back();
+    if (linhas.size() < static_cast<std::size_t>(LinhasMinimas)) linhas.resize(static_cast<std::size_t>(LinhasMinimas));
+    modelo_->Substitui(std::move(linhas));
+    setCurrentIndex(modelo_->index(0, 0));
 }
 
-void GradeDados::Limpa() {
-    clearContents();
-}
+void GradeDados::Limpa() { DefineLinhas({}); }
 
 void GradeDados::TeclaDigitada(int codigo) {
     const int r = Row();
@@ -186,47 +209,64 @@ void GradeDados::TeclaDigitada(int codigo) {
         } else if (k == 127)
             texto.clear();
         DefineTextMatrix(r, c, MaiusculasAnsi(texto));
-        // Enter on the last row stays there: there is no row below it.
-        if (k == 13 && r + 1 < Rows()) DefineCelula(r + 1, c);
+        // Enter on the last row adds a row below it: the grid has no last row.
+        if (k == 13) {
+            if (r + 1 >= Rows()) modelo_->Redimensiona(r + 1);
+            DefineCelula(r + 1, c);
+        }
     }
     if (delRow_) delRow_->setEnabled(false);
     AtualizaPaste();
 }
 
-// A line's time goes to column 0 and, after a tab, its label to column 1; a line without a tab
-// (a column of times) leaves the label as it was. The rows below the last one are left out and
-// counted.
+// A line's fields go to the columns from the time on, as many as it has: a line without a tab (a
+// column of times) leaves the label, quantity and from as they were, a line of two fields the
+// quantity and from. The grid grows for the rows below its last one. The current row ends below
+// the last row written, or on it when the grid ends there.
 void GradeDados::ColaSobre() {
-    const QStringList linhas = LinhasDoTexto(AreaTransferencia().text());
-    int r = Row();
-    const int c = Col();
+    const int r = Row();
     if (r < 1) return;
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        if (r >= Rows()) {
-            if (const int n = ComTexto(linhas, i)) emit linhasDeFora(n);
-            return;
-        }
-        const QString& linha = linhas[i];
-        const qsizetype tab = linha.indexOf(QLatin1Char('\t'));
-        DefineTextMatrix(r, 0, tab < 0 ? linha : linha.left(tab));
-        if (tab >= 0) DefineTextMatrix(r, 1, linha.mid(tab + 1));
-        ++r;
-        DefineCelula(r, c);  // stays on the last row when there is none below
-    }
+    const QStringList linhas = LinhasDoTexto(AreaTransferencia().text());
+    if (linhas.isEmpty()) return;
+    std::vector<std::vector<std::string>> campos;
+    campos.reserve(static_cast<std::size_t>(linhas.size()));
+    for (const QString& linha : linhas) campos.push_back(Campos(linha));
+    const int c = Col();
+    modelo_->Sobrepoe(r - 1, campos);
+    const int ultima = r + static_cast<int>(campos.size()) - 1;
+    DefineCelula(std::min(ultima + 1, Rows() - 1), c);
 }
 
-QString GradeDados::LinhaAreaTransferencia(const QString& tempo, const QString& rotulo) {
-    return tempo + QLatin1Char('\t') + MaiusculasAnsi(rotulo) + QStringLiteral("\r\n");
+QString GradeDados::LinhaAreaTransferencia(const LinhaGrade& linha, bool quatro) {
+    QString s = QString::fromStdString(linha.tempo) + QLatin1Char('\t') +
+                MaiusculasAnsi(QString::fromStdString(linha.rotulo));
+    if (quatro)
+        s += QLatin1Char('\t') + QString::fromStdString(linha.quantidade) + QLatin1Char('\t') +
+             QString::fromStdString(linha.desde);
+    return s + QStringLiteral("\r\n");
 }
 
+// The rows with data from `primeira` to `ultima`; in two fields, as the format always was, unless
+// one of them has a quantity or a from time.
 QString GradeDados::TextoLinhas(int primeira, int ultima) const {
+    const std::vector<LinhaGrade>& linhas = modelo_->Linhas();
+    const auto inicio = linhas.begin() + (primeira - 1);
+    const auto fim = linhas.begin() + ultima;
+    const bool quatro = std::any_of(inicio, fim, [](const LinhaGrade& l) {
+        return TemDados(l) && (!SoBrancos(l.quantidade) || !SoBrancos(l.desde));
+    });
     QString s;
-    for (int r = primeira; r <= ultima; ++r)
-        if (LinhaTemDados(TextMatrix(r, 0))) s += LinhaAreaTransferencia(TextMatrix(r, 0), TextMatrix(r, 1));
+    for (auto l = inicio; l != fim; ++l)
+        if (TemDados(*l)) s += LinhaAreaTransferencia(*l, quatro);
     return s;
 }
 
-void GradeDados::RepoeLinhas() { setRowCount(LinhasTotais - 1); }
+void GradeDados::RepoeLinhas() {
+    const std::vector<LinhaGrade>& linhas = modelo_->Linhas();
+    int n = static_cast<int>(linhas.size());
+    while (n > LinhasMinimas && LinhaVazia(linhas[static_cast<std::size_t>(n - 1)])) --n;
+    modelo_->Redimensiona(std::max(n, LinhasMinimas));
+}
 
 void GradeDados::CopiaTabela() {
     AreaTransferencia().clear();
@@ -244,39 +284,26 @@ void GradeDados::RecortaLinhas() {
     AreaTransferencia().clear();
     AreaTransferencia().setText(TextoLinhas(primeira, ultima));
     DefineCelula(primeira, coluna);
-    for (int n = 0; n < ultima - primeira + 1; ++n) removeRow(primeira - 1);
+    modelo_->Remove(primeira - 1, ultima - primeira + 1);
     RepoeLinhas();
-    DefineCelula(primeira, coluna);
+    DefineCelula(std::min(primeira, Rows() - 1), coluna);
     if (paste_) paste_->setEnabled(true);
 }
 
-bool GradeDados::LinhaVazia(int row) const { return SoBrancos(TextMatrix(row, 0)) && SoBrancos(TextMatrix(row, 1)); }
-
-// Inserts the clipboard's rows at the end of the selection. Only the empty rows at the bottom of
-// the grid make room: a row that holds text is never pushed out, and the pasted rows that do not
-// fit are left out and counted.
+// Inserts the clipboard's rows at the end of the selection; the rows below move down and the
+// grid grows by as many. Fields a line does not have are blank.
 void GradeDados::ColaLinhas() {
     const int a = std::max(RowSel(), 1);
-    int deFora = 0;
     if (AreaTemTexto()) {
         const QStringList linhas = LinhasDoTexto(AreaTransferencia().text());
-        int ultimaComTexto = 0;
-        for (int r = Rows() - 1; r >= 1 && ultimaComTexto == 0; --r)
-            if (!LinhaVazia(r)) ultimaComTexto = r;
-        const qsizetype espaco = (Rows() - 1) - std::max(ultimaComTexto, a - 1);
-        const qsizetype coladas = std::min(linhas.size(), std::max<qsizetype>(espaco, 0));
-        for (qsizetype k = 0; k < coladas; ++k) {
-            const QString& linha = linhas[k];
-            const qsizetype tab = linha.indexOf(QLatin1Char('\t'));
-            const int r = a + static_cast<int>(k);
-            insertRow(r - 1);
-            DefineTextMatrix(r, 0, tab < 0 ? linha : linha.left(tab));
-            if (tab >= 0) DefineTextMatrix(r, 1, linha.mid(tab + 1).section(QLatin1Char('\t'), 0, 0));
+        std::vector<LinhaGrade> novas(static_cast<std::size_t>(linhas.size()));
+        for (std::size_t k = 0; k < novas.size(); ++k) {
+            const std::vector<std::string> campos = Campos(linhas[static_cast<qsizetype>(k)]);
+            for (std::size_t c = 0; c < campos.size(); ++c) Celula(novas[k], static_cast<int>(c)) = campos[c];
         }
-        deFora = ComTexto(linhas, coladas);
+        modelo_->Insere(a - 1, std::move(novas));
     }
     RepoeLinhas();
-    if (deFora > 0) emit linhasDeFora(deFora);
 }
 
 void GradeDados::AtualizaPaste() {
@@ -296,7 +323,7 @@ void GradeDados::PerdeFoco() {
 void GradeDados::keyPressEvent(QKeyEvent* evento) {
     const int codigo = CodigoTecla(*evento);
     if (codigo < 0) {
-        QTableWidget::keyPressEvent(evento);
+        QTableView::keyPressEvent(evento);
         return;
     }
     TeclaDigitada(codigo);
@@ -306,23 +333,23 @@ void GradeDados::keyPressEvent(QKeyEvent* evento) {
 void GradeDados::keyReleaseEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_V && evento->modifiers() == Qt::ControlModifier && !evento->isAutoRepeat())
         ColaSobre();
-    QTableWidget::keyReleaseEvent(evento);
+    QTableView::keyReleaseEvent(evento);
 }
 
 // Opening a menu or switching to another program is not the grid losing the focus: the toolbar
 // buttons and the Edit menu read the grid's state across those.
 void GradeDados::focusInEvent(QFocusEvent* evento) {
-    QTableWidget::focusInEvent(evento);
+    QTableView::focusInEvent(evento);
     if (evento->reason() != Qt::PopupFocusReason && evento->reason() != Qt::ActiveWindowFocusReason) RecebeFoco();
 }
 
 void GradeDados::focusOutEvent(QFocusEvent* evento) {
-    QTableWidget::focusOutEvent(evento);
+    QTableView::focusOutEvent(evento);
     if (evento->reason() != Qt::PopupFocusReason && evento->reason() != Qt::ActiveWindowFocusReason) PerdeFoco();
 }
 
 void GradeDados::mousePressEvent(QMouseEvent* evento) {
-    QTableWidget::mousePressEvent(evento);
+    QTableView::mousePressEvent(evento);
     RecebeFoco();
 }
 

@@ -1,10 +1,11 @@
-// The data grid `Grade`: 199 data rows under a header row, time and label columns, its own
-// keyboard editor and the clipboard row commands. Rows are numbered as the user sees them:
-// row 0 is the header, data rows are 1..199.
+// The data grid `Grade`: data rows under a header row, in four columns (time, label, quantity,
+// from), its own keyboard editor and the clipboard row commands. Rows are numbered as the user sees
+// them: row 0 is the header, data rows from 1. The grid shows at least 199 data rows and grows to
+// what is pasted or opened.
 #pragma once
 
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <vector>
 
@@ -21,10 +22,12 @@ QString MaiusculasAnsi(const QString& texto);
 // True when the time text of a row is a number above 0: such a row holds data.
 bool LinhaTemDados(const QString& tempo);
 
-class GradeDados : public QTableWidget {
+class ModeloGrade;
+
+class GradeDados : public QTableView {
     Q_OBJECT
 public:
-    static constexpr int LinhasTotais = 200;  // header row included
+    static constexpr int LinhasMinimas = 199;  // data rows an empty grid shows
 
     explicit GradeDados(QWidget* parent = nullptr);
 
@@ -33,7 +36,7 @@ public:
 
     void Formata_Tabela();
 
-    int Rows() const { return rowCount() + 1; }
+    int Rows() const;  // header row included
     int Row() const;
     int Col() const;
     int RowSel() const;  // the other end of the row selection; Row() for a single cell
@@ -44,18 +47,24 @@ public:
 
     QString TextMatrix(int row, int col) const;
     void DefineTextMatrix(int row, int col, const QString& texto);
+    // The tool tip of column `col`'s header.
+    void DefineDica(int col, const QString& texto);
     // Every data row as typed, in order, for the calculation and the study file.
     std::vector<LinhaGrade> LinhasDados() const;
-    // All data cells empty.
+    // The grid's rows become these (blank rows at the end dropped), at least LinhasMinimas.
+    void DefineLinhas(std::vector<LinhaGrade> linhas);
+    // All data cells empty, LinhasMinimas rows.
     void Limpa();
 
     // Keyboard editing, given a typed character code (Windows ANSI; 8 Backspace, 13 Enter,
     // 127 Ctrl+Backspace).
     void TeclaDigitada(int codigo);
-    // Ctrl+V: overwrites cells from the current row down with the clipboard's rows.
+    // Ctrl+V: overwrites cells from the current row down with the clipboard's rows, adding rows
+    // where the grid ends.
     void ColaSobre();
-    // Copy table, Cut rows and Paste rows with the clipboard text format. Pasting reads lines
-    // ended by CR LF, LF or CR alike.
+    // Copy table, Cut rows and Paste rows with the clipboard text format: time, label, quantity
+    // and from, tab-separated. Pasting reads lines ended by CR LF, LF or CR alike, and lines of one,
+    // two, three or four fields.
     void CopiaTabela();
     void RecortaLinhas();
     void ColaLinhas();
@@ -64,12 +73,9 @@ public:
     void RecebeFoco();
     void PerdeFoco();
 
-    // Clipboard text of one row: time as typed, tab, label in upper case, CR LF.
-    static QString LinhaAreaTransferencia(const QString& tempo, const QString& rotulo);
-
-signals:
-    // A paste kept only the rows that fit; `linhas` rows with text were left out.
-    void linhasDeFora(int linhas);
+    // Clipboard text of one row: time as typed, tab, label in upper case, and with `quatro` a tab,
+    // the quantity, a tab and the from time as typed; CR LF.
+    static QString LinhaAreaTransferencia(const LinhaGrade& linha, bool quatro);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -80,9 +86,10 @@ protected:
 
 private:
     QString TextoLinhas(int primeira, int ultima) const;
-    bool LinhaVazia(int row) const;
+    // Drops the empty rows at the bottom beyond LinhasMinimas, or adds empty ones up to it.
     void RepoeLinhas();
     void AtualizaPaste();
+    ModeloGrade* modelo_;
     QAction* delRow_ = nullptr;
     QAction* paste_ = nullptr;
 };

@@ -17,12 +17,19 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <charconv>
+#include <cstdint>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <sys/stat.h>
 
 #include "configuracoes.h"
+#include "csv.h"
 #include "detalhes.h"
+#include "comparar_janela.h"
 #include "detalhes_janela.h"
+#include "plano_dialogo.h"
 #include "estudo.h"
 #include "fluxo.h"
 #include "graficos_desenho.h"
@@ -103,6 +110,22 @@ LinhaComando LeLinhaComando(const std::vector<std::string>& argumentos) {
     return l;
 }
 
+// The units of the rows (blank quantity 1), as the sample-size box shows them; nothing when the
+// sum does not fit 64 bits.
+std::optional<std::uint64_t> Unidades(const std::vector<LinhaGrade>& linhas) {
+    std::uint64_t soma = 0;
+    for (const LinhaGrade& l : linhas) {
+        std::uint64_t q = 1;
+        if (!l.quantidade.empty()) {
+            const auto [fim, erro] = std::from_chars(l.quantidade.data(), l.quantidade.data() + l.quantidade.size(), q);
+            if (erro != std::errc() || fim != l.quantidade.data() + l.quantidade.size()) return std::nullopt;
+        }
+        if (q > std::numeric_limits<std::uint64_t>::max() - soma) return std::nullopt;
+        soma += q;
+    }
+    return soma;
+}
+
 // The busy pointer for the length of one command, however it ends.
 class PonteiroOcupado {
 public:
@@ -145,7 +168,7 @@ void Orv6::MostraFalha(const Falha& falha) {
         case TipoFalha::Leitura:
             apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma),
                                     Q(textos::ErroLeitura) + QStringLiteral("\n\r") +
-                                        NomeExibido(DescreveFalha(falha)));
+                                        NomeExibido(DescreveFalha(falha, g_.Idioma)));
             break;
         case TipoFalha::Gravacao:
             // The previous file stays as it was: the codecs write beside it and rename at the end.
@@ -234,12 +257,6 @@ Resultado<void> Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterE
     return {};
 }
 
-void Orv6::AvisaLinhasDeFora(int linhas) {
-    const std::string texto = linhas == 1 ? Mensagem_Dupla(textos::UmaLinhaDeFora)
-                                          : Mensagem_Dupla(textos::LinhasDeFora, {std::to_string(linhas)});
-    apresentador_->mensagem(QMessageBox::Warning, QString::fromLatin1(NomePrograma), QString::fromStdString(texto));
-}
-
 void Orv6::Atualiza() {
     PonteiroOcupado ocupado(*this);
     g_.opcoes.TempoGarantia = Converte_Numero(TxtGarantia->text().toStdString());
@@ -292,6 +309,44 @@ void Orv6::MostraDetalhes() {
     detalhes_->show();
     detalhes_->raise();
     detalhes_->activateWindow();
+}
+
+void Orv6::PlanoEnsaio() {
+    const bool primeira = !plano_;
+    if (!plano_) {
+        plano_ = new DialogoPlano(this);
+        plano_->AplicaIdioma(g_.Idioma);
+    }
+    if (primeira) PoeAoLado(*plano_, *this);
+    plano_->show();
+    plano_->raise();
+    plano_->activateWindow();
+}
+
+void Orv6::ComparaCom() {
+    const std::optional<QString> escolhido =
+        apresentador_->ArquivoParaAbrir(Q(textos::FiltroEstudos), NomeExibido(DirDados));
+    if (!escolhido || escolhido->isEmpty()) return;
+    std::optional<ResultadoComparacao> r;
+    {
+        PonteiroOcupado ocupado(*this);
+        // A is the study as Save would write it, so what is compared is what the window shows.
+        r = Compara_Com_Arquivo(EstudoDaJanela(), ArquivoAtual, QFile::encodeName(*escolhido).toStdString());
+    }
+    if (!r->dados) {
+        apresentador_->mensagem(r->icone, r->titulo, r->texto);
+        return;
+    }
+    const bool primeira = !comparacao_;
+    if (!comparacao_) {
+        comparacao_ = new JanelaComparacao(this);
+        comparacao_->AplicaIdioma(g_.Idioma);
+    }
+    comparacao_->Mostra(*r->dados);
+    if (primeira) PoeAoLado(*comparacao_, *this);
+    comparacao_->show();
+    comparacao_->raise();
+    comparacao_->activateWindow();
 }
 
 bool Orv6::eventFilter(QObject* objeto, QEvent* evento) {
@@ -364,6 +419,8 @@ void Orv6::Legenda(std::function<void(const QString&)> poe, const Texto& texto) 
 
 void Orv6::AplicaIdioma(Idioma idioma) {
     if (detalhes_) detalhes_->AplicaIdioma(idioma);
+    if (plano_) plano_->AplicaIdioma(idioma);
+    if (comparacao_) comparacao_->AplicaIdioma(idioma);
     for (const TextoControle& l : legendas_) l.poe(Q(l.texto->em(idioma)));
 }
 
@@ -511,12 +568,7 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
         return leitura.falha();
     }
 
-    int linha = 1;
-    for (const LinhaGrade& l : e.grade) {
-        Grade->DefineTextMatrix(linha, 0, QString::fromStdString(l.tempo));
-        Grade->DefineTextMatrix(linha, 1, QString::fromStdString(l.rotulo));
-        ++linha;
-    }
+    Grade->DefineLinhas(e.grade);
     ArquivoAtual = caminho;
     arquivoNaoLido_ = false;
 
@@ -524,6 +576,29 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
     const EntradaCalculo entrada = EntradaDaJanela();
     if (!ConfirmaLeitura(entrada)) return {};
     return CalculaEntrada(entrada, g_.opcoes.EscalasUsuario == SimNao::Sim);
+}
+
+void Orv6::Importa() {
+    const std::optional<QString> escolhido =
+        apresentador_->ArquivoParaAbrir(Q(textos::FiltroTabelas.em(g_.Idioma)), QString::fromStdString(DirDados));
+    if (!escolhido || escolhido->isEmpty()) return;
+    const QFileInfo info(*escolhido);
+    QString pasta = info.absolutePath();
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    DirDados = QFile::encodeName(pasta).toStdString();
+    Comando([&] { return ImportaTabela(QFile::encodeName(info.absoluteFilePath()).toStdString(), info.completeBaseName()); });
+}
+
+Resultado<void> Orv6::ImportaTabela(const std::string& caminho, const QString& titulo) {
+    Resultado<std::vector<LinhaGrade>> lidas = Le_Tabela(caminho);
+    if (!lidas) return lidas.falha();
+    // A new study, not yet saved anywhere: Save asks for its name.
+    Novo();
+    PoeTexto(TxtTitul, titulo);
+    const std::optional<std::uint64_t> unidades = Unidades(*lidas);
+    PoeTexto(TxtAmostra, unidades ? QString::number(*unidades) : QStringLiteral("0"));
+    Grade->DefineLinhas(std::move(*lidas));
+    return {};
 }
 
 void Orv6::Salva() {

@@ -34,6 +34,8 @@ class QToolBar;
 
 namespace orv {
 
+class DialogoPlano;
+class JanelaComparacao;
 class JanelaDetalhes;
 
 class Orv6 : public QMainWindow {
@@ -106,13 +108,14 @@ public:
     AreaGrafico* PicGraf;
 
     // Menus.
-    QMenu *MnArquivo, *MnEdit, *MnView, *MnIdioma, *MnFormat, *MnHelp;
-    QAction *FuNew, *FuOpen, *FuSave, *FuSaveAs, *FuPreview, *FuPrint, *FuExit;
+    QMenu *MnArquivo, *MnEdit, *MnView, *MnIdioma, *MnFormat, *MnFerramentas, *MnHelp;
+    QAction *FuNew, *FuOpen, *FuImport, *FuSave, *FuSaveAs, *FuComparar, *FuPreview, *FuPrint, *FuExit;
     QAction *FuDelRow, *FuCopyGraf, *FuCopyTable, *FuPaste;
     std::array<QAction*, 4> FuTipo{};
     QAction* FuDetalhes;
     std::array<QAction*, 2> FuIdioma{};
     QAction* FuEscalas;
+    QAction* FuPlano;
     QAction* FuHelp;
 
 public slots:
@@ -150,6 +153,9 @@ public slots:
     // File commands: New, Open, Save, Save As.
     void Novo();
     void Abre();
+    // A data table (CSV or TSV) as a new study: its rows in the grid, its file name as the title,
+    // its units as the sample size. A table that cannot be read changes nothing.
+    void Importa();
     void Salva();
     void SalvaComo();
     void Imprime();
@@ -165,10 +171,18 @@ public slots:
     void Sobre();
     // The analysis-details window for the last calculation (created on first use, modeless).
     void MostraDetalhes();
+    // Tools > Test plan (created on first use, modeless).
+    void PlanoEnsaio();
+    // File > Compare with: the study in the window against a study file; a message and nothing
+    // else when either cannot be read or fitted.
+    void ComparaCom();
 
 public:
     // The details window, or null before it was first shown.
     JanelaDetalhes* Detalhes() const { return detalhes_; }
+    // The test-plan dialog and the comparison window, or null before their first use.
+    DialogoPlano* Plano() const { return plano_; }
+    JanelaComparacao* Comparacao() const { return comparacao_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -184,8 +198,7 @@ private:
     Resultado<void> CalculaEntrada(const EntradaCalculo& entrada, bool manterEscalas);
     // Open's work: the study into the window, recalculated when it was calculated.
     Resultado<void> AbreEstudo(const std::string& caminho);
-    // A paste that left rows out says how many.
-    void AvisaLinhasDeFora(int linhas);
+    Resultado<void> ImportaTabela(const std::string& caminho, const QString& titulo);
     // Writes the study to `caminho`.
     Resultado<void> GravaArquivo(const std::string& caminho);
     // The study as the window holds it: boxes, grid rows, run options and chart settings.
@@ -241,6 +254,8 @@ private:
     std::string caminhoConfiguracoes_;
     bool ocupado_ = false;
     JanelaDetalhes* detalhes_ = nullptr;
+    DialogoPlano* plano_ = nullptr;
+    JanelaComparacao* comparacao_ = nullptr;
     // ArquivoAtual names a file that could not be read as a study: Save asks for a name rather
     // than replace it.
     bool arquivoNaoLido_ = false;

@@ -51,10 +51,14 @@ const ComandoJanela Comandos[] = {
      .imagem = "New", .dica = &textos::DicaNew},
     {.nome = "Open", .executa = [](Orv6& j) { j.Abre(); }, .item = &Orv6::FuOpen, .texto = &textos::FuOpen,
      .imagem = "Open", .dica = &textos::DicaOpen},
+    {.nome = "Import", .executa = [](Orv6& j) { j.Importa(); }, .item = &Orv6::FuImport, .nomeItem = "FuImport",
+     .texto = &textos::FuImport},
     {.nome = "Save", .executa = [](Orv6& j) { j.Salva(); }, .item = &Orv6::FuSave, .texto = &textos::FuSave,
      .imagem = "Save", .dica = &textos::DicaSave},
     {.nome = "SaveAs", .executa = [](Orv6& j) { j.SalvaComo(); }, .item = &Orv6::FuSaveAs, .nomeItem = "FuSaveAs",
      .texto = &textos::FuSaveAs},
+    {.nome = "Compare", .executa = [](Orv6& j) { j.ComparaCom(); }, .item = &Orv6::FuComparar,
+     .nomeItem = "FuComparar", .texto = &textos::FuComparar},
     {.nome = "Preview", .executa = [](Orv6& j) { j.VisualizaImpressao(); }, .item = &Orv6::FuPreview,
      .nomeItem = "FuPreview", .texto = &textos::FuPreview},
     {.nome = "Print", .executa = [](Orv6& j) { j.Imprime(); }, .item = &Orv6::FuPrint, .nomeItem = "FuPrint",
@@ -81,6 +85,8 @@ const ComandoJanela Comandos[] = {
      .texto = &textos::FuEscalas},
     {.nome = "Help", .executa = [](Orv6& j) { j.Sobre(); }, .item = &Orv6::FuHelp, .texto = &textos::FuHelp,
      .imagem = "Help", .dica = &textos::DicaHelp},
+    {.nome = "Plan", .executa = [](Orv6& j) { j.PlanoEnsaio(); }, .item = &Orv6::FuPlano, .nomeItem = "FuPlano",
+     .texto = &textos::FuPlano},
     {.nome = "Details", .executa = [](Orv6& j) { j.MostraDetalhes(); }, .item = &Orv6::FuDetalhes,
      .nomeItem = "FuDetalhes", .texto = &textos::FuDetalhes},
 };
@@ -124,7 +130,6 @@ Orv6::Orv6(Graficos& g, std::unique_ptr<Apresentador> apresentador, QWidget* par
     CriaControles(area);
     CriaMenus();
     Grade->LigaBotoes(Botao(QStringLiteral("DelRow")), Botao(QStringLiteral("Paste")));
-    connect(Grade, &GradeDados::linhasDeFora, this, &Orv6::AvisaLinhasDeFora);
     Graf->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     desenho_ = [this](AreaGrafico& superficie, int indice, const Retangulo& r) { DesenhaGraficoTela(superficie, indice, r); };
@@ -272,18 +277,23 @@ void Orv6::CriaControles(QWidget* area) {
     SymbVM = simbolo("SymbVM", "δ", 8400, 960);
 
     Lblamostra = rotulo("Lblamostra", textos::Lblamostra, 7080, 600, 1695, 255, esquerda, false);
-    TxtAmostra = caixa(QStringLiteral("TxtAmostra"), 8880, 600, 735, 285, false);
+    // Wider than the design's 735 twips: a fleet's sample size runs to ten digits and more.
+    TxtAmostra = caixa(QStringLiteral("TxtAmostra"), 8880, 600, 1335, 285, false);
     LblVidaMin = rotulo("LblVidaMin", textos::LblVidaMin, 7080, 960, 1695, 255, esquerda, false);
-    VidaMin = caixa(QStringLiteral("VidaMin"), 8880, 960, 735, 285, false);
+    VidaMin = caixa(QStringLiteral("VidaMin"), 8880, 960, 1335, 285, false);
     VidaMin->setText(QStringLiteral("0"));
     LblUnidade = rotulo("LblUnidade", textos::LblUnidade, 7080, 1320, 975, 255, esquerda, false);
-    TxtUnidade = caixa(QStringLiteral("TxtUnidade"), 8280, 1320, 1335, 285, false);
+    TxtUnidade = caixa(QStringLiteral("TxtUnidade"), 8280, 1320, 1935, 285, false);
     TxtUnidade->setText(Q(textos::UnidadeInicial));
     LblTitulo = rotulo("LblTitulo", textos::LblTitulo, 7080, 1680, 735, 255, esquerda, false);
     TxtTitul = caixa(QStringLiteral("TxtTitul"), 7800, 1680, 3735, 285, false);
 
     Grade = new GradeDados(area);
     PosicionaTwips(*Grade, 7080, 2040, 4455, 5175);
+    Legenda([this](const QString& s) { Grade->DefineTextMatrix(0, 2, s); }, textos::GradeQuantidade);
+    Legenda([this](const QString& s) { Grade->DefineTextMatrix(0, 3, s); }, textos::GradeDesde);
+    Legenda([this](const QString& s) { Grade->DefineDica(2, s); }, textos::DicaQuantidade);
+    Legenda([this](const QString& s) { Grade->DefineDica(3, s); }, textos::DicaDesde);
 
     Graf = new QPushButton(Q(textos::Graf.portugues), area);
     Graf->setObjectName(QStringLiteral("Graf"));
@@ -403,11 +413,13 @@ void Orv6::CriaMenus() {
     FuIdioma[0]->setChecked(true);
 
     MnArquivo = menu("MnArquivo", textos::MnArquivo,
-                     {FuNew, FuOpen, FuSave, FuSaveAs, nullptr, FuPreview, FuPrint, nullptr, FuExit});
+                     {FuNew, FuOpen, FuImport, FuSave, FuSaveAs, nullptr, FuComparar, nullptr, FuPreview, FuPrint, nullptr,
+                      FuExit});
     MnEdit = menu("MnEdit", textos::MnEdit, {FuDelRow, FuCopyGraf, FuCopyTable, FuPaste});
     MnView = menu("MnView", textos::MnView, {FuTipo[0], FuTipo[1], FuTipo[2], FuTipo[3], nullptr, FuDetalhes});
     MnIdioma = menu("MnIdioma", textos::MnIdioma, {FuIdioma[0], FuIdioma[1]});
     MnFormat = menu("MnFormat", textos::MnFormat, {FuEscalas});
+    MnFerramentas = menu("MnFerramentas", textos::MnFerramentas, {FuPlano});
     MnHelp = menu("MnHelp", textos::MnHelp, {FuHelp});
 
     // The platform's keys for the file commands, the ones users try first. Exit gets none: it

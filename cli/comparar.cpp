@@ -13,12 +13,14 @@
 #include "argumentos.h"
 #include "comandos.h"
 #include "comparacao.h"
+#include "comparacao_escrita.h"
 #include "contornos.h"
 #include "detalhes_tabelas.h"
 #include "fluxo.h"
 #include "json.h"
 #include "numeros.h"
 #include "recalculo.h"
+#include "textos.h"
 
 namespace orv::cli {
 namespace {
@@ -123,8 +125,7 @@ int LeLado(Lado& l) {
         return SaidaFalha(r.falha());
     }
     l.rec = std::move(*r);
-    const EntradaCalculo entrada{l.rec.estudo.grade, l.rec.estudo.TxtAmostra, l.rec.estudo.VidaMin};
-    l.linhas = Observacoes_Da_Analise(Pontos_Da_Entrada(entrada), l.rec.g.dados.TamAmostra, l.rec.g.dados.VidaMinima);
+    l.linhas = Observacoes_Do_Estudo(l.rec.estudo, l.rec.g);
     return Sucesso;
 }
 
@@ -151,63 +152,17 @@ const char* CodigoVeredito(Veredito v) {
     return "none";
 }
 
-// The verdict in words, with which study lives longer when only the characteristic lives differ.
-std::string TextoDoVeredito(const ComparacaoEstudos& c, double confianca) {
-    const orv::Veredito v = Veredito_Comparacao(c, confianca);
-    std::string s = "Verdict at " + TextoGeral7(100 * confianca) + " % confidence: " + TextoVeredito(v);
-    if (v == orv::Veredito::EscalasDiferem && c.formaComum.etas.size() == 2)
-        s += c.formaComum.etas[1] > c.formaComum.etas[0] ? " (B lives longer)" : " (A lives longer)";
-    return s + ".\n";
-}
-
 std::string Unidade(const Lado& a, const Lado& b) {
-    const std::string& ua = a.rec.estudo.TxtUnidade;
-    const std::string& ub = b.rec.estudo.TxtUnidade;
-    if (ua == ub || ub.empty()) return ua;
-    if (ua.empty()) return ub;
-    return ua + " / " + ub;
+    return Unidade_Comparacao(a.rec.estudo.TxtUnidade, b.rec.estudo.TxtUnidade);
 }
 
 std::string Texto(const ComparacaoEstudos& c, const Lado& a, const Lado& b, double confianca) {
-    const auto g7 = [](double v) { return TextoGeral7(v); };
-    const auto inteiro = [](double v) {
-        char t[64];
-        std::snprintf(t, sizeof t, "%.0f", v);
-        return std::string(t);
-    };
-    std::string s = "Two studies compared by maximum likelihood\n";
+    std::string s = std::string(textos::ComparacaoCabecalho.ingles) + "\n";
     for (const Lado* l : {&a, &b})
-        s += std::string("  ") + l->letra + ": " + l->Nome() + " (" + l->caminho + "), minimum life " +
-             TextoSingle(l->rec.g.dados.VidaMinima) + "\n";
-
-    const std::string unidade = Unidade(a, b);
-    TabelaDetalhes fits;
-    fits.titulo = "Maximum-likelihood fits (\u03B7 measured from each study's minimum life)";
-    fits.cabecalho = {"Fit", "\u03B2", unidade.empty() ? "\u03B7" : "\u03B7 (" + unidade + ")", "Log-likelihood",
-                      "Failures", "Units"};
-    fits.linhas.push_back({"A", g7(c.a.beta), g7(c.a.eta), g7(c.a.logVerossimilhanca), inteiro(c.amostraA.falhas),
-                           inteiro(c.amostraA.unidades)});
-    fits.linhas.push_back({"B", g7(c.b.beta), g7(c.b.eta), g7(c.b.logVerossimilhanca), inteiro(c.amostraB.falhas),
-                           inteiro(c.amostraB.unidades)});
-    fits.linhas.push_back({"A and B pooled", g7(c.conjunto.beta), g7(c.conjunto.eta),
-                           g7(c.conjunto.logVerossimilhanca), inteiro(c.amostraA.falhas + c.amostraB.falhas),
-                           inteiro(c.amostraA.unidades + c.amostraB.unidades)});
-    fits.linhas.push_back({"One shape: A", g7(c.formaComum.beta), g7(c.formaComum.etas[0]),
-                           g7(c.formaComum.logVerossimilhanca), "", ""});
-    fits.linhas.push_back({"One shape: B", g7(c.formaComum.beta), g7(c.formaComum.etas[1]), "", "", ""});
-    fits.notas.push_back("The pooled and the one-shape log-likelihoods are those of both studies together.");
-
-    TabelaDetalhes testes;
-    testes.titulo = "Likelihood-ratio tests";
-    testes.cabecalho = {"Test", "Statistic", "Degrees of freedom", "p-value"};
-    testes.linhas.push_back({"One population (pooled against separate fits)", g7(c.umaPopulacao->estatistica),
-                             std::to_string(c.umaPopulacao->graus), g7(c.umaPopulacao->pValor)});
-    testes.linhas.push_back({"One shape (common \u03B2 against separate fits)", g7(c.mesmaForma->estatistica),
-                             std::to_string(c.mesmaForma->graus), g7(c.mesmaForma->pValor)});
-
-    DetalhesEscritos d;
-    d.tabelas = {fits, testes};
-    return s + Texto_Alinhado(d) + "\n" + TextoDoVeredito(c, confianca);
+        s += "  " + Preenche(textos::EstudoNaComparacao.ingles, {std::string(1, l->letra), l->Nome(), l->caminho,
+                                                                  TextoSingle(l->rec.g.dados.VidaMinima)}) + "\n";
+    return s + Texto_Alinhado(Escreve_Comparacao(c, Unidade(a, b), Idioma::Ingles, '.')) + "\n" +
+           Texto_Veredito(c, confianca, Idioma::Ingles, '.') + "\n";
 }
 
 std::string Json(const ComparacaoEstudos& c, const Lado& a, const Lado& b, double confianca,

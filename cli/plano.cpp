@@ -13,19 +13,14 @@
 #include "detalhes_tabelas.h"
 #include "json.h"
 #include "numeros.h"
+#include "plano_escrito.h"
 
 namespace orv::cli {
 namespace {
 
-struct OpcoesPlano {
-    double beta = 0, confiabilidade = 0, missao = 0, confianca = 0;
-    std::optional<double> tempoEnsaio, unidades;
-    double falhas = 0;
+struct OpcoesPlano : PedidoPlano {
     bool json = false;
 };
-
-// Test times of the trade-off table, as multiples of the mission time.
-constexpr double MultiplosMissao[] = {0.25, 0.5, 1, 1.5, 2, 3, 5};
 
 bool LeOpcoes(const QStringList& argumentos, OpcoesPlano& o, std::string& erro) {
     QCommandLineParser p;
@@ -118,73 +113,16 @@ bool LeOpcoes(const QStringList& argumentos, OpcoesPlano& o, std::string& erro) 
     return true;
 }
 
-std::string Numero7(double v) { return TextoGeral7(v); }
-std::string Inteiro(double v) {
-    char t[64];
-    std::snprintf(t, sizeof t, "%.0f", v);
-    return t;
-}
-std::string Porcento(double fracao) { return TextoGeral7(100 * fracao) + " %"; }
-
-// "if none fails", "if at most 1 fails", "if at most 3 fail".
-std::string SeFalharem(double k) {
-    if (k == 0) return "if none fails";
-    return "if at most " + Inteiro(k) + (k == 1 ? " fails" : " fail");
-}
-
-struct LinhaTroca {
-    double multiplo, tempo;
-    PlanoDemonstracao plano;
-};
-
-std::vector<LinhaTroca> Troca(const OpcoesPlano& o) {
-    std::vector<LinhaTroca> linhas;
-    for (const double m : MultiplosMissao) {
-        const double x = m * o.missao;
-        linhas.push_back({m, x, Unidades_Necessarias(o.beta, o.confiabilidade, o.missao, o.confianca, x, o.falhas)});
-    }
-    return linhas;
-}
-
 std::string Texto(const OpcoesPlano& o, const PlanoDemonstracao& plano) {
     const auto linha = [](const std::string& legenda, const std::string& valor) {
         return "  " + legenda + std::string(legenda.size() < 24 ? 24 - legenda.size() : 1, ' ') + valor + "\n";
     };
-    std::string s = "Demonstration test plan (parametric binomial, Weibull shape known)\n";
-    s += linha("Shape parameter:", Numero7(o.beta));
-    s += linha("Reliability to show:", Porcento(o.confiabilidade) + " at the mission time " + Numero7(o.missao));
-    s += linha("Confidence:", Porcento(o.confianca));
-    s += linha("Failures allowed:", Inteiro(o.falhas));
-    const std::string n = Inteiro(plano.unidades), x = Numero7(plano.tempoEnsaio);
-    std::string conclusao = SeFalharem(o.falhas) + ", the test shows a reliability of at least " +
-                           Porcento(o.confiabilidade) + " at " + Numero7(o.missao) + " with " + Porcento(o.confianca) +
-                           " confidence.\n";
-    conclusao[0] = 'I';
-    if (o.tempoEnsaio) {
-        s += linha("Test time per unit:", x) + "\n";
-        s += linha("Units needed:", n) + "\n";
-        s += "Test " + n + (plano.unidades == 1 ? " unit" : " units") + " for " + x + " each.\n" + conclusao;
-    } else {
-        s += linha("Units on test:", n) + "\n";
-        s += linha("Test time per unit:", x) + "\n";
-        s += (plano.unidades == 1 ? "Run the unit for " : "Run each of the " + n + " units for ") + x + ".\n" + conclusao;
-    }
-
-    TabelaDetalhes t;
-    t.titulo = "Units needed against the test time per unit (" + Inteiro(o.falhas) + " failures allowed)";
-    t.cabecalho = {"Test time", "Multiple of the mission time", "Units", "Total test time"};
-    bool semResposta = false;
-    for (const LinhaTroca& l : Troca(o)) {
-        if (l.plano.valido())
-            t.linhas.push_back({Numero7(l.tempo), Numero7(l.multiplo), Inteiro(l.plano.unidades),
-                                Numero7(l.plano.unidades * l.tempo)});
-        else
-            t.linhas.push_back({Numero7(l.tempo), Numero7(l.multiplo), "", ""});
-        semResposta = semResposta || !l.plano.valido();
-    }
-    if (semResposta) t.notas.push_back("A row without units: more than 10^15 units would be needed.");
+    const PlanoEscrito e = Escreve_Plano(o, plano, Idioma::Ingles, '.');
+    std::string s = e.titulo + "\n";
+    for (const auto& [legenda, valor] : e.entradas) s += linha(legenda, valor);
+    s += "\n" + linha(e.resposta.first, e.resposta.second) + "\n" + e.frase + "\n" + e.conclusao + "\n";
     DetalhesEscritos d;
-    d.tabelas.push_back(std::move(t));
+    d.tabelas.push_back(e.troca);
     return s + Texto_Alinhado(d);
 }
 
@@ -200,7 +138,7 @@ std::string Json(const OpcoesPlano& o, const PlanoDemonstracao& plano) {
     j.Chave("units").Inteiro(static_cast<long long>(plano.unidades));
     j.Chave("test_time").Numero(plano.tempoEnsaio);
     j.Chave("trade_off").AbreLista();
-    for (const LinhaTroca& l : Troca(o)) {
+    for (const LinhaTrocaPlano& l : Troca_Plano(o)) {
         j.AbreObjeto();
         j.Chave("multiple").Numero(l.multiplo);
         j.Chave("test_time").Numero(l.tempo);
@@ -221,9 +159,7 @@ int Plano(const QStringList& argumentos) {
     OpcoesPlano o;
     std::string erro;
     if (!LeOpcoes(argumentos, o, erro)) return ErroDeUso(erro);
-    const PlanoDemonstracao plano =
-        o.tempoEnsaio ? Unidades_Necessarias(o.beta, o.confiabilidade, o.missao, o.confianca, *o.tempoEnsaio, o.falhas)
-                      : Tempo_Necessario(o.beta, o.confiabilidade, o.missao, o.confianca, *o.unidades, o.falhas);
+    const PlanoDemonstracao plano = Resolve_Plano(o);
     if (plano.motivo == MotivoDecisao::GrandeDemais) {
         // Valid numbers without a plan that can be written down: the data refused, not the line.
         std::fprintf(stderr, "orvanta-cli: no plan: %s\n",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "comandos.h"
+#include "comparacao_escrita.h"
 #include "csv.h"
 #include "fluxo.h"
 #include "numeros.h"
@@ -12,13 +13,6 @@
 
 namespace orv::cli {
 namespace {
-
-// Recalculation never asks: the options come from the study or the command line.
-class InteracaoSilenciosa : public Interacao {
-public:
-    std::int16_t Pede_Pearson(float) override { return -1; }
-    MetodoEstimacao Escolhe_Metodo() override { return MetodoEstimacao::Verossimilhanca; }
-};
 
 // Standard input read as a study file is: at most TamanhoMaximoEstudo bytes.
 LeituraEstudo LeEntradaPadrao() {
@@ -126,9 +120,6 @@ Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const s
 
     AplicaLeituraAoEstado(leitura, g);
     const bool manterEscalas = e.Calculado == SimNao::Sim && e.EscalasUsuario == SimNao::Sim;
-    g.opcoes.Calculado = SimNao::Sim;
-    if (metodo) g.opcoes.Metodo = *metodo;
-    if (limite) g.opcoes.LimitePearson = *limite;
     if (forma) g.opcoes.BetaWeibayes = *forma;
     g.opcoes.ConfiancaWeibayes = confiancaWeibayes;
 
@@ -138,9 +129,7 @@ Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const s
     if (const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada); !linhas.empty())
         std::fprintf(stderr, "orvanta-cli: warning: %s%s", origem.empty() ? "" : (origem + ": ").c_str(),
                      Texto_Linhas_Nao_Lidas(linhas, Idioma::Ingles, linhas.size(), '.').c_str());
-    r.caixas.LimpaTabela();
-    InteracaoSilenciosa ui;
-    if (const Resultado<void> calculado = Calcular(g, entrada, manterEscalas, r.caixas, ui); !calculado)
+    if (const Resultado<void> calculado = Recalcula_Quieto(g, e, metodo, limite, manterEscalas, r.caixas); !calculado)
         return calculado.falha();
     return r;
 }

@@ -2,6 +2,8 @@
 // two likelihood-ratio tests.
 #include "comparacao.h"
 
+#include "comparacao_escrita.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,15 +66,7 @@ Veredito Veredito_Comparacao(const ComparacaoEstudos& c, double confianca) {
     return Veredito::FormasDiferem;
 }
 
-const char* TextoVeredito(Veredito v) {
-    switch (v) {
-    case Veredito::UmaPopulacao: return "no significant difference: both studies fit one Weibull population";
-    case Veredito::EscalasDiferem: return "the characteristic lives differ; the shapes do not differ significantly";
-    case Veredito::FormasDiferem: return "the shapes differ";
-    case Veredito::Indeterminado: return "no verdict: a fit could not be made";
-    }
-    return "";
-}
+const char* TextoVeredito(Veredito v) { return Palavras_Veredito(v).ingles; }
 
 ContornosComparacao Contornos_Comparacao(const ComparacaoEstudos& c, double confianca, int graus, int pontos) {
     ContornosComparacao r;

@@ -35,6 +35,17 @@ inline constexpr Texto LblLS{"Upper Limit", "Limite Sup."};
 inline constexpr Texto LblSobrev{"Survivor probability:", "Probabilidade de Sobrevivencia:"};
 inline constexpr Texto LblUnidade{"Unit:", "Unidade:"};
 
+// ---- Main window: the grid's quantity and from columns, their headers and tool tips ----
+inline constexpr Texto GradeQuantidade{"Qty", "Quant."};
+inline constexpr Texto GradeDesde{"From", "Desde"};
+inline constexpr Texto DicaQuantidade{"Units the row stands for, a whole number (blank = 1)",
+                                      "Unidades que a linha representa, um número inteiro (em branco = 1)"};
+inline constexpr Texto DicaDesde{
+    "Failure found at an inspection: the last time the unit was seen working (0 = failed by the first "
+    "inspection; blank = exact time)",
+    "Falha achada numa inspeção: o último tempo em que a unidade foi vista funcionando (0 = já falhada na "
+    "primeira inspeção; em branco = tempo exato)"};
+
 // ---- Main window: tool tips of the toolbar's buttons, by key ----
 inline constexpr Texto DicaNew{"New Statistics", "Nova Estatística"};
 inline constexpr Texto DicaOpen{"Open file", "Abrir arquivo"};
@@ -51,6 +62,7 @@ inline constexpr Texto DicaHelp{"About Orvanta", "Sobre o Orvanta"};
 inline constexpr Texto MnArquivo{"&File", "&Arquivo"};
 inline constexpr Texto FuNew{"&New", "&Novo"};
 inline constexpr Texto FuOpen{"&Open", "&Abrir"};
+inline constexpr Texto FuImport{"&Import...", "I&mportar..."};
 inline constexpr Texto FuSave{"&Save", "&Salvar"};
 inline constexpr Texto FuSaveAs{"Save &as", "Salvar &como"};
 inline constexpr Texto FuPreview{"Print Pre&view...", "&Visualizar impressão..."};
@@ -83,11 +95,10 @@ inline constexpr Texto FuHelp{"&About Orvanta", "&Sobre o Orvanta"};
 inline constexpr Texto CalcularComoLidas{"Calculate with the rows as read?", "Calcular com as linhas como foram lidas?"};
 inline constexpr Texto BotaoCalcular{"Calculate", "Calcular"};
 inline constexpr Texto Cancelar{"Cancel", "Cancelar"};
-inline constexpr Texto UmaLinhaDeFora{"1 row did not fit in the grid's 199 rows and was left out",
-                                      "1 linha não coube nas 199 linhas da tabela e ficou de fora"};
-inline constexpr Texto LinhasDeFora{"%1 rows did not fit in the grid's 199 rows and were left out",
-                                    "%1 linhas não couberam nas 199 linhas da tabela e ficaram de fora"};
 inline constexpr Texto ErroGravacao{"Error writing the file", "Erro ao gravar o arquivo"};
+// The Import dialog's filter, in the form "description|pattern|...".
+inline constexpr Texto FiltroTabelas{"Data tables (*.csv *.tsv)|*.csv;*.tsv|All files (*.*)|*.*",
+                                     "Tabelas de dados (*.csv *.tsv)|*.csv;*.tsv|Todos os arquivos (*.*)|*.*"};
 
 // ---- The rows Calc does not read as typed ----
 inline constexpr Texto LinhasNaoLidas{"Calc does not read these rows as typed:",
@@ -252,6 +263,119 @@ inline constexpr Texto EtaWeibayes{"η (scale)", "η (escala)"};
 inline constexpr Texto NotaSemFalhas{
     "With no failure, one is assumed: η is then itself a lower bound at 63.2 %.",
     "Sem falhas, supõe-se uma: η é então ele mesmo um limite inferior a 63,2 %."};
+
+// ---- Tools > Test plan: the demonstration test plan (the dialog, and orvanta-cli plan in English) ----
+inline constexpr Texto MnFerramentas{"&Tools", "&Ferramentas"};
+inline constexpr Texto FuPlano{"&Test plan...", "&Plano de ensaio..."};
+inline constexpr Texto TituloPlano{"Test plan", "Plano de ensaio"};
+inline constexpr Texto PlanoExplicado{
+    "The units, or the test time, needed to show a reliability at a mission time with a confidence when the Weibull "
+    "shape is known and at most K units may fail (the parametric binomial plan).",
+    "As unidades, ou o tempo de ensaio, necessários para demonstrar uma confiabilidade num tempo de missão com uma "
+    "confiança, conhecida a forma de Weibull e admitidas no máximo K falhas (o plano binomial paramétrico)."};
+inline constexpr Texto PlanoForma{"Shape parameter β:", "Fator de forma β:"};
+inline constexpr Texto PlanoConfiabilidade{"Reliability R:", "Confiabilidade R:"};
+inline constexpr Texto PlanoMissao{"at the mission time T:", "no tempo de missão T:"};
+inline constexpr Texto PlanoConfianca{"Confidence C:", "Confiança C:"};
+inline constexpr Texto PlanoDadoTempo{"Each unit runs X:", "Cada unidade funciona X:"};
+inline constexpr Texto PlanoDadoUnidades{"Units on test N:", "Unidades em ensaio N:"};
+inline constexpr Texto PlanoFalhas{"Failures allowed K:", "Falhas permitidas K:"};
+inline constexpr Texto PlanoIncompleto{"Type β, R, T, C, and X or N.", "Digite β, R, T, C, e X ou N."};
+inline constexpr Texto DeveSerAcimaDeZero{"%1 must be a number above 0", "%1 deve ser um número acima de 0"};
+inline constexpr Texto DeveSerEntreZeroEUm{"%1 must be a number between 0 and 1, such as 0.9",
+                                           "%1 deve ser um número entre 0 e 1, como 0,9"};
+inline constexpr Texto DeveSerInteiroPositivo{"%1 must be a whole number, 1 or more",
+                                              "%1 deve ser um número inteiro, 1 ou mais"};
+inline constexpr Texto DeveSerInteiroNaoNegativo{"%1 must be a whole number, 0 or more",
+                                                 "%1 deve ser um número inteiro, 0 ou mais"};
+inline constexpr Texto FalhasMenosQueUnidades{"K must be fewer than N", "K deve ser menor que N"};
+inline constexpr Texto SemPlanoUnidades{"No plan: more than 10^15 units would be needed; try a longer test time",
+                                        "Sem plano: mais de 10^15 unidades seriam necessárias; tente um ensaio mais longo"};
+inline constexpr Texto SemPlanoTempo{"No plan: the test time needed cannot be represented",
+                                     "Sem plano: o tempo de ensaio necessário não pode ser representado"};
+inline constexpr Texto PlanoCabecalho{"Demonstration test plan (parametric binomial, Weibull shape known)",
+                                      "Plano de ensaio de demonstração (binomial paramétrico, forma de Weibull conhecida)"};
+inline constexpr Texto PlanoLinhaForma{"Shape parameter:", "Fator de forma:"};
+inline constexpr Texto PlanoLinhaConfiabilidade{"Reliability to show:", "Confiabilidade a demonstrar:"};
+inline constexpr Texto PlanoNaMissao{"%1 at the mission time %2", "%1 no tempo de missão %2"};
+inline constexpr Texto PlanoLinhaConfianca{"Confidence:", "Confiança:"};
+inline constexpr Texto PlanoLinhaFalhas{"Failures allowed:", "Falhas permitidas:"};
+inline constexpr Texto PlanoLinhaTempo{"Test time per unit:", "Tempo de ensaio por unidade:"};
+inline constexpr Texto PlanoLinhaNecessarias{"Units needed:", "Unidades necessárias:"};
+inline constexpr Texto PlanoLinhaEmEnsaio{"Units on test:", "Unidades em ensaio:"};
+inline constexpr Texto EnsaieUnidades{"Test %1 units for %2 each.", "Ensaie %1 unidades por %2 cada uma."};
+inline constexpr Texto EnsaieUmaUnidade{"Test %1 unit for %2 each.", "Ensaie %1 unidade por %2."};
+inline constexpr Texto FuncioneCada{"Run each of the %1 units for %2.", "Faça cada uma das %1 unidades funcionar %2."};
+inline constexpr Texto FuncioneUma{"Run the unit for %1.", "Faça a unidade funcionar %1."};
+inline constexpr Texto ConclusaoNenhuma{
+    "If none fails, the test shows a reliability of at least %1 at %2 with %3 confidence.",
+    "Se nenhuma falhar, o ensaio demonstra uma confiabilidade de pelo menos %1 em %2 com %3 de confiança."};
+inline constexpr Texto ConclusaoUma{
+    "If at most 1 fails, the test shows a reliability of at least %1 at %2 with %3 confidence.",
+    "Se no máximo 1 falhar, o ensaio demonstra uma confiabilidade de pelo menos %1 em %2 com %3 de confiança."};
+inline constexpr Texto ConclusaoVarias{
+    "If at most %4 fail, the test shows a reliability of at least %1 at %2 with %3 confidence.",
+    "Se no máximo %4 falharem, o ensaio demonstra uma confiabilidade de pelo menos %1 em %2 com %3 de confiança."};
+inline constexpr Texto TrocaTitulo{"Units needed against the test time per unit (%1 failures allowed)",
+                                   "Unidades necessárias contra o tempo de ensaio por unidade (%1 falhas permitidas)"};
+inline constexpr Texto TrocaTempo{"Test time", "Tempo de ensaio"};
+inline constexpr Texto TrocaMultiplo{"Multiple of the mission time", "Múltiplo do tempo de missão"};
+inline constexpr Texto TrocaTotal{"Total test time", "Tempo total de ensaio"};
+inline constexpr Texto TrocaSemUnidades{"A row without units: more than 10^15 units would be needed.",
+                                        "Linha sem unidades: mais de 10^15 unidades seriam necessárias."};
+
+// ---- File > Compare with: two studies compared (the window, and orvanta-cli compare in English) ----
+inline constexpr Texto FuComparar{"Compare &with...", "Co&mparar com..."};
+inline constexpr Texto TituloComparacao{"Two studies compared", "Dois estudos comparados"};
+inline constexpr Texto ComparacaoCabecalho{"Two studies compared by maximum likelihood",
+                                           "Dois estudos comparados por máxima verossimilhança"};
+inline constexpr Texto EstudoNaComparacao{"%1: %2 (%3), minimum life %4", "%1: %2 (%3), vida mínima %4"};
+inline constexpr Texto EstudoNaJanela{"the study in the window", "o estudo da janela"};
+inline constexpr Texto SemTitulo{"untitled", "sem título"};
+inline constexpr Texto NivelVeredito{"Level of the verdict and the contours:", "Nível do veredito e dos contornos:"};
+inline constexpr Texto AjustesComparados{"Maximum-likelihood fits (η measured from each study's minimum life)",
+                                         "Ajustes de máxima verossimilhança (η medido a partir da vida mínima de cada estudo)"};
+inline constexpr Texto Ajuste{"Fit", "Ajuste"};
+inline constexpr Texto EtaComUnidade{"η (%1)", "η (%1)"};
+inline constexpr Texto Falhas{"Failures", "Falhas"};
+inline constexpr Texto Unidades{"Units", "Unidades"};
+inline constexpr Texto AjusteConjunto{"A and B pooled", "A e B juntos"};
+inline constexpr Texto FormaComumA{"One shape: A", "Uma forma: A"};
+inline constexpr Texto FormaComumB{"One shape: B", "Uma forma: B"};
+inline constexpr Texto NotaConjunto{"The pooled and the one-shape log-likelihoods are those of both studies together.",
+                                    "As log-verossimilhanças do ajuste conjunto e do de uma forma são as dos dois estudos juntos."};
+inline constexpr Texto TestesRazao{"Likelihood-ratio tests", "Testes da razão de verossimilhança"};
+inline constexpr Texto Teste{"Test", "Teste"};
+inline constexpr Texto Estatistica{"Statistic", "Estatística"};
+inline constexpr Texto GrausLiberdade{"Degrees of freedom", "Graus de liberdade"};
+inline constexpr Texto ValorP{"p-value", "valor p"};
+inline constexpr Texto TesteUmaPopulacao{"One population (pooled against separate fits)",
+                                         "Uma população (conjunto contra ajustes separados)"};
+inline constexpr Texto TesteMesmaForma{"One shape (common β against separate fits)",
+                                       "Uma forma (β comum contra ajustes separados)"};
+inline constexpr Texto VereditoNoNivel{"Verdict at %1 % confidence: %2", "Veredito a %1 % de confiança: %2"};
+inline constexpr Texto VereditoUmaPopulacao{"no significant difference: both studies fit one Weibull population",
+                                            "nenhuma diferença significativa: os dois estudos cabem numa só população de Weibull"};
+inline constexpr Texto VereditoEscalas{"the characteristic lives differ; the shapes do not differ significantly",
+                                       "as vidas características diferem; as formas não diferem significativamente"};
+inline constexpr Texto VereditoFormas{"the shapes differ", "as formas diferem"};
+inline constexpr Texto VereditoIndeterminado{"no verdict: a fit could not be made", "sem veredito: um ajuste não pôde ser feito"};
+inline constexpr Texto VivePorMaisB{" (B lives longer)", " (B vive mais)"};
+inline constexpr Texto VivePorMaisA{" (A lives longer)", " (A vive mais)"};
+inline constexpr Texto UnidadesDiferem{"The studies' time units differ (A: %1, B: %2); their times are compared as numbers.",
+                                       "As unidades de tempo dos estudos diferem (A: %1, B: %2); os tempos são comparados como números."};
+inline constexpr Texto VidasMinimasDiferem{
+    "The studies' minimum lives differ (A: %1, B: %2); each study's times are taken above its own.",
+    "As vidas mínimas dos estudos diferem (A: %1, B: %2); os tempos de cada estudo são tomados acima da sua."};
+inline constexpr Texto EstudoLinhasNaoLidas{"Study %1: ", "Estudo %1: "};
+inline constexpr Texto EstudoNaoComparavel{"Study %1 cannot be compared", "O estudo %1 não pode ser comparado"};
+inline constexpr Texto EstudoSemAjuste{"Study %1 cannot be fitted by maximum likelihood: %2",
+                                       "O estudo %1 não pode ser ajustado por máxima verossimilhança: %2"};
+inline constexpr Texto ConjuntoSemAjuste{"The pooled fit of both studies could not be made: %1",
+                                         "O ajuste conjunto dos dois estudos não pôde ser feito: %1"};
+inline constexpr Texto FormaComumSemAjuste{"The one-shape fit of both studies could not be made: %1",
+                                           "O ajuste de uma forma dos dois estudos não pôde ser feito: %1"};
+inline constexpr Texto ContornosNaoDesenhados{"The contour chart stopped: %1", "O gráfico de contornos parou: %1"};
 
 // ---- The same in either language ----
 // Main window: the selectors' entries and tool tips, Calc, the copy button's entries, the grid.
@@ -445,5 +569,25 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
 constexpr Texto TextoLimites(LimitesSobrevivencia limites) {
     return limites == LimitesSobrevivencia::Fisher ? textos::LimitesPorFisher : textos::LimitesPorPostos;
 }
+
+// ---- The words of a likelihood fit's reason (MotivoAjuste, by its order) ----
+namespace textos {
+inline constexpr Texto MotivosAjuste[] = {
+    {"converged", "convergiu"},
+    {"a time, interval or quantity is not usable", "um tempo, intervalo ou quantidade não é utilizável"},
+    {"no failures: the likelihood keeps rising as the characteristic life grows",
+     "nenhuma falha: a verossimilhança continua a subir conforme a vida característica cresce"},
+    {"no interior maximum: the likelihood keeps rising as the shape grows (every failure fits one instant)",
+     "sem máximo interior: a verossimilhança continua a subir conforme a forma cresce (todas as falhas num instante)"},
+    {"no interior maximum: the likelihood keeps rising as the shape falls to 0",
+     "sem máximo interior: a verossimilhança continua a subir conforme a forma cai a 0"},
+    {"no interior maximum: the characteristic life runs off with no maximum",
+     "sem máximo interior: a vida característica foge sem máximo"},
+    {"every row is at one time: the shape cannot be estimated",
+     "todas as linhas estão num mesmo tempo: a forma não pode ser estimada"},
+    {"the fit did not converge within its iteration limit",
+     "o ajuste não convergiu dentro do seu limite de iterações"},
+};
+}  // namespace textos
 
 }  // namespace orv

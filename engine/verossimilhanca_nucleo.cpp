@@ -3,6 +3,8 @@
 // several samples with a shared shape, profiles, likelihood-ratio bounds and contours.
 #include "verossimilhanca.h"
 
+#include "textos.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -42,19 +44,10 @@ double Log1MenosExpNeg(double h) { return h <= Ln2 ? std::log(-std::expm1(-h)) :
 }  // namespace
 
 const char* TextoMotivoAjuste(MotivoAjuste motivo) {
-    switch (motivo) {
-    case MotivoAjuste::Convergiu: return "converged";
-    case MotivoAjuste::DadosInvalidos: return "a time, interval or quantity is not usable";
-    case MotivoAjuste::SemFalhas: return "no failures: the likelihood keeps rising as the characteristic life grows";
-    case MotivoAjuste::FormaSemLimite:
-        return "no interior maximum: the likelihood keeps rising as the shape grows (every failure fits one instant)";
-    case MotivoAjuste::FormaTendeAZero: return "no interior maximum: the likelihood keeps rising as the shape falls to 0";
-    case MotivoAjuste::VidaSemLimite: return "no interior maximum: the characteristic life runs off with no maximum";
-    case MotivoAjuste::UmSoTempo: return "every row is at one time: the shape cannot be estimated";
-    case MotivoAjuste::SemConvergencia: return "the fit did not converge within its iteration limit";
-    }
-    return "";
+    const auto i = static_cast<std::size_t>(motivo);
+    return i < std::size(textos::MotivosAjuste) ? textos::MotivosAjuste[i].ingles : "";
 }
+
 
 Observacao ObservacaoDaLinha(double tempo, bool falha, double quantidade, std::optional<double> desde) {
     Observacao o;

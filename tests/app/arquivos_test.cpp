@@ -425,6 +425,93 @@ private slots:
         QCOMPARE(std::string(Letra(g.opcoes.Metodo)), std::string("G"));  // the analysis state is otherwise untouched
     }
 
+    // ---- Importing a data table ----
+
+    // A table becomes a new study: its rows in the grid as read (a suspension labelled SUSP), its
+    // file name as the title, its units as the sample size, no file of its own (Save asks for a
+    // name), and the earlier analysis gone.
+    void importaTabela() {
+        PreencheBearings();
+        CalculaPorRegressao();
+        roteiro->arquivoGravar = Caminho(QStringLiteral("bearings.orv"));
+        janela->FuSaveAs->trigger();
+        const QString tabela = Caminho(QStringLiteral("pump fleet.2024.csv"));
+        EscreveArquivo(tabela, "Time;State;Qty;From\r\n150;S;40;\r\n120;F;;100\r\n\r\n90;;1000000000;\r\n");
+        roteiro->arquivoAbrir = tabela;
+
+        janela->FuImport->trigger();
+
+        QVERIFY(roteiro->mensagens.isEmpty());
+        QCOMPARE(roteiro->dialogosAbrir.size(), 1);
+        QCOMPARE(roteiro->dialogosAbrir[0].filtro,
+                 QStringLiteral("Data tables (*.csv *.tsv)|*.csv;*.tsv|All files (*.*)|*.*"));
+        const std::vector<LinhaGrade> linhas = janela->Grade->LinhasDados();
+        QCOMPARE(linhas.size(), std::size_t(199));
+        QCOMPARE(linhas[0], (LinhaGrade{"150", "SUSP", "40", ""}));
+        QCOMPARE(linhas[1], (LinhaGrade{"120", "", "", "100"}));
+        QCOMPARE(linhas[2], (LinhaGrade{"90", "", "1000000000", ""}));
+        QCOMPARE(linhas[3], LinhaGrade{});
+        QCOMPARE(janela->TxtTitul->text(), QStringLiteral("pump fleet.2024"));
+        QCOMPARE(janela->TxtAmostra->text(), QStringLiteral("1000000041"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2"));
+        QVERIFY(janela->ArquivoAtual.empty());
+        QCOMPARE(QString::fromStdString(janela->DirDados), pasta->path() + QLatin1Char('/'));
+        QVERIFY(!janela->Graf->isEnabled());
+        for (const QString& t : Resultados()) QCOMPARE(t, QStringLiteral(" "));
+
+        roteiro->arquivoGravar = std::nullopt;
+        janela->FuSave->trigger();
+        QCOMPARE(roteiro->dialogosGravar.size(), 2);
+    }
+
+    // A table that cannot be read, or no table chosen, leaves the window as it was; the reason
+    // names the line and comes in the window's language.
+    void importaTabelaRuim_data() {
+        QTest::addColumn<QByteArray>("conteudo");  // empty: no file at all
+        QTest::addColumn<bool>("escolhido");
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("motivo");  // empty: no message
+        QTest::newRow("a fractional quantity")
+            << QByteArray("time,qty\n100,2\n200,1.5\n") << true << 0
+            << "line 3: the quantity \"1.5\" is not a whole number of 1 or more";
+        QTest::newRow("a suspension with a from, in Portuguese")
+            << QByteArray("tempo\testado\tdesde\r\n100\tS\t50\r\n") << true << 1
+            << QString::fromUtf8("linha 2: uma suspensão não tem tempo desde (só uma falha achada numa inspeção)");
+        QTest::newRow("no such file") << QByteArray() << true << 0 << "*";
+        QTest::newRow("dialog cancelled") << QByteArray() << false << 0 << "";
+    }
+    void importaTabelaRuim() {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(bool, escolhido);
+        QFETCH(int, idioma);
+        QFETCH(QString, motivo);
+        janela->SelecionaIdioma(idioma);
+        PreencheBearings();
+        CalculaPorRegressao();
+        const std::vector<LinhaGrade> antes = janela->Grade->LinhasDados();
+        const QStringList resultados = Resultados();
+        const QString tabela = Caminho(QStringLiteral("ruim.csv"));
+        if (!conteudo.isEmpty()) EscreveArquivo(tabela, conteudo);
+        roteiro->arquivoAbrir = escolhido ? std::optional<QString>(tabela) : std::nullopt;
+
+        janela->FuImport->trigger();
+
+        if (motivo.isEmpty()) {
+            QVERIFY(roteiro->mensagens.isEmpty());
+        } else {
+            QCOMPARE(roteiro->mensagens.size(), 1);
+            QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Warning);
+            const QString frase = QStringLiteral("Erro ao ler o arquivo\n\r");
+            QVERIFY(roteiro->mensagens[0].texto.startsWith(frase));
+            if (motivo != QLatin1String("*")) QCOMPARE(roteiro->mensagens[0].texto, frase + motivo);
+        }
+        QVERIFY(janela->Grade->LinhasDados() == antes);
+        QCOMPARE(Resultados(), resultados);
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
+        QCOMPARE(janela->TxtAmostra->text(), QStringLiteral("3"));
+    }
+
     // ---- Start-up and shutdown ----
 
     // No settings file: the defaults and a new file, and the study of the command line opens

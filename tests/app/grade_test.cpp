@@ -1,5 +1,6 @@
 // The data grid of the main window: keyboard editor, Ctrl+V, Copy table, Cut rows, Paste rows
-// and the two toolbar buttons that follow it. Cases follow the grid's documented edge cases.
+// and the two toolbar buttons that follow it, over the four columns (time, label, quantity, from),
+// and a grid that grows to what is pasted. Cases follow the grid's documented edge cases.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -65,7 +66,17 @@ private slots:
         QCOMPARE(grade->Rows(), 200);
         QCOMPARE(grade->TextMatrix(0, 0), QStringLiteral(" Hs"));
         QCOMPARE(grade->TextMatrix(0, 1), QStringLiteral("Ocorr."));
+        QCOMPARE(grade->TextMatrix(0, 2), QStringLiteral("Qty"));
+        QCOMPARE(grade->TextMatrix(0, 3), QStringLiteral("From"));
+        QVERIFY(grade->model()->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString().contains("blank = 1"));
+        QVERIFY(grade->model()->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString().contains("blank = exact"));
         QCOMPARE(grade->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+        janela->SelecionaIdioma(1);
+        QCOMPARE(grade->TextMatrix(0, 0), QStringLiteral(" Hs"));
+        QCOMPARE(grade->TextMatrix(0, 2), QStringLiteral("Quant."));
+        QCOMPARE(grade->TextMatrix(0, 3), QStringLiteral("Desde"));
+        QVERIFY(grade->model()->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString().contains("em branco = 1"));
     }
 
     void teclado_data() {
@@ -123,17 +134,21 @@ private slots:
         QTest::addColumn<int>("linha");
         QTest::addColumn<int>("coluna");
         QTest::addColumn<int>("linhaDepois");
-        QTest::newRow("moves one row down, same column") << 5 << 1 << 6;
-        QTest::newRow("stays on the last row") << 199 << 0 << 199;
+        QTest::addColumn<int>("linhasDepois");
+        QTest::newRow("moves one row down, same column") << 5 << 1 << 6 << 200;
+        QTest::newRow("in the from column") << 5 << 3 << 6 << 200;
+        QTest::newRow("on the last row adds one below") << 199 << 0 << 200 << 201;
     }
     void enter() {
         QFETCH(int, linha);
         QFETCH(int, coluna);
         QFETCH(int, linhaDepois);
+        QFETCH(int, linhasDepois);
         grade->DefineCelula(linha, coluna);
         QTest::keyClick(grade, Qt::Key_Return);
         QCOMPARE(grade->Row(), linhaDepois);
         QCOMPARE(grade->Col(), coluna);
+        QCOMPARE(grade->Rows(), linhasDepois);
     }
 
     void teclaDesativaBotoes_data() {
@@ -155,24 +170,26 @@ private slots:
         QTest::addColumn<int>("linha");
         QTest::addColumn<QStringList>("esperado");  // time, label pairs from `linha` down
         QTest::addColumn<int>("linhaFinal");
+        QTest::addColumn<int>("linhas");  // Rows() afterwards
         QTest::newRow("two lines overwrite, labels kept as pasted")
-            << "10\tsusp\r\n20\tx\r\n" << 7 << QStringList{"10", "susp", "20", "x"} << 9;
-        QTest::newRow("stops below the last row without a message")
-            << "1\ta\r\n2\tb\r\n3\tc\r\n" << 198 << QStringList{"1", "a", "2", "b"} << 199;
+            << "10\tsusp\r\n20\tx\r\n" << 7 << QStringList{"10", "susp", "20", "x"} << 9 << 200;
+        QTest::newRow("grows past the last row, staying on the last written")
+            << "1\ta\r\n2\tb\r\n3\tc\r\n" << 198 << QStringList{"1", "a", "2", "b", "3", "c"} << 200 << 201;
         QTest::newRow("line feed after carriage return optional")
-            << "1\ta\r2\tb\r" << 1 << QStringList{"1", "a", "2", "b"} << 3;
+            << "1\ta\r2\tb\r" << 1 << QStringList{"1", "a", "2", "b"} << 3 << 200;
         QTest::newRow("line feeds alone end lines too")
-            << "1\ta\n2\tb\n" << 1 << QStringList{"1", "a", "2", "b"} << 3;
+            << "1\ta\n2\tb\n" << 1 << QStringList{"1", "a", "2", "b"} << 3 << 200;
         QTest::newRow("a column of times keeps the labels")
-            << "35\n36" << 4 << QStringList{"35", "l4", "36", "l5"} << 6;
-        QTest::newRow("last line without carriage return takes the rest")
-            << "1\ta\r\n2\tb" << 10 << QStringList{"1", "a", "2", "b"} << 12;
+            << "35\n36" << 4 << QStringList{"35", "l4", "36", "l5"} << 6 << 200;
+        QTest::newRow("last line without carriage return is pasted too")
+            << "1\ta\r\n2\tb" << 10 << QStringList{"1", "a", "2", "b"} << 12 << 200;
     }
     void ctrlV() {
         QFETCH(QString, texto);
         QFETCH(int, linha);
         QFETCH(QStringList, esperado);
         QFETCH(int, linhaFinal);
+        QFETCH(int, linhas);
         Numera();
         Area().setText(texto);
         grade->DefineCelula(linha, 0);
@@ -182,7 +199,8 @@ private slots:
             QCOMPARE(grade->TextMatrix(linha + i, 1), esperado[2 * i + 1]);
         }
         QCOMPARE(grade->Row(), linhaFinal);
-        QCOMPARE(grade->Rows(), 200);
+        QCOMPARE(grade->Rows(), linhas);
+        QVERIFY(roteiro->mensagens.isEmpty());
     }
 
     void ctrlShiftVNaoCola() {
@@ -279,48 +297,141 @@ private slots:
         QVERIFY(roteiro->mensagens.isEmpty());
     }
 
-    // A paste that does not fit keeps the rows that do and says how many were left out: Ctrl+V
-    // stops at the last row; Paste rows never pushes a row with text out of the grid, so a full
-    // grid takes none and a grid with three empty rows at the bottom takes three.
-    void colagemQueNaoCabe_data() {
+    // Fields over cells: Ctrl+V writes as many leading cells as a line has fields (a fifth field
+    // has no column), Paste rows makes a new row whose missing fields are blank.
+    void camposColados_data() {
+        QTest::addColumn<bool>("inserir");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("esperado");  // row 3's four cells afterwards
+        QTest::newRow("Ctrl+V, four fields") << false << "7\tb\t3\t2" << QStringList{"7", "b", "3", "2"};
+        QTest::newRow("Ctrl+V, two fields keep quantity and from")
+            << false << "7\tb\r\n" << QStringList{"7", "b", "q3", "f3"};
+        QTest::newRow("Ctrl+V, three fields keep from") << false << "7\tb\t3" << QStringList{"7", "b", "3", "f3"};
+        QTest::newRow("Ctrl+V, a fifth field is dropped")
+            << false << "7\tb\t3\t2\t9\n" << QStringList{"7", "b", "3", "2"};
+        QTest::newRow("Paste rows, two fields") << true << "7\tb\r\n" << QStringList{"7", "b", "", ""};
+        QTest::newRow("Paste rows, blank label with a quantity") << true << "7\t\t3" << QStringList{"7", "", "3", ""};
+        QTest::newRow("Paste rows, a fifth field is dropped")
+            << true << "7\tb\t3\t2\t9\r" << QStringList{"7", "b", "3", "2"};
+    }
+    void camposColados() {
+        QFETCH(bool, inserir);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, esperado);
+        NumeraAte(5);
+        grade->DefineTextMatrix(3, 2, QStringLiteral("q3"));
+        grade->DefineTextMatrix(3, 3, QStringLiteral("f3"));
+        Area().setText(texto);
+        grade->DefineCelula(3, 1);
+        if (inserir) janela->FuPaste->trigger();
+        else QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
+        for (int c = 0; c < 4; ++c) QCOMPARE(grade->TextMatrix(3, c), esperado[c]);
+        // Paste rows moved the old row 3 down whole; Ctrl+V left row 4 alone.
+        QCOMPARE(grade->TextMatrix(4, 0), QString::number(inserir ? 3 : 4));
+        QCOMPARE(grade->TextMatrix(4, 2), inserir ? QStringLiteral("q3") : QString());
+        QCOMPARE(grade->Rows(), 200);
+    }
+
+    // Four fields travel whole: Copy table and Cut rows write every row with data in four fields
+    // when one of them has a quantity or a from time (labels upper-cased, the rest as typed), and
+    // Paste rows or Ctrl+V put them back into an empty grid as they were.
+    void quatroCampos_data() {
+        QTest::addColumn<QString>("copia");
+        QTest::addColumn<bool>("inserir");
+        QTest::newRow("Copy table, Paste rows") << "CopyTab" << true;
+        QTest::newRow("Cut rows, Ctrl+V") << "DelRow" << false;
+    }
+    void quatroCampos() {
+        QFETCH(QString, copia);
+        QFETCH(bool, inserir);
+        const QStringList linhas[] = {{"120", "", "40", ""},
+                                      {"150", "susp", "", ""},
+                                      {"abc", "x", "3", "2"},  // no time: not copied
+                                      {"300", "", "", "250"},
+                                      {"0.5", "f", "1000000000", "0"}};
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 4; ++c) grade->DefineTextMatrix(r + 1, c, linhas[r][c]);
+        grade->SelecionaLinhas(1, 5);
+        janela->Executa(copia);
+        QCOMPARE(Area().text(), QStringLiteral("120\t\t40\t\r\n150\tSUSP\t\t\r\n300\t\t\t250\r\n0.5\tF\t1000000000\t0\r\n"));
+
+        janela->FuNew->trigger();
+        grade->DefineCelula(1, 0);
+        if (inserir) janela->FuPaste->trigger();
+        else QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
+        const QStringList esperadas[] = {
+            {"120", "", "40", ""}, {"150", "SUSP", "", ""}, {"300", "", "", "250"}, {"0.5", "F", "1000000000", "0"}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) QCOMPARE(grade->TextMatrix(r + 1, c), esperadas[r][c]);
+        QCOMPARE(grade->TextMatrix(5, 0), QString());
+        QCOMPARE(grade->Rows(), 200);
+    }
+
+    // A hundred thousand rows paste whole by either command and come back whole from Copy table;
+    // New empties the grid back to its 199 rows.
+    void colagemGrande_data() {
+        QTest::addColumn<bool>("inserir");
+        QTest::newRow("Paste rows") << true;
+        QTest::newRow("Ctrl+V") << false;
+    }
+    void colagemGrande() {
+        QFETCH(bool, inserir);
+        constexpr int N = 100000;
+        QString texto;
+        for (int i = 1; i <= N; ++i)
+            texto += QString::number(i) + (i % 3 == 0 ? QStringLiteral("\tSUSP\t") : QStringLiteral("\t\t")) +
+                     QString::number(i % 7 + 1) + QLatin1Char('\t') + (i % 5 == 0 ? QString::number(i - 1) : QString()) +
+                     QStringLiteral("\r\n");
+        Area().setText(texto);
+        grade->DefineCelula(1, 0);
+        if (inserir) janela->FuPaste->trigger();
+        else QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(roteiro->mensagens.isEmpty());
+        QCOMPARE(grade->Rows(), N + 1);
+        QCOMPARE(grade->LinhasDados().size(), std::size_t(N));
+        QCOMPARE(grade->LinhasDados()[N - 1], (LinhaGrade{"100000", "", "6", "99999"}));
+
+        Area().clear();
+        janela->FuCopyTable->trigger();
+        QCOMPARE(Area().text(), texto);
+
+        janela->FuNew->trigger();
+        QCOMPARE(grade->Rows(), 200);
+        QCOMPARE(grade->TextMatrix(1, 0), QString());
+    }
+
+    // A paste beyond the 199 rows an empty grid shows grows the grid: every pasted row is kept and
+    // no row with text leaves it. Blank rows at the bottom beyond the 199 go after Paste rows.
+    void colagemAlemDoFim_data() {
         QTest::addColumn<bool>("inserir");
         QTest::addColumn<int>("numeradas");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("linha");
-        QTest::addColumn<int>("coladas");
-        QTest::addColumn<QString>("ultima");  // row 199's time afterwards
-        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("ultima");  // the row that holds the last numbered row's time afterwards
+        QTest::addColumn<int>("linhas");  // Rows() afterwards
         const QString cinco = QStringLiteral("1\n2\n3\n4\n5\n");
-        QTest::newRow("Ctrl+V from row 197") << false << 199 << cinco << 197 << 3 << "3"
-            << QString::fromUtf8("2 linhas não couberam nas 199 linhas da tabela e ficaram de fora\n\r"
-                                 "( 2 rows did not fit in the grid's 199 rows and were left out )");
-        QTest::newRow("Paste rows into a full grid") << true << 199 << cinco << 10 << 0 << "199"
-            << QString::fromUtf8("5 linhas não couberam nas 199 linhas da tabela e ficaram de fora\n\r"
-                                 "( 5 rows did not fit in the grid's 199 rows and were left out )");
-        QTest::newRow("Paste rows, three empty rows below, a blank line left out uncounted")
-            << true << 196 << QStringLiteral("1\n2\n3\n\n5\n") << 10 << 3 << "196"
-            << QString::fromUtf8("1 linha não coube nas 199 linhas da tabela e ficou de fora\n\r"
-                                 "( 1 row did not fit in the grid's 199 rows and was left out )");
+        QTest::newRow("Ctrl+V from row 197 writes on to row 201") << false << 199 << cinco << 197 << 0 << 202;
+        QTest::newRow("Paste rows into a full grid") << true << 199 << cinco << 10 << 204 << 205;
+        QTest::newRow("Paste rows, three empty rows below, a blank line pasted as a row")
+            << true << 196 << QStringLiteral("1\n2\n3\n\n5\n") << 10 << 201 << 202;
     }
-    void colagemQueNaoCabe() {
+    void colagemAlemDoFim() {
         QFETCH(bool, inserir);
         QFETCH(int, numeradas);
         QFETCH(QString, texto);
         QFETCH(int, linha);
-        QFETCH(int, coladas);
-        QFETCH(QString, ultima);
-        QFETCH(QString, mensagem);
+        QFETCH(int, ultima);
+        QFETCH(int, linhas);
         NumeraAte(numeradas);
         Area().setText(texto);
         grade->DefineCelula(linha, 0);
         if (inserir) janela->FuPaste->trigger();
         else QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(roteiro->mensagens.size(), 1);
-        QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Warning);
-        QCOMPARE(roteiro->mensagens[0].texto, mensagem);
-        for (int i = 0; i < coladas; ++i) QCOMPARE(grade->TextMatrix(linha + i, 0), QString::number(i + 1));
-        QCOMPARE(grade->TextMatrix(199, 0), ultima);
-        QCOMPARE(grade->Rows(), 200);
+        QVERIFY(roteiro->mensagens.isEmpty());
+        const QStringList pasted = texto.split(QLatin1Char('\n'));
+        for (int i = 0; i < 5; ++i) QCOMPARE(grade->TextMatrix(linha + i, 0), pasted[i]);
+        if (ultima > 0) QCOMPARE(grade->TextMatrix(ultima, 0), QString::number(numeradas));
+        QCOMPARE(grade->Rows(), linhas);
     }
 
     void colaSemTexto() {

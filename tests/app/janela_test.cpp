@@ -443,6 +443,9 @@ private slots:
         linha("FuTipo(3)", "Ha&zard function", "&Taxa de falhas");
         linha("FuIdioma(1)", "&Portuguese", "&Português");
         linha("FuEscalas", "&Graphics", "&Graficos");
+        linha("MnFerramentas", "&Tools", "&Ferramentas");
+        linha("FuPlano", "&Test plan...", "&Plano de ensaio...");
+        linha("FuComparar", "Compare &with...", "Co&mparar com...");
     }
     void idioma() {
         QFETCH(QString, controle);

@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
 #include <QtTest>
@@ -15,12 +17,14 @@
 #include <memory>
 
 #include "apoio_graficos.h"
+#include "comparar_janela.h"
 #include "detalhes_janela.h"
 #include "fprint.h"
 #include "metodo.h"
 #include "opcoes.h"
 #include "orv6.h"
 #include "partes.h"
+#include "plano_dialogo.h"
 #include "roteiro.h"
 #include "sistemaimpressao.h"
 #include "sobreorv.h"
@@ -134,6 +138,26 @@ QStringList TextosCortados(QWidget& janela) {
             const QSize texto = fm.size(Qt::TextShowMnemonic, g->title());
             Confere(cortes, g, g->title(), {titulo.left() - quadro.left() + texto.width(), texto.height()},
                     QRect(quadro.left(), titulo.top(), quadro.width(), std::max(titulo.height(), texto.height())));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
+            // Where QLineEdit paints its text: the style's contents, less the text margins and its
+            // own 2 px on either side.
+            QStyleOptionFrame o;
+            o.initFrom(e);
+            o.rect = e->contentsRect();
+            o.lineWidth = e->hasFrame() ? s->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+            const QRect area = s->subElementRect(QStyle::SE_LineEditContents, &o, e)
+                                   .marginsRemoved(e->textMargins())
+                                   .adjusted(2, 0, -2, 0);
+            Confere(cortes, e, e->text(), fm.size(0, e->text()), area);
+        } else if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal) {
+            // A column's header text within its section, less the style's header margin.
+            const int margem = s->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int secao = 0; secao < h->count(); ++secao) {
+                const QString t = h->model()->headerData(secao, Qt::Horizontal).toString();
+                const QRect area(h->sectionViewportPosition(secao) + margem, 0, h->sectionSize(secao) - 2 * margem,
+                                 h->height());
+                Confere(cortes, h, t, fm.size(0, t), area);
+            }
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
             QStyleOptionComboBox o;
             o.initFrom(cb);
@@ -204,9 +228,38 @@ class TextosTest : public QObject {
             emit d->TxtPercentual->editingFinished();  // the mark beside the box shows too
             return d;
         }
+        if (janela == QLatin1String("Plano")) {
+            auto d = std::make_unique<DialogoPlano>(nullptr);
+            d->AplicaIdioma(g.Idioma);
+            d->TxtBeta->setText(QStringLiteral("1.5"));
+            d->TxtConfiabilidade->setText(QStringLiteral("0.999"));
+            d->TxtMissao->setText(QStringLiteral("100"));
+            d->TxtConfianca->setText(QStringLiteral("0.95"));
+            d->TxtTempoEnsaio->setText(QStringLiteral("100"));
+            d->SpnFalhas->setValue(2);
+            return d;
+        }
+        if (janela == QLatin1String("PlanoRecusado")) {
+            auto d = std::make_unique<DialogoPlano>(nullptr);
+            d->AplicaIdioma(g.Idioma);
+            d->OpUnidades->setChecked(true);
+            for (QLineEdit* t : {d->TxtBeta, d->TxtConfiabilidade, d->TxtMissao, d->TxtConfianca, d->TxtUnidades})
+                t->setText(QStringLiteral("1"));
+            d->SpnFalhas->setValue(5);
+            return d;
+        }
+        if (janela == QLatin1String("Comparacao")) {
+            const LeituraEstudo a = Le_Estudo(ORVANTA_EXEMPLOS "/bearing_rig.orv");
+            const ResultadoComparacao r = Compara_Com_Arquivo(a.estudo, {}, ORVANTA_EXEMPLOS "/pump_fleet.orv");
+            auto d = std::make_unique<JanelaComparacao>(nullptr);
+            d->AplicaIdioma(g.Idioma);
+            if (r.dados) d->Mostra(*r.dados);
+            return d;
+        }
         if (janela == QLatin1String("Orv6")) {
             auto w = std::make_unique<Orv6>(g, std::make_unique<teste::ApresentadorRoteiro>());
             w->SelecionaIdioma(ingles ? 0 : 1);
+            w->TxtAmostra->setText(QStringLiteral("1000000000"));  // a fleet: every digit shows
             return w;
         }
         return std::make_unique<SobreOrv>();
@@ -228,6 +281,12 @@ private slots:
         QTest::newRow("About box (one language)") << "SobreOrv" << true;
         QTest::newRow("analysis details, English") << "Detalhes" << true;
         QTest::newRow("analysis details, Portuguese") << "Detalhes" << false;
+        QTest::newRow("test plan, English") << "Plano" << true;
+        QTest::newRow("test plan, Portuguese") << "Plano" << false;
+        QTest::newRow("test plan refused, English") << "PlanoRecusado" << true;
+        QTest::newRow("test plan refused, Portuguese") << "PlanoRecusado" << false;
+        QTest::newRow("two studies compared, English") << "Comparacao" << true;
+        QTest::newRow("two studies compared, Portuguese") << "Comparacao" << false;
     }
 
     void cabem() {
