@@ -318,7 +318,7 @@ TEST(Calcular, SetsDefaultScalesUnlessKept) {
 
 // The design's worked examples: a largest time of 100 gives 120, 25 gives 30, 8 gives 0; a
 // smallest of 1 gives 1 and of 0.5 gives 0.1; 20 failures 5 classes, 50 give 8, and 2 the least,
-// 4. WeibullFim by hand: the smallest power of ten not below 100, 25 and 8. 1.2 x tmax is a whole
+// 4; 1000 failure rows would give 32, capped at 20 so the class labels stay apart. WeibullFim by hand: the smallest power of ten not below 100, 25 and 8. 1.2 x tmax is a whole
 // double for 100 and 25 (numeros.py), so EscalaFim is exact; the powers of ten come from pow(),
 // which need not give the double nearest 0.1, hence EXPECT_DOUBLE_EQ's 4 ulps. The generated
 // times end exactly at tmax, since tmin + (tmax - tmin) x 1 is exact for these floats.
@@ -332,6 +332,7 @@ TEST(escalas_padrao, EdgeValues) {
         {1, 100, 0, 20, 1, 100, 120, 5},
         {0.5f, 25, 0, 50, 0.1, 100, 30, 8},
         {2, 8, 0, 2, 1, 10, 0, 4},
+        {1, 100, 0, 1000, 1, 100, 120, 20},
     };
     for (const auto& k : casos) {
         Graficos g;
