@@ -641,7 +641,7 @@ Estudo Orv6::EstudoDaJanela() const {
 }
 
 Resultado<void> Orv6::GravaArquivo(const std::string& caminho) {
-    const Resultado<std::int16_t> gravado = Grava_Estudo(caminho, EstudoDaJanela());
+    const Resultado<std::int64_t> gravado = Grava_Estudo(caminho, EstudoDaJanela());
     if (!gravado) return gravado.falha();
     g_.dados.TamAmostra = *gravado;
     return {};

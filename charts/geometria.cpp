@@ -57,7 +57,8 @@ double RotuloTickTempo(double EscalaFim, float VidaMinima, int j) {
     return std::floor(10 * (t + static_cast<double>(VidaMinima))) / 10 / MultiplicadorTempo(EscalaFim, VidaMinima);
 }
 
-ClassesHistograma ContaClasses(const float* tempos, int r, double HistMin, double HistMax, int HistClasses) {
+ClassesHistograma ContaClasses(const float* tempos, int r, double HistMin, double HistMax, int HistClasses,
+                               const double* quantidades) {
     ClassesHistograma c;
     c.w = (HistMax - HistMin) / HistClasses;
     c.E = HistMin + c.w * HistClasses;
@@ -67,18 +68,19 @@ ClassesHistograma ContaClasses(const float* tempos, int r, double HistMin, doubl
             throw ErroGrafico(CausaErroGrafico::ClassesDemais,
                               "histogram: " + std::to_string(HistClasses) + " classes, at most 101 can be counted");
         const double de = c.limite(HistMin, j), ate = c.limite(HistMin, j + 1);
-        int n = 0;
+        double unidades = 0;
         for (int i = 1; i <= r; ++i) {
             const double t = tempos[i];
-            if (t > de && t <= ate) ++n;
+            if (t > de && t <= ate) unidades += quantidades ? quantidades[i] : 1.0;
         }
-        c.contagem.push_back(static_cast<std::int16_t>(n));
+        const auto n = static_cast<std::int64_t>(std::llround(unidades));
+        c.contagem.push_back(n);
         if (n > c.Cmax) c.Cmax = n;
     }
     return c;
 }
 
-int IntervalosFrequencia(int Cmax) { return Cmax <= 7 ? Cmax : 5; }
+int IntervalosFrequencia(std::int64_t Cmax) { return Cmax <= 7 ? Cmax : 5; }
 
 int PassoRotulosClasse(int HistClasses) { return HistClasses <= 7 ? 1 : 2; }
 

@@ -104,17 +104,19 @@ inline constexpr int MaxClassesHistograma = 101;
 struct ClassesHistograma {
     double w = 0;   // class width
     double E = 0;   // right end of the axis
-    std::vector<std::int16_t> contagem;  // one entry per class
-    int Cmax = 0;
+    std::vector<std::int64_t> contagem;  // units, one entry per class
+    std::int64_t Cmax = 0;
     double limite(double HistMin, int j) const { return HistMin + w * j; }
 };
 
-// Counts the failure times tempos[1..r] into classes (L(j), L(j+1)]. Throws ClassesDemais on
-// reaching class index 101.
-ClassesHistograma ContaClasses(const float* tempos, int r, double HistMin, double HistMax, int HistClasses);
+// Counts the failure times tempos[1..r] into classes (L(j), L(j+1)], each with its units
+// quantidades[i] when given (one otherwise), rounded to whole units per class. Throws
+// ClassesDemais on reaching class index 101.
+ClassesHistograma ContaClasses(const float* tempos, int r, double HistMin, double HistMax, int HistClasses,
+                               const double* quantidades = nullptr);
 
 // Intervals of the frequency axis: Cmax up to 7, else 5.
-int IntervalosFrequencia(int Cmax);
+int IntervalosFrequencia(std::int64_t Cmax);
 // Step between labelled classes: every class up to 7 classes, else every other one.
 int PassoRotulosClasse(int HistClasses);
 

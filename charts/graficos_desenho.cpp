@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -179,7 +180,8 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
     // Each drawing reads its own copy of the rank table; whether it could is decided at the
     // confidence curves, the only step that needs it.
     TabelaPostos tabela;
-    const bool tabelaLida = Obtem_Tabela_Postos(nf, tabela, caminhoTabela);
+    const bool fisher = g.resultados.Limites == LimitesSobrevivencia::Fisher;
+    const bool tabelaLida = !fisher && Tabela_Postos_Dados(g.dados, tabela, caminhoTabela);
 
     // Probability axis: 1..10 %, then 10..90 % and the paper's top, labelled at 1, 10, 50, 90, 99.99.
     std::vector<double> percentuais;
@@ -278,6 +280,30 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
     // Confidence curves through the rank bounds, at the times the fitted lines meet the
     // table's nominal ranks.
     if (g.config.MostraIC != ExibeIC::Sim) return;
+    if (fisher) {
+        // The fit's Fisher bounds as two curves, at a point every fiftieth of a decade.
+        const double fator = std::pow(10.0, 1.0 / 50);
+        bool temAntes = false;
+        double xAntes = 0, altoAntes = 0, baixoAntes = 0;
+        for (double x = A; x <= B * (1 + 1e-12); x *= fator) {
+            const std::optional<LimitesFisherS> f = Limites_Fisher(g.resultados, x);
+            const bool dentro = f && f->inferior > SFimPapel && f->superior < SInicioPapel;
+            if (!dentro) {
+                temAntes = false;
+                continue;
+            }
+            const double alto = EscalaProbabilidade(1 - f->inferior), baixo = EscalaProbabilidade(1 - f->superior);
+            if (temAntes) {
+                t.Linha(papel.x(xAntes), papel.y(altoAntes), papel.x(x), papel.y(alto), CorConfianca);
+                t.Linha(papel.x(xAntes), papel.y(baixoAntes), papel.x(x), papel.y(baixo), CorConfianca);
+            }
+            temAntes = true;
+            xAntes = x;
+            altoAntes = alto;
+            baixoAntes = baixo;
+        }
+        return;
+    }
     if (!tabelaLida)
         throw ErroGrafico(CausaErroGrafico::TabelaPostosAusente,
                           "Weibull paper: rank table " + caminhoTabela + " missing or short for " +
@@ -305,7 +331,8 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
     Moldura(t, g, r);
     if (g.dados.NumFalhas() == 0) return;  // a Weibayes study without failures: frame only
     const int n = g.config.HistClasses;
-    const ClassesHistograma c = ContaClasses(g.dados.Tempos.data(), g.dados.NumFalhas(), g.config.HistMin, g.config.HistMax, n);
+    const ClassesHistograma c = ContaClasses(g.dados.Tempos.data(), g.dados.NumFalhas(), g.config.HistMin, g.config.HistMax, n,
+                                               g.dados.Agrupado() ? g.dados.QuantFalhas.data() : nullptr);
     if (c.Cmax == 0)
         throw ErroGrafico(CausaErroGrafico::ClassesVazias,
                           "histogram: no failure time lies in the classes from " + RotuloGrafico(g.config.HistMin) +
@@ -313,13 +340,13 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
 
     const double XL = r.X0 + 100, XR = r.X1 - 100;
     const double sx = (c.E - g.config.HistMin) / (XR - XL);
-    const double sy = std::floor(0.9 * (r.Y1 - r.Y0)) / c.Cmax;
+    const double sy = std::floor(0.9 * (r.Y1 - r.Y0)) / static_cast<double>(c.Cmax);
     const std::int32_t eixos = Cor(g.config.CorEixos);
 
     for (int j = 0; j < n; ++j) {
         const double xl = XL + (c.limite(g.config.HistMin, j) - g.config.HistMin) / sx;
         const double xr = XL + (c.limite(g.config.HistMin, j + 1) - g.config.HistMin) / sx;
-        const double topo = r.Y1 - sy * c.contagem[static_cast<std::size_t>(j)];
+        const double topo = r.Y1 - sy * static_cast<double>(c.contagem[static_cast<std::size_t>(j)]);
         t.Linha(xl, r.Y1, xr, topo, Cor(g.config.CorBarras), TipoLinha::CaixaCheia);
         t.Linha(xl, r.Y1, xr, topo, eixos, TipoLinha::Caixa);
     }
@@ -359,7 +386,7 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
             if (!(x > gama)) continue;
             const auto tf = static_cast<float>(x - gama);
             const double f = std::pow(tf / eta, beta - 1) * (beta / eta) * std::exp(-std::pow(tf / eta, beta)) *
-                             g.dados.TamAmostra;
+                             static_cast<double>(g.dados.TamAmostra);
             const auto e = static_cast<float>(c.w * f);
             if (sy * e <= r.Y1 - r.Y0) t.PontoCurva(XL + (x - g.config.HistMin) / sx, r.Y1 - sy * e, Cor(g.config.CorCurva));
         }

@@ -194,6 +194,36 @@ void JsonDetalhes(EscritorJson& j, const DetalhesAnalise& d) {
     j.FechaObjeto();
 }
 
+// The rows analysed, one entry a row however many units it holds (time, state, quantity, From),
+// each failure row with the median rank the Weibull paper marks it at; then the points the paper
+// marks (a failure row's, or for inspection data Turnbull's estimate) with their units.
+void JsonLinhas(EscritorJson& j, const ConjuntoDados& d) {
+    j.Chave("data").AbreLista();
+    int falha = 0;
+    for (const PontoDado& p : d.Pontos) {
+        j.AbreObjeto();
+        j.Chave("time").Numero(p.tempo);
+        j.Chave("state").Texto(p.suspensao ? "S" : "F");
+        j.Chave("qty").Inteiro(p.quantidade);
+        j.Chave("from");
+        p.desde ? j.Numero(*p.desde) : j.Nulo();
+        j.Chave("median_rank");
+        if (!p.suspensao && !d.Intervalos && ++falha <= d.NumFalhas()) j.Numero(d.PostoMediano[static_cast<std::size_t>(falha)]);
+        else j.Nulo();
+        j.FechaObjeto();
+    }
+    j.FechaLista();
+    j.Chave("points").AbreLista();
+    for (int i = 1; i <= d.NumFalhas(); ++i) {
+        j.AbreObjeto();
+        j.Chave("time").Numero(d.Tempos[static_cast<std::size_t>(i)]);
+        j.Chave("F").Numero(d.PostoMediano[static_cast<std::size_t>(i)]);
+        j.Chave("units").Numero(d.Quantidade(i));
+        j.FechaObjeto();
+    }
+    j.FechaLista();
+}
+
 // The study's results as the members of an open JSON object.
 // The Weibayes fit: eta and its lower bound from the minimum life, the B-lives including it.
 void JsonWeibayes(EscritorJson& j, const ResultadoWeibayes& w, double gama) {
@@ -219,7 +249,9 @@ void Json(EscritorJson& j, const Graficos& g, const CaixasResultado& c, bool spl
           const std::optional<DetalhesAnalise>& detalhes, const std::optional<ResultadoWeibayes>& weibayes) {
     j.Chave("sample_size").Inteiro(g.dados.TamAmostra);
     j.Chave("rows").Inteiro(g.dados.NumDados());
-    j.Chave("failures").Inteiro(g.dados.NumFalhas());
+    j.Chave("failures").Inteiro(g.dados.FalhasListadas());
+    j.Chave("units_listed").Inteiro(g.dados.UnidadesListadas());
+    j.Chave("limits").Texto(g.resultados.Limites == LimitesSobrevivencia::Fisher ? "fisher" : "ranks");
     j.Chave("minimum_life").Numero(g.dados.VidaMinima);
     j.Chave("method").Texto(Letra(g.opcoes.Metodo));
     j.Chave("threshold").Inteiro(g.opcoes.LimitePearson);
@@ -244,6 +276,7 @@ void Json(EscritorJson& j, const Graficos& g, const CaixasResultado& c, bool spl
     };
     lista("failure_times", g.dados.Tempos);
     lista("median_ranks", g.dados.PostoMediano);
+    JsonLinhas(j, g.dados);
     j.Chave("scales").AbreObjeto();
     j.Chave("WeibullIni").Numero(g.config.WeibullIni);
     j.Chave("WeibullFim").Numero(g.config.WeibullFim);

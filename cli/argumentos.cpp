@@ -25,6 +25,7 @@ void Uso(std::FILE* saida) {
         "       orvanta-cli plan --beta B --reliability R --at T --confidence C (--test-time X | --units N)\n"
         "                        [--failures K] [--json]\n"
         "       orvanta-cli compare A B [--json] [--confidence C] [--chart FILE.png|FILE.pdf [--width PX]]\n"
+        "       orvanta-cli import TABLE.csv -o STUDY.orv [--title T] [--unit U]\n"
         "       orvanta-cli --help | --version | COMMAND --help\n",
         saida);
 }

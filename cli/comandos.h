@@ -16,5 +16,6 @@ int Grafico(const QStringList& argumentos);
 int Relatorio(const QStringList& argumentos);
 int Plano(const QStringList& argumentos);
 int Comparar(const QStringList& argumentos);
+int Importar(const QStringList& argumentos);
 
 }  // namespace orv::cli

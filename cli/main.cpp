@@ -34,6 +34,7 @@ int Executa(int argc, char** argv) {
     if (comando == QLatin1String("report")) return Relatorio(argumentos);
     if (comando == QLatin1String("plan")) return Plano(argumentos);
     if (comando == QLatin1String("compare")) return Comparar(argumentos);
+    if (comando == QLatin1String("import")) return Importar(argumentos);
 
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
@@ -43,11 +44,12 @@ int Executa(int argc, char** argv) {
         "  chart     a chart, or the four-chart view, as a PNG image or a PDF page\n"
         "  report    the printed report as a PDF file\n"
         "  plan      a demonstration test plan: units against test time for a known Weibull shape\n"
-        "  compare   two studies compared: fits, likelihood-ratio tests, a verdict and a contour chart\n\n"
+        "  compare   two studies compared: fits, likelihood-ratio tests, a verdict and a contour chart\n"
+        "  import    a data table (CSV or TSV) written as a study file\n\n"
         "'orvanta-cli COMMAND --help' describes a command's options."));
     const QCommandLineOption ajuda = p.addHelpOption();
     const QCommandLineOption versao = p.addVersionOption();
-    p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("analyse, chart, report, plan or compare."),
+    p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("analyse, chart, report, plan, compare or import."),
                             QStringLiteral("COMMAND"));
     if (argc < 2) return ErroDeUso("no command given");
     if (!p.parse(argumentos)) return ErroDeUso(p.errorText().toStdString());

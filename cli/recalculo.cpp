@@ -6,7 +6,9 @@
 
 #include "comandos.h"
 #include "comparacao_escrita.h"
+#include "csv.h"
 #include "fluxo.h"
+#include "numeros.h"
 #include "textos.h"
 
 namespace orv::cli {
@@ -32,7 +34,46 @@ LeituraEstudo LeEntradaPadrao() {
     return Le_Estudo_Texto(conteudo);
 }
 
+// A data table as a study read whole.
+LeituraEstudo LeTabela(const std::string& caminho) {
+    LeituraEstudo r;
+    Resultado<Estudo> e = EstudoDeTabela(caminho);
+    if (!e) {
+        r.resultado = e.falha();
+        return r;
+    }
+    r.estudo = std::move(*e);
+    r.TamAmostra = static_cast<std::int64_t>(Val(r.estudo.TxtAmostra));
+    r.linhasCabecalho = 5;
+    r.caixasLidas = r.coresLidas = r.opcoesLidas = true;
+    return r;
+}
+
 }  // namespace
+
+Resultado<Estudo> EstudoDeTabela(const std::string& caminho, const std::string& titulo, const std::string& unidade) {
+    Resultado<std::vector<LinhaGrade>> linhas = Le_Tabela(caminho);
+    if (!linhas) return linhas.falha();
+    Estudo e;
+    if (titulo.empty()) {
+        const std::size_t barra = caminho.find_last_of('/');
+        e.TxtTitul = caminho.substr(barra == std::string::npos ? 0 : barra + 1);
+        if (const std::size_t ponto = e.TxtTitul.find_last_of('.'); ponto != std::string::npos && ponto > 0)
+            e.TxtTitul.erase(ponto);
+    } else {
+        e.TxtTitul = titulo;
+    }
+    if (!unidade.empty()) e.TxtUnidade = unidade;
+    // The units of the rows, summed as the run counts them: a sum past what a study holds is the
+    // run's sample-size message, not an overflow.
+    double unidades = 0.0;
+    for (const LinhaGrade& l : *linhas) unidades += l.quantidade.empty() ? 1.0 : Val(l.quantidade);
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.0f", unidades);
+    e.TxtAmostra = texto;
+    e.grade = std::move(*linhas);
+    return e;
+}
 
 std::string LinhasFalha(const Falha& falha) {
     if (TipoDeFalha(falha.codigo) != TipoFalha::Entrada)
@@ -47,7 +88,12 @@ std::string LinhasFalha(const Falha& falha) {
     return linhas + "\n";
 }
 
-int SaidaFalha(const Falha& falha) { return TipoDeFalha(falha.codigo) == TipoFalha::Entrada ? DadosRecusados : ErroUso; }
+int SaidaFalha(const Falha& falha) {
+    // Regression or a life-period split asked of inspection data is an option the data cannot
+    // take, as a wrong argument is.
+    if (falha.codigo == CodigoFalha::IntervalosSoVerossimilhanca) return ErroUso;
+    return TipoDeFalha(falha.codigo) == TipoFalha::Entrada ? DadosRecusados : ErroUso;
+}
 
 int TerminaComFalha(const Falha& falha) {
     std::fputs(LinhasFalha(falha).c_str(), stderr);
@@ -63,7 +109,9 @@ Resultado<EstudoRecalculado> RecalculaComSobrevivencia(const std::string& caminh
 Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<MetodoEstimacao>& metodo,
                                              const std::optional<std::int16_t>& limite, const std::string& origem,
                                              const std::optional<float>& forma, double confiancaWeibayes) {
-    const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao() : Le_Estudo(caminho);
+    const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao()
+                                  : E_Tabela(caminho)     ? LeTabela(caminho)
+                                                          : Le_Estudo(caminho);
     if (!leitura.ok()) return leitura.falha();
     EstudoRecalculado r;
     r.estudo = leitura.estudo;

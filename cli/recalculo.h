@@ -20,7 +20,14 @@ struct EstudoRecalculado {
 // A study's path, or "-" for standard input.
 inline constexpr const char* EntradaPadrao = "-";
 
-// Reads the study ("-": standard input) and recalculates it with its stored options, or with the
+// A data table (E_Tabela: a .csv or .tsv file) read as a study: its rows, the title given or its
+// file name without the extension, the unit given or "Hs", the sample size the units of its rows,
+// not calculated (so recalculated by maximum likelihood, without a life-period split). The
+// table's failure, naming its line and reason, otherwise.
+Resultado<Estudo> EstudoDeTabela(const std::string& caminho, const std::string& titulo = {},
+                                 const std::string& unidade = {});
+
+// Reads the study ("-": standard input; a data table as EstudoDeTabela reads it) and recalculates it with its stored options, or with the
 // method and threshold given; why it could not be read or analysed otherwise. The rows it would
 // not read as typed are told on standard error (after `origem`, when given, naming the study), and
 // the run goes on with them as read.
@@ -32,8 +39,9 @@ Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const s
                                              double confiancaWeibayes = 0.90);
 
 // The command end of every sub-command: a failure as the lines it prints on standard error (each
-// ended by a newline) and its exit code: ErroUso for a study that could not be read, DadosRecusados
-// for data the analysis refuses.
+// ended by a newline) and its exit code: ErroUso for a study that could not be read or options its
+// data cannot take (regression or a split of inspection data), DadosRecusados for data the
+// analysis refuses.
 std::string LinhasFalha(const Falha& falha);
 int SaidaFalha(const Falha& falha);
 // The failure's lines on standard error; its exit code.

@@ -2,11 +2,13 @@
 // classification into a life period and the result table.
 #include "analise.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "numeros.h"
 #include "textos.h"
+#include "turnbull.h"
 
 namespace orv {
 
@@ -36,7 +38,8 @@ void Atualiza_Resultados(const ConjuntoDados& d, const ResultadosAjuste& r, Caix
         if (!(r.Beta[k] > 0)) continue;
         c.B[k] = TextoSingle(r.Beta[k]);
         c.VC[k] = TextoSingle(d.VidaMinima + r.Eta[k]);
-        c.cp[k] = TextoSingle(r.Pearson[k]);
+        // A fit to inspection data has no ranks, so no Pearson coefficient either.
+        c.cp[k] = d.Intervalos ? " " : TextoSingle(r.Pearson[k]);
         std::string t;
         if (k == 1) {
             t = r.FimPeriodo[1] > 0 ? "0 /" + e1 : "0 / ...";
@@ -62,6 +65,33 @@ struct PonteiroOcupado {
     Interacao& ui_;
 };
 
+// A study with failures found at inspections has no ranks: the points the Weibull paper marks are
+// Turnbull's estimate F at both ends of each interval where it places probability (an exact time
+// is an interval of no length), each end where F is above 0, with the units of the interval's mass.
+void Pontos_Turnbull(ConjuntoDados& d) {
+    const EstimativaTurnbull e = Estima_Turnbull(Observacoes_Da_Analise(d.Pontos, d.TamAmostra, d.VidaMinima));
+    for (auto* v : {&d.QuantFalhas, &d.SomaY, &d.SomaYY}) v->assign(1, 0.0);
+    d.Tempos.assign(1, 0.0f);
+    d.PostoMediano.assign(1, 0.0f);
+    const auto N = static_cast<double>(d.TamAmostra);
+    double F = 0.0;
+    auto marca = [&](double x, double f, double unidades) {
+        if (!(f > 0.0 && f < 1.0 && x > 0.0 && std::isfinite(x))) return;
+        d.Tempos.push_back(d.VidaMinima + static_cast<float>(x));
+        d.PostoMediano.push_back(static_cast<float>(f));
+        d.QuantFalhas.push_back(unidades);
+        d.SomaY.push_back(0.0);
+        d.SomaYY.push_back(0.0);
+    };
+    for (const IntervaloTurnbull& i : e.intervalos) {
+        if (!(i.massa > 0.0)) continue;
+        const double depois = 1.0 - i.sobrevivencia;
+        if (i.fim > i.inicio) marca(i.inicio, F, 0.0);
+        marca(i.fim, depois, i.massa * N);
+        F = depois;
+    }
+}
+
 // The shape typed with Weibayes chosen: with one above 0 the options take Weibayes and it; none
 // is stored otherwise, so no study is saved with a shape it could not be read back with.
 Resultado<void> PedeForma(Interacao& ui, OpcoesCalculo& o) {
@@ -74,7 +104,7 @@ Resultado<void> PedeForma(Interacao& ui, OpcoesCalculo& o) {
 
 }  // namespace
 
-ResultadoWeibayes Weibayes_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra, float vidaMinima,
+ResultadoWeibayes Weibayes_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra, float vidaMinima,
                                       float beta, double confianca, std::span<const double> percentuais) {
     const std::vector<Observacao> obs = Observacoes_Da_Analise(pontos, tamanhoAmostra, vidaMinima);
     return Calcula_Weibayes(obs, beta, confianca, percentuais);
@@ -96,65 +126,88 @@ Resultado<void> Estima_Weibayes(const ConjuntoDados& d, const std::vector<PontoD
 
 Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, OpcoesCalculo& o, CaixasResultado& caixas,
                                     Interacao& ui) {
-    int r = 0;
-    for (const PontoDado& p : d.Pontos)
-        if (!p.suspensao) ++r;
+    double falhas = 0.0;
+    bool intervalos = false;
+    for (const PontoDado& p : d.Pontos) {
+        if (!p.suspensao) falhas += static_cast<double>(p.quantidade);
+        if (p.Inspecao()) intervalos = true;
+    }
 
     PonteiroOcupado ocupado(ui);
     res.EtaInferior = 0.0f;
-    bool weibayes = o.Calculado == SimNao::Sim && o.Metodo == MetodoEstimacao::Weibayes;
-    bool perguntado = false;
-    if (r < 2 && !weibayes) {
-        // Weibayes alone fits fewer than two failures: a fresh Calc asks for the method first.
-        if (o.Calculado == SimNao::Sim) return Falha(CodigoFalha::FalhasInsuficientes);
-        if (ui.Escolhe_Metodo() != MetodoEstimacao::Weibayes) return Falha(CodigoFalha::FalhasInsuficientes);
-        if (auto forma = PedeForma(ui, o); !forma) return forma;
-        weibayes = perguntado = true;
-    }
+    res.Limites = LimitesSobrevivencia::Postos;
+    d.Intervalos = intervalos;
 
-    // Exchange sort as designed; equal times keep whatever order the exchanges leave.
+    // By time; at one time failures come before suspensions, as Johnson's ranks take them.
     std::vector<PontoDado>& p = d.Pontos;
-    for (std::size_t i = 0; i < p.size(); ++i)
-        for (std::size_t j = i; j < p.size(); ++j)
-            if (p[i].tempo > p[j].tempo) std::swap(p[i], p[j]);
-    const std::vector<PontoDado> ordenados = p;
+    std::stable_sort(p.begin(), p.end(), [](const PontoDado& a, const PontoDado& b) {
+        if (a.tempo != b.tempo) return a.tempo < b.tempo;
+        return !a.suspensao && b.suspensao;
+    });
+    const std::vector<PontoDado>& ordenados = p;
 
-    Calcula_Postos(d);
-    // Weibayes takes no line through the ranks; it shows the regression's Pearson coefficient
-    // when there is one.
-    bool comReta = r >= 2;
-    if (auto reta = comReta ? Regressao_Weibull(d, 1, r, res) : Resultado<void>{}; !reta) {
-        if (!weibayes) return reta;
-        comReta = false;
-    }
-
-    bool dividido = false;
-    if (weibayes) {
-        // The shape is given: no life-period split.
-    } else if (o.Calculado == SimNao::Sim) {
-        if (r >= 5 && o.LimitePearson >= 0) dividido = Testa_Periodos(d, o.LimitePearson, res);
-    } else if (r >= 5 && res.PearsonAtual < 98.0f) {
-        const std::int16_t v = ui.Pede_Pearson(res.PearsonAtual);
-        if (v >= 0 && v <= 100) {
-            o.LimitePearson = v;
-            dividido = Testa_Periodos(d, v, res);
+    bool comReta = falhas >= 2;
+    if (intervalos) {
+        // No ranks, so no regression, no split and no line of a given shape through them: maximum
+        // likelihood, not asked for.
+        if (falhas < 2) return Falha(CodigoFalha::FalhasInsuficientes);
+        if (o.Calculado == SimNao::Sim && (o.Metodo != MetodoEstimacao::Verossimilhanca || o.LimitePearson >= 0))
+            return Falha(CodigoFalha::IntervalosSoVerossimilhanca);
+        if (o.Calculado != SimNao::Sim) ui.Sem_Escolha_De_Metodo(Falha(CodigoFalha::IntervalosSoVerossimilhanca));
+        o.Metodo = MetodoEstimacao::Verossimilhanca;
+        o.LimitePearson = -1;
+        Pontos_Turnbull(d);
+        if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+        res.PearsonAtual = 0.0f;
+        res.Limites = LimitesSobrevivencia::Fisher;
+    } else {
+        bool weibayes = o.Calculado == SimNao::Sim && o.Metodo == MetodoEstimacao::Weibayes;
+        bool perguntado = false;
+        if (falhas < 2 && !weibayes) {
+            // Weibayes alone fits fewer than two failures: a fresh Calc asks for the method first.
+            if (o.Calculado == SimNao::Sim) return Falha(CodigoFalha::FalhasInsuficientes);
+            if (ui.Escolhe_Metodo() != MetodoEstimacao::Weibayes) return Falha(CodigoFalha::FalhasInsuficientes);
+            if (auto forma = PedeForma(ui, o); !forma) return forma;
+            weibayes = perguntado = true;
         }
-    }
 
-    if (!dividido) {
-        if (o.Calculado != SimNao::Sim && !perguntado) {
-            const MetodoEstimacao escolhido = ui.Escolhe_Metodo();
-            if (escolhido == MetodoEstimacao::Weibayes) {
-                if (auto forma = PedeForma(ui, o); !forma) return forma;
+        Calcula_Postos(d);
+        const int linhas = d.NumFalhas();
+        // Weibayes takes no line through the ranks; it shows the regression's Pearson coefficient
+        // when there is one.
+        if (auto reta = comReta ? Regressao_Weibull(d, 1, linhas, res) : Resultado<void>{}; !reta) {
+            if (!weibayes) return reta;
+            comReta = false;
+        }
+
+        bool dividido = false;
+        if (weibayes) {
+            // The shape is given: no life-period split.
+        } else if (o.Calculado == SimNao::Sim) {
+            if (linhas >= 5 && o.LimitePearson >= 0) dividido = Testa_Periodos(d, o.LimitePearson, res);
+        } else if (linhas >= 5 && res.PearsonAtual < 98.0f) {
+            const std::int16_t v = ui.Pede_Pearson(res.PearsonAtual);
+            if (v >= 0 && v <= 100) {
+                o.LimitePearson = v;
+                dividido = Testa_Periodos(d, v, res);
             }
-            o.Metodo = escolhido;
         }
-        if (o.Metodo == MetodoEstimacao::Verossimilhanca) {
-            ui.Ocupado(true);
-            if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
-        } else if (o.Metodo == MetodoEstimacao::Weibayes) {
-            if (!comReta) res.PearsonAtual = 0.0f;
-            if (auto estimada = Estima_Weibayes(d, ordenados, o, res); !estimada) return estimada;
+
+        if (!dividido) {
+            if (o.Calculado != SimNao::Sim && !perguntado) {
+                const MetodoEstimacao escolhido = ui.Escolhe_Metodo();
+                if (escolhido == MetodoEstimacao::Weibayes) {
+                    if (auto forma = PedeForma(ui, o); !forma) return forma;
+                }
+                o.Metodo = escolhido;
+            }
+            if (o.Metodo == MetodoEstimacao::Verossimilhanca) {
+                ui.Ocupado(true);
+                if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+            } else if (o.Metodo == MetodoEstimacao::Weibayes) {
+                if (!comReta) res.PearsonAtual = 0.0f;
+                if (auto estimada = Estima_Weibayes(d, ordenados, o, res); !estimada) return estimada;
+            }
         }
     }
 

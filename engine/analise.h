@@ -28,8 +28,9 @@ struct CaixasResultado {
     void LimpaProbabilidades(); // the six survival boxes emptied
 };
 
-// Johnson's adjusted order numbers and Benard's median ranks of the listed rows, sorted by time:
-// the failure times (Tempos) and their median ranks (PostoMediano), numbered from 1.
+// Johnson's adjusted order numbers and Benard's median ranks of the listed rows, sorted by time
+// (failures before suspensions at one time), each row with its quantity: per failure row its time,
+// the median rank of its middle unit and the sums of Y over its units, numbered from 1.
 void Calcula_Postos(ConjuntoDados& d);
 
 // Median-rank least-squares fit of failures first..last into the latest fit of `r`
@@ -50,6 +51,16 @@ struct SomasRegressao {
         Sxx += X * X;
         Syy += Y * Y;
     }
+    // q units at one X whose Y values sum to sY and their squares to sYY: the sums of those units
+    // listed one by one.
+    void SomaGrupo(double X, double q, double sY, double sYY) {
+        n += q;
+        Sx += q * X;
+        Sy += sY;
+        Sxy += X * sY;
+        Sxx += q * X * X;
+        Syy += sYY;
+    }
     // The parts of the fit, each worked out as ResolveRegressao does, so a search can stop at the
     // first part that rules a candidate out: the shape costs a division, the Pearson coefficient
     // (percent) a square root, the characteristic life an exponential.
@@ -64,13 +75,17 @@ struct SomasRegressao {
     }
 };
 double CoordenadaX(const ConjuntoDados& d, int i);  // ln(t - minimum life) of failure i
-double CoordenadaY(const ConjuntoDados& d, int i);  // Y(median rank) of failure i
+double CoordenadaY(const ConjuntoDados& d, int i);  // Y(median rank) where failure row i is marked
+// Adds failure row i, at X, with all its units.
+void SomaPonto(SomasRegressao& s, const ConjuntoDados& d, int i, double X);
 // False when the sums give no usable line (times too close for double precision).
 bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& pearson);
 
 // The run's likelihood rows: every point above the minimum life (t - minimum life in single
-// precision), the units of the sample size not listed suspended at the largest listed time.
-std::vector<Observacao> Observacoes_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
+// precision) with its quantity, a failure found at an inspection censored to its interval (left-
+// censored when it was last seen working at or below the minimum life), the units of the sample
+// size not listed suspended at the largest listed time.
+std::vector<Observacao> Observacoes_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra,
                                                float vidaMinima);
 
 // The run's likelihood sample and fit, over Observacoes_Da_Analise. `aceito` when the fit converged with a shape inside (0.001, 30) and a scale that a float
@@ -80,19 +95,20 @@ struct VerossimilhancaDaAnalise {
     AjusteWeibull ajuste;
     bool aceito = false;
 };
-VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
+VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra,
                                                     float vidaMinima);
 
 // Maximum-likelihood shape and scale (right-censored, the likelihood kernel's Newton fit) of the
-// listed points, into the latest fit. VerossimilhancaForaDoIntervalo when the fit is not accepted;
-// the latest fit is then unchanged.
+// listed points, into the latest fit, with the covariance of (ln eta, ln beta) that the Fisher
+// limits take. VerossimilhancaForaDoIntervalo when the fit is not accepted; the latest fit is then
+// unchanged.
 Resultado<void> Estima_Verossimilhanca(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados,
                                        ResultadosAjuste& r);
 
 // Weibayes over the run's likelihood rows (Observacoes_Da_Analise): eta with the shape `beta`,
 // its one-sided lower bound at `confianca` and the B-lives at the percentages given, all measured
 // from the minimum life.
-ResultadoWeibayes Weibayes_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra, float vidaMinima,
+ResultadoWeibayes Weibayes_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra, float vidaMinima,
                                       float beta, double confianca, std::span<const double> percentuais = {});
 
 // The Weibayes fit of the listed points with the run options' shape, into the latest fit and
@@ -136,7 +152,9 @@ void Atualiza_Resultados(const ConjuntoDados& d, const ResultadosAjuste& r, Caix
 // One complete analysis of the loaded data set: sorts and ranks it, fits it (asking the questions
 // a calculated study's options do not answer, and storing the answers in them) and fills the
 // fit results and the result table; the run's failure (too few failures, no line, no likelihood
-// estimate) otherwise.
+// estimate) otherwise. Data with failures found at inspections are fitted by maximum likelihood
+// without a question (a calculated study whose options ask for regression or a split is refused),
+// their points are Turnbull's estimate and their survival limits the fit's Fisher bounds.
 Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& r, OpcoesCalculo& o, CaixasResultado& caixas,
                                     Interacao& ui);
 
@@ -170,9 +188,23 @@ bool Carrega_Tabela_Postos(int n, TabelaPostos& tabela, const std::string& camin
 // the file cannot be read or n is out of range.
 bool Obtem_Tabela_Postos(int n, TabelaPostos& tabela, const std::string& caminho = CaminhoTabelaPostos());
 
-// Fills the table for n (1..MaxDados) from the beta distribution itself, with the same floats
-// the file holds for n up to 50; false, and the table untouched, when n is out of range.
+// Fills the table for n (1 and up) from the beta distribution itself, with the same floats the
+// file holds for n up to 50; false, and the table untouched, when n is below 1.
 bool Calcula_Tabela_Postos(int n, TabelaPostos& tabela);
+
+// The table of the analysed failure rows: the table for their number when each row is one unit;
+// when rows hold several, one entry per row at its middle unit among all the failed units (the
+// nominal rank and the 5 % and 95 % ranks of that order number), never one per unit.
+bool Tabela_Postos_Dados(const ConjuntoDados& d, TabelaPostos& tabela, const std::string& caminho = CaminhoTabelaPostos());
+
+// The survival limits of a fit with LimitesSobrevivencia::Fisher: two-sided 90 %, as the rank
+// bounds are, from the covariance of (ln eta, ln beta) carried to u = beta ln(x / eta), at x above
+// the minimum life. Nothing when the fit or x gives no finite bounds.
+inline constexpr double ZLimitesSobrevivencia = 1.6448536269514722;  // the normal's 0.95 quantile
+struct LimitesFisherS {
+    double inferior = 0.0, superior = 0.0;  // of the survival probability
+};
+std::optional<LimitesFisherS> Limites_Fisher(const ResultadosAjuste& r, double x);
 
 // The confidence limits follow the fitted lines between the nominal ranks of the table: the
 // times at which the fits reach nominal ranks i and i + 1, each from the last period whose

@@ -10,6 +10,7 @@
 #include "numeros.h"
 #include "papel_weibull.h"
 #include "postos.h"
+#include "postos_quantidades.h"
 #include "versao.h"
 
 namespace orv {
@@ -64,7 +65,7 @@ bool Carrega_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
 }
 
 bool Calcula_Tabela_Postos(int n, TabelaPostos& t) {
-    if (n < 1 || n > MaxDados) return false;
+    if (n < 1) return false;
     for (auto* v : {&t.PostoInferior, &t.PostoSuperior, &t.PostoNominal}) v->assign(static_cast<std::size_t>(n) + 1, 0.0f);
     for (int i = 1; i <= n; ++i) {
         const float v = Posto_Cinco_Porcento(i, n);
@@ -87,6 +88,43 @@ bool Obtem_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
     }
     t = guardada;
     return true;
+}
+
+bool Tabela_Postos_Dados(const ConjuntoDados& d, TabelaPostos& t, const std::string& caminho) {
+    const int n = d.NumFalhas();
+    bool agrupado = false;
+    for (int i = 1; i <= n; ++i) agrupado = agrupado || d.Quantidade(i) != 1.0;
+    if (!agrupado) return Obtem_Tabela_Postos(n, t, caminho);
+    // Each row stands at its middle unit among all the failed units.
+    const double unidades = d.UnidadesFalhas();
+    TabelaPostos calculada;
+    for (auto* v : {&calculada.PostoInferior, &calculada.PostoSuperior, &calculada.PostoNominal})
+        v->assign(static_cast<std::size_t>(n) + 1, 0.0f);
+    double antes = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double q = d.Quantidade(i);
+        const double ordem = antes + (q + 1.0) / 2.0;
+        antes += q;
+        const LimitesPosto l = Limites_Posto(ordem, unidades);
+        calculada.PostoNominal[k] = static_cast<float>(Posto_Benard(ordem, unidades));
+        calculada.PostoInferior[k] = static_cast<float>(100.0 * l.inferior);
+        calculada.PostoSuperior[k] = static_cast<float>(100.0 * l.superior);
+    }
+    t = std::move(calculada);
+    return true;
+}
+
+std::optional<LimitesFisherS> Limites_Fisher(const ResultadosAjuste& r, double x) {
+    const double beta = r.Beta[1] > 0 ? r.Beta[1] : r.Beta[2] > 0 ? r.Beta[2] : r.Beta[3];
+    const double eta = r.Beta[1] > 0 ? r.Eta[1] : r.Beta[2] > 0 ? r.Eta[2] : r.Eta[3];
+    if (!(beta > 0 && eta > 0 && x > 0)) return std::nullopt;
+    // u = beta (ln x - ln eta), S = exp(-e^u); du/d ln eta = -beta, du/d ln beta = u.
+    const double u = beta * (std::log(x) - std::log(eta));
+    const double var = beta * beta * r.CovMuMu - 2.0 * beta * u * r.CovMuB + u * u * r.CovBB;
+    if (!(std::isfinite(u) && std::isfinite(var) && var >= 0)) return std::nullopt;
+    const double meia = ZLimitesSobrevivencia * std::sqrt(var);
+    return LimitesFisherS{std::exp(-std::exp(u + meia)), std::exp(-std::exp(u - meia))};
 }
 
 TemposNominais Tempos_Nominais(const ResultadosAjuste& res, const TabelaPostos& tab, int i,
@@ -136,10 +174,25 @@ LinhaConfiabilidade Calc_Confiabilidade(const ConjuntoDados& d, const Resultados
         return res;
     }
 
-    const int n = d.NumFalhas();
+
     res.limitesEscritos = true;
+    if (g.Limites == LimitesSobrevivencia::Fisher) {
+        const std::optional<LimitesFisherS> f = t <= gama ? LimitesFisherS{1.0, 1.0} : Limites_Fisher(g, x);
+        if (f) {
+            res.limiteSuperior = f->superior;
+            res.limiteInferior = f->inferior;
+            caixaSup = Percentual(f->superior);
+            caixaInf = Percentual(f->inferior);
+        } else {
+            caixaSup.clear();
+            caixaInf.clear();
+        }
+        return res;
+    }
+
+    const int n = d.NumFalhas();
     TabelaPostos tab;
-    if (n < 2 || !Obtem_Tabela_Postos(n, tab, caminhoTabela)) {
+    if (n < 2 || !Tabela_Postos_Dados(d, tab, caminhoTabela)) {
         caixaSup.clear();
         caixaInf.clear();
         return res;

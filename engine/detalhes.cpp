@@ -29,34 +29,63 @@ bool ConfiancaValida(double c) { return c > 0.0 && c < 1.0; }
 // Regressions
 
 Resultado<AjusteRegressao> RegressaoYX(const ConjuntoDados& dados) {
+    if (dados.Intervalos) return Sem(CodigoFalha::SemPostosInspecao);
     if (dados.NumFalhas() < 2) return Sem(CodigoFalha::PoucasFalhas);
     ResultadosAjuste copia;  // the fit writes a latest fit of its own
     if (!Regressao_Weibull(dados, 1, dados.NumFalhas(), copia)) return Sem(CodigoFalha::TemposSemReta);
     return AjusteRegressao{copia.BetaAtual, static_cast<double>(dados.VidaMinima) + copia.EtaAtual, copia.PearsonAtual};
 }
 
+// The failure rows as the regressions take them: time, units, and the sums of Y and Y^2 over them.
+struct LinhasRegressao {
+    std::vector<double> t, q, sY, sYY;
+    double unidades = 0.0, my = 0.0;
+};
+LinhasRegressao Linhas(const ConjuntoDados& dados) {
+    LinhasRegressao l;
+    const int r = dados.NumFalhas();
+    for (int i = 1; i <= r; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double y = dados.Agrupado() ? dados.SomaY[k] : CoordenadaY(dados, i);
+        l.t.push_back(dados.Tempos[k]);
+        l.q.push_back(dados.Quantidade(i));
+        l.sY.push_back(y);
+        l.sYY.push_back(dados.Agrupado() ? dados.SomaYY[k] : y * y);
+        l.unidades += dados.Quantidade(i);
+        l.my += y;
+    }
+    l.my /= l.unidades;
+    return l;
+}
+
+// The sum over a row's units of (Y - my)^2; a single unit's as it always was.
+double DesvioY(const LinhasRegressao& l, std::size_t k) {
+    if (l.q[k] == 1.0) return (l.sY[k] - l.my) * (l.sY[k] - l.my);
+    return std::max(l.sYY[k] - 2.0 * l.my * l.sY[k] + l.q[k] * l.my * l.my, 0.0);
+}
+
 // X = ln(t - minimum life) regressed on Y = ln ln 1/(1 - median rank); beta = 1 / slope and the
-// line's X at Y = 0 is ln eta. Centred sums, so clustered large times keep their digits.
+// line's X at Y = 0 is ln eta. Centred sums over the units (a row's units share its X), so
+// clustered large times keep their digits.
 Resultado<AjusteRegressao> RegressaoXY(const ConjuntoDados& dados) {
+    if (dados.Intervalos) return Sem(CodigoFalha::SemPostosInspecao);
     const int r = dados.NumFalhas();
     if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
     const double gama = dados.VidaMinima;
-    std::vector<double> X(static_cast<std::size_t>(r)), Y(static_cast<std::size_t>(r));
-    double mx = 0.0, my = 0.0;
-    for (int i = 1; i <= r; ++i) {
-        const auto k = static_cast<std::size_t>(i - 1);
+    const LinhasRegressao l = Linhas(dados);
+    std::vector<double> X(static_cast<std::size_t>(r));
+    double mx = 0.0;
+    for (std::size_t k = 0; k < X.size(); ++k) {
         X[k] = std::log(static_cast<double>(Acima_Vida_Minima(dados.Tempos[k + 1], dados.VidaMinima)));
-        Y[k] = CoordenadaY(dados, i);
-        mx += X[k];
-        my += Y[k];
+        mx += l.q[k] * X[k];
     }
-    mx /= r;
-    my /= r;
+    mx /= l.unidades;
+    const double my = l.my;
     double sxx = 0.0, syy = 0.0, sxy = 0.0;
     for (std::size_t k = 0; k < X.size(); ++k) {
-        sxx += (X[k] - mx) * (X[k] - mx);
-        syy += (Y[k] - my) * (Y[k] - my);
-        sxy += (X[k] - mx) * (Y[k] - my);
+        sxx += l.q[k] * (X[k] - mx) * (X[k] - mx);
+        syy += DesvioY(l, k);
+        sxy += (X[k] - mx) * (l.sY[k] - l.q[k] * my);
     }
     const double inclinacao = sxy / syy;
     const double beta = 1.0 / inclinacao;
@@ -96,11 +125,11 @@ std::vector<VidaB> VidasBRegressao(const AjusteRegressao& a, double gama, const 
 Resultado<AjusteVerossimilhanca> Verossimilhanca(const ConjuntoDados& dados, const std::vector<PontoDado>& pontos, double confianca,
                                               const std::vector<double>& percentuais) {
     const double gama = dados.VidaMinima;
-    int r = 0;
+    double r = 0;
     for (const PontoDado& p : pontos) {
         const float x = Acima_Vida_Minima(p.tempo, dados.VidaMinima);
         if (!(std::isfinite(x) && x > 0)) return Sem(CodigoFalha::TempoAbaixoVidaMinima);
-        if (!p.suspensao) ++r;
+        if (!p.suspensao) r += static_cast<double>(p.quantidade);
     }
     if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
 
@@ -187,23 +216,23 @@ Resultado<AjusteVerossimilhanca> Verossimilhanca(const ConjuntoDados& dados, con
 // ---------------------------------------------------------------------------------------------
 // Best minimum life
 
-// Pearson coefficient (a fraction) of the failures' Weibull-paper points with minimum life gama;
-// -infinity when the points give no line.
-double PearsonCom(const std::vector<double>& t, const std::vector<double>& yCentrado, double gama,
-                  std::vector<double>& x) {
+// Pearson coefficient (a fraction) of the failures' Weibull-paper points with minimum life gama,
+// each row with its units q (yCentrado: the sum of its units' Y - my; syy the units' sum of
+// (Y - my)^2); -infinity when the points give no line.
+double PearsonCom(const std::vector<double>& t, const std::vector<double>& q, const std::vector<double>& yCentrado,
+                  double syy, double unidades, double gama, std::vector<double>& x) {
     const std::size_t n = t.size();
     double mx = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         x[i] = std::log(t[i] - gama);
-        mx += x[i];
+        mx += q[i] * x[i];
     }
-    mx /= static_cast<double>(n);
-    double sxx = 0.0, sxy = 0.0, syy = 0.0;
+    mx /= unidades;
+    double sxx = 0.0, sxy = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         const double dx = x[i] - mx;
-        sxx += dx * dx;
+        sxx += q[i] * dx * dx;
         sxy += dx * yCentrado[i];
-        syy += yCentrado[i] * yCentrado[i];
     }
     const double rho = sxy / std::sqrt(sxx * syy);
     return Finito(rho) ? rho : -std::numeric_limits<double>::infinity();
@@ -214,6 +243,7 @@ double PearsonCom(const std::vector<double>& t, const std::vector<double>& yCent
 // nears the smallest listed time T (Calc refuses a minimum life at or above any listed time, not
 // only the failures). It ends at the largest float below T; ties keep the smaller minimum life.
 Resultado<MelhorVidaMinima> MelhorVida(const ConjuntoDados& dados, const std::vector<PontoDado>& pontos) {
+    if (dados.Intervalos) return Sem(CodigoFalha::SemPostosInspecao);
     const int r = dados.NumFalhas();
     if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
     float menor = dados.Tempos[1];
@@ -222,19 +252,18 @@ Resultado<MelhorVidaMinima> MelhorVida(const ConjuntoDados& dados, const std::ve
     const double T = menor;
     const float maiorGama = std::nextafter(menor, 0.0f);
 
-    std::vector<double> t(static_cast<std::size_t>(r)), y(static_cast<std::size_t>(r)), x(static_cast<std::size_t>(r));
-    double my = 0.0;
-    for (int i = 1; i <= r; ++i) {
-        t[static_cast<std::size_t>(i - 1)] = dados.Tempos[static_cast<std::size_t>(i)];
-        y[static_cast<std::size_t>(i - 1)] = CoordenadaY(dados, i);
-        my += y[static_cast<std::size_t>(i - 1)];
+    const LinhasRegressao l = Linhas(dados);
+    std::vector<double> y(static_cast<std::size_t>(r)), x(static_cast<std::size_t>(r));
+    double syy = 0.0;
+    for (std::size_t k = 0; k < y.size(); ++k) {
+        y[k] = l.sY[k] - l.q[k] * l.my;
+        syy += DesvioY(l, k);
     }
-    my /= r;
-    for (double& v : y) v -= my;
+    const std::vector<double>& t = l.t;
 
     const double vMax = -std::log1p(-static_cast<double>(maiorGama) / T);
     auto gamaDe = [&](double v) { return std::min(-T * std::expm1(-v), static_cast<double>(maiorGama)); };
-    auto rho = [&](double v) { return PearsonCom(t, y, gamaDe(v), x); };
+    auto rho = [&](double v) { return PearsonCom(t, l.q, y, syy, l.unidades, gamaDe(v), x); };
 
     const double rhoZero = rho(0.0);
     if (!Finito(rhoZero)) return Sem(CodigoFalha::TemposSemReta);
@@ -272,7 +301,7 @@ Resultado<MelhorVidaMinima> MelhorVida(const ConjuntoDados& dados, const std::ve
     for (int passo = 0; naCaixa(gamaF) >= menor && passo < 64; ++passo) gamaF = std::nextafter(gamaF, 0.0f);
     gamaF = naCaixa(gamaF);
     if (!(gamaF >= 0.0f && gamaF < menor)) return Sem(CodigoFalha::RetaMelhorEmZero);
-    const double rhoF = PearsonCom(t, y, gamaF, x);
+    const double rhoF = PearsonCom(t, l.q, y, syy, l.unidades, gamaF, x);
     // A gain below this is rounding, not a straighter line.
     constexpr double Empate = 1e-9;
     if (gamaF == 0.0f || !(rhoF > rhoZero + Empate))

@@ -72,7 +72,7 @@ enum class AjusteMostrado {
 struct DetalhesAnalise {
     double confianca = 0.90;
     double vidaMinima = 0.0;  // the minimum life every fit here uses
-    int tamanhoAmostra = 0;
+    std::int64_t tamanhoAmostra = 0;
     AjusteMostrado mostrado = AjusteMostrado::Verossimilhanca;
     Resultado<AjusteRegressao> rry = NaoCalculada;  // Y (rank) on X (time), as the analysis run fits it
     Resultado<AjusteRegressao> rrx = NaoCalculada;  // X on Y, beta = 1 / slope

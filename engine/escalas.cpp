@@ -1,4 +1,5 @@
 // Default chart scales from the analysed failure times.
+#include <algorithm>
 #include <cmath>
 
 #include "analise.h"
@@ -6,6 +7,8 @@
 
 namespace orv {
 namespace {
+
+constexpr int MaxClassesPadrao = 20;
 
 // The largest power of ten not above v (abaixo) or the smallest not below it, compared as the
 // powers pow(10, k) themselves; 0 when v is not a positive finite number, which the Weibull
@@ -42,7 +45,9 @@ void escalas_padrao(const ConjuntoDados& d, ConfiguracaoGraficos& g) {
     }
     g.HistMin = static_cast<double>(tmin - 1.0f);
     g.HistMax = tmax;
-    g.HistClasses = static_cast<std::int16_t>(std::max(4, static_cast<int>(std::floor(std::sqrt(r))) + 1));
+    // sqrt(r) + 1 classes, at least 4; at most 20, where the class labels of thousands of failure
+    // rows would run into each other (no study of up to 200 failures reaches it).
+    g.HistClasses = static_cast<std::int16_t>(std::clamp(static_cast<int>(std::floor(std::sqrt(r))) + 1, 4, MaxClassesPadrao));
 
     // The Weibull paper's decades reach whatever range the data span, so no earlier study's
     // ends are ever kept.

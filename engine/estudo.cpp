@@ -206,6 +206,8 @@ namespace {
 struct Leitor {
     Linhas linhas;
     LeituraEstudo& r;
+    bool formaLinhas = false;  // the row form: the rows' count follows the sample size
+    std::int64_t numLinhas = 0;
 
     // The next line; nothing, with the read's failure set, at the end of the file or at a line
     // that no study holds.
@@ -228,7 +230,8 @@ struct Leitor {
 // sample size the rows follow.
 struct Escritor {
     char sep = '.';
-    std::int16_t N = 0;
+    std::int64_t N = 0;
+    bool formaLinhas = false;
     std::string conteudo;
     int numero = 0, longa = 0;
     void Linha(const std::string& x) {
@@ -281,23 +284,81 @@ constexpr CampoEstudo NumeroDeCaixa() {
             [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(Converte_Numero(e.*M), w.sep)); }};
 }
 
-// The sample size: a 16-bit whole number, which decides the rows that follow.
+// The four cells of a row in the row form, in order.
+constexpr std::string LinhaGrade::*CelulasFormaLinhas[] = {&LinhaGrade::tempo, &LinhaGrade::rotulo,
+                                                           &LinhaGrade::quantidade, &LinhaGrade::desde};
+
+// Blanks and tabs only: no text (the row form writes a tab inside a cell as a blank).
+bool EmBranco(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+bool LinhaVazia(const LinhaGrade& l) {
+    for (const auto c : CelulasFormaLinhas)
+        if (!EmBranco(l.*c)) return false;
+    return true;
+}
+
+// The rows up to the last one with text: the row form leaves the grid's blank rows after it out.
+std::size_t LinhasComTexto(const Estudo& e) {
+    std::size_t n = e.grade.size();
+    while (n > 0 && LinhaVazia(e.grade[n - 1])) --n;
+    return n;
+}
+
+// A whole number of units or rows in the row form: digits, at most MaxUnidades.
+std::optional<std::int64_t> Contagem(const std::string& linha) {
+    const std::string t = SemBrancosADireita(SemBrancosAEsquerda(linha));
+    if (t.empty() || t.size() > 16) return std::nullopt;
+    std::int64_t n = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n > MaxUnidades) return std::nullopt;
+    return n;
+}
+
+// The sample size: a 16-bit whole number, which decides the rows that follow; or the row form's
+// mark, then the sample size and the number of rows.
 constexpr CampoEstudo Amostra() {
     return {Presenca::Sempre, Marco::Amostra,
             [](Leitor& l, Estudo& e) {
                 const auto linha = l.Proxima();
                 if (!linha) return false;
+                if (SemBrancosADireita(*linha) == MarcaFormaLinhas) {
+                    const auto amostra = l.Proxima();
+                    if (!amostra) return false;
+                    const auto n = Contagem(*amostra);
+                    if (!n) return l.Falhou(CodigoFalha::EstudoAmostraIlegivel);
+                    const auto linhas = l.Proxima();
+                    if (!linhas) return false;
+                    const auto numero = Contagem(*linhas);
+                    if (!numero) return l.Falhou(CodigoFalha::EstudoLinhasIlegiveis, {std::to_string(l.linhas.numero())});
+                    l.formaLinhas = true;
+                    l.numLinhas = *numero;
+                    l.r.TamAmostra = *n;
+                    e.TxtAmostra = *amostra;
+                    return true;
+                }
                 const auto n = ArredondaInteiro(Val(*linha));
                 if (!n) return l.Falhou(CodigoFalha::EstudoAmostraIlegivel);
                 l.r.TamAmostra = *n;
                 e.TxtAmostra = *linha;
                 return true;
             },
-            [](const Estudo&, Escritor& w) { w.Linha(NumeroImpresso(w.N)); }};
+            [](const Estudo& e, Escritor& w) {
+                if (!w.formaLinhas) {
+                    w.Linha(NumeroImpresso(static_cast<std::int16_t>(w.N)));
+                    return;
+                }
+                w.Linha(MarcaFormaLinhas);
+                w.Linha(std::to_string(w.N));
+                w.Linha(std::to_string(LinhasComTexto(e)));
+            }};
 }
 
 // The columns of a grid row: a fixed width (0: the rest of the line), how much of it is read,
-// and whether trailing blanks are the padding of the width.
+// and whether trailing blanks are the padding of the width. The design's form holds the first two;
+// the row form all four, separated by tabs.
 struct ColunaGrade {
     std::string LinhaGrade::*celula;
     std::size_t largura;
@@ -309,11 +370,40 @@ constexpr ColunaGrade ColunasGrade[] = {
     {&LinhaGrade::rotulo, 0, 50, false},  // the label, read up to its 50th character
 };
 
-// N rows; the grid holds 199, and the rows of a larger sample size beyond them can only be blank.
+// A cell in the row form: one line, no tab inside.
+std::string CelulaLinhas(const std::string& s) {
+    std::string t = UmaLinha(s);
+    for (char& c : t)
+        if (c == '\t') c = ' ';
+    return t;
+}
+
+// The row form's rows: as many as its count says, each its four cells between tabs.
+bool LeFormaLinhas(Leitor& l, Estudo& e) {
+    e.grade.clear();
+    for (std::int64_t i = 1; i <= l.numLinhas; ++i) {
+        const auto texto = l.Proxima();
+        if (!texto) return false;
+        LinhaGrade linha;
+        std::size_t inicio = 0;
+        for (const auto c : CelulasFormaLinhas) {
+            const std::size_t fim = std::min(texto->find('\t', inicio), texto->size());
+            if (inicio <= texto->size()) linha.*c = texto->substr(inicio, fim - inicio);
+            inicio = fim + 1;
+        }
+        e.grade.push_back(std::move(linha));
+    }
+    return true;
+}
+
+// The design's form: N rows. The grid's 199 are kept as read; rows past them are kept up to the
+// last one with text, so nothing typed there is lost.
 constexpr CampoEstudo Grade() {
     return {Presenca::Sempre, Marco::Nenhum,
             [](Leitor& l, Estudo& e) {
+                if (l.formaLinhas) return LeFormaLinhas(l, e);
                 e.grade.clear();
+                std::size_t brancasPendentes = 0;
                 for (int i = 1; i <= l.r.TamAmostra; ++i) {
                     const auto texto = l.Proxima();
                     if (!texto) return false;
@@ -323,18 +413,37 @@ constexpr CampoEstudo Grade() {
                     for (const ColunaGrade& c : ColunasGrade) {
                         std::string celula = Trecho(*texto, inicio, c.lidos);
                         if (c.preenchida) celula = SemBrancosADireita(celula);
-                        vazia = vazia && SemBrancosADireita(celula).empty();
+                        vazia = vazia && EmBranco(celula);
                         linha.*c.celula = std::move(celula);
                         inicio += c.largura;
                     }
-                    if (i <= LinhasGrade) e.grade.push_back(std::move(linha));
-                    else if (!vazia) return l.Falhou(CodigoFalha::EstudoLinhaAlemDaGrade, {std::to_string(i)});
+                    if (i <= LinhasGrade) {
+                        e.grade.push_back(std::move(linha));
+                    } else if (vazia) {
+                        ++brancasPendentes;
+                    } else {
+                        e.grade.resize(e.grade.size() + brancasPendentes);
+                        brancasPendentes = 0;
+                        e.grade.push_back(std::move(linha));
+                    }
                 }
                 return true;
             },
             [](const Estudo& e, Escritor& w) {
+                if (w.formaLinhas) {
+                    for (std::size_t i = 0; i < LinhasComTexto(e); ++i) {
+                        const LinhaGrade& linha = e.grade[i];
+                        std::string texto;
+                        for (const auto c : CelulasFormaLinhas) {
+                            if (!texto.empty() || c != CelulasFormaLinhas[0]) texto += '\t';
+                            texto += CelulaLinhas(linha.*c);
+                        }
+                        w.Linha(texto);
+                    }
+                    return;
+                }
                 // A sample size below 1 writes no rows (as a signed count: never a wrap to a huge one).
-                for (std::int32_t n = 0; n < w.N; ++n) {
+                for (std::int64_t n = 0; n < w.N; ++n) {
                     const auto i = static_cast<std::size_t>(n);
                     const LinhaGrade linha = i < e.grade.size() ? e.grade[i] : LinhaGrade{};
                     std::string texto;
@@ -513,22 +622,47 @@ LeituraEstudo Le_Estudo(const std::string& caminho) {
     return Le_Estudo_Texto(*arquivo);
 }
 
+namespace {
+
+// Whether the design's form holds the study whole: no quantity or From time, a 16-bit sample
+// size, and every row with text within the rows it writes (the sample size's, at most the grid's).
+bool FormaDoProjeto(const Estudo& e, std::int16_t N) {
+    for (std::size_t i = 0; i < e.grade.size(); ++i) {
+        const LinhaGrade& l = e.grade[i];
+        if (!SemBrancosADireita(UmaLinha(l.quantidade)).empty() || !SemBrancosADireita(UmaLinha(l.desde)).empty())
+            return false;
+        const bool escrita = static_cast<std::int64_t>(i) < N && i < static_cast<std::size_t>(LinhasGrade);
+        if (!escrita && !LinhaVazia(l)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Resultado<TextoEstudo> Texto_Estudo(const Estudo& e, char sep) {
-    const auto n = ArredondaInteiro(Val(e.TxtAmostra));
-    if (!n) return Falha(CodigoFalha::EstudoAmostraNaoGravavel);
     Escritor w;
     w.sep = sep;
-    w.N = *n;
+    const auto n = ArredondaInteiro(Val(e.TxtAmostra));
+    if (n && FormaDoProjeto(e, *n)) {
+        w.N = *n;
+    } else {
+        const double v = std::nearbyint(Val(e.TxtAmostra));
+        if (!(std::isfinite(v) && std::fabs(v) <= static_cast<double>(MaxUnidades)))
+            return Falha(CodigoFalha::EstudoAmostraNaoGravavel);
+        // The row form counts units from 0: a sample size below is no sample size yet.
+        w.N = v < 0 ? 0 : static_cast<std::int64_t>(v);
+        w.formaLinhas = true;
+    }
     for (const CampoEstudo& c : CamposEstudo)
         if (Presente(c.presenca, e)) c.escreve(e, w);
     if (w.longa)
         return Falha(CodigoFalha::EstudoLinhaLongaDemais, {std::to_string(w.longa), std::to_string(LinhaMaximaEstudo)});
     if (w.conteudo.size() > TamanhoMaximoEstudo)
         return Falha(CodigoFalha::EstudoGrandeDemais, {std::to_string(TamanhoMaximoEstudo)});
-    return TextoEstudo{std::move(w.conteudo), *n};
+    return TextoEstudo{std::move(w.conteudo), w.N};
 }
 
-Resultado<std::int16_t> Grava_Estudo(const std::string& caminho, const Estudo& e) {
+Resultado<std::int64_t> Grava_Estudo(const std::string& caminho, const Estudo& e) {
     const Resultado<TextoEstudo> t = Texto_Estudo(e);
     if (!t) return t.falha();
     if (auto gravado = Grava_Arquivo(caminho, t->conteudo); !gravado) return gravado.falha();

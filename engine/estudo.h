@@ -15,15 +15,19 @@
 
 namespace orv {
 
-inline constexpr int LinhasGrade = 199;  // data rows of the grid
+inline constexpr int LinhasGrade = 199;  // data rows of the grid in the design's file form
 
+// The sixth line of a study in the row form (rows with a quantity or a From time, or more units
+// or rows than the design's form holds): a number no 16-bit sample size can be, so an older
+// reader refuses the file (its sample size is out of range) rather than misreading its rows.
+inline constexpr const char* MarcaFormaLinhas = "65536 ROWS";
 // The longest line a study holds is its title: the window's title box takes at most 32767
 // characters, at most 3 bytes each in UTF-8, 98301 bytes (numbers take a few dozen bytes, a grid
 // row's label is read up to its 50th character). A line longer than this is not a study's.
 inline constexpr std::size_t LinhaMaximaEstudo = 96 * 1024;
-// 6 header lines, up to 32767 rows (blank padding of 12 bytes past the grid), the colours and the
-// options come to well under this; reading stops here.
-inline constexpr std::size_t TamanhoMaximoEstudo = 1024 * 1024;
+// A study in the row form holds a million rows of field data in about 30 MiB; the design's form
+// (at most 32767 rows) far less. Reading stops here.
+inline constexpr std::size_t TamanhoMaximoEstudo = 32 * 1024 * 1024;
 
 struct LinhaGrade {
     std::string tempo;       // the time cell's text as typed
@@ -82,7 +86,7 @@ void AplicaOpcoesAoEstado(const Estudo& e, OpcoesCalculo& o, ConfiguracaoGrafico
 // How far a read got: a failed read leaves what came before the failure in place.
 struct LeituraEstudo {
     Estudo estudo;
-    std::int16_t TamAmostra = 0;
+    std::int64_t TamAmostra = 0;
     int linhasCabecalho = 0;     // box lines read into the study, 0 to 5 (title .. specified life)
     bool caixasLidas = false;    // lines 1 to 6
     bool coresLidas = false;     // the four colour lines
@@ -103,16 +107,20 @@ void AplicaLeituraAoEstado(const LeituraEstudo& leitura, Graficos& g);
 LeituraEstudo Le_Estudo_Texto(const std::string& conteudo);
 
 // The file's content for a study; a failure when the sample size cannot be written or the content
-// would exceed what a reader accepts (a line or the whole), so no saved study fails to open.
+// would exceed what a reader accepts (a line or the whole), so no saved study fails to open. A
+// study whose rows have no quantity and no From time, whose sample size is a 16-bit number and
+// whose rows with text all lie within it is written in the design's form, byte for byte; any other
+// in the row form (MarcaFormaLinhas, the sample size, the number of rows up to the last one with
+// text, then a line per row with its four cells separated by tabs), so no row is lost.
 struct TextoEstudo {
     std::string conteudo;
-    std::int16_t TamAmostra = 0;
+    std::int64_t TamAmostra = 0;
 };
 Resultado<TextoEstudo> Texto_Estudo(const Estudo& e, char separador = SeparadorDecimal());
 
 // Writes the study through a GravacaoSegura: a link is followed to the real study, a target that
 // is not a writable regular file is refused, and a good file is never destroyed (the target is
 // untouched after a failure). The sample size written.
-Resultado<std::int16_t> Grava_Estudo(const std::string& caminho, const Estudo& e);
+Resultado<std::int64_t> Grava_Estudo(const std::string& caminho, const Estudo& e);
 
 }  // namespace orv

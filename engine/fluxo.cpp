@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
 #include "numeros.h"
 #include "textos.h"
@@ -21,15 +22,75 @@ std::string RotuloArmazenado(const std::string& celula) {
 
 namespace {
 
-// The grid rows that are data points: time above 0, label as stored, in grid order.
-std::vector<std::pair<float, std::string>> LinhasComTempo(const EntradaCalculo& entrada) {
-    std::vector<std::pair<float, std::string>> pontos;
+bool Vazio(const std::string& s);
+std::string Citado(const std::string& s);
+
+// A grid row that is a data point: its time above 0, its number in the grid and its cells.
+struct LinhaComTempo {
+    float tempo;
+    int numero;
+    const LinhaGrade* linha;
+};
+
+// The grid rows that are data points (time above 0), in grid order.
+std::vector<LinhaComTempo> LinhasComTempo(const EntradaCalculo& entrada) {
+    std::vector<LinhaComTempo> linhas;
+    int numero = 0;
     for (const LinhaGrade& linha : entrada.grade) {
+        ++numero;
         const float t = Converte_Numero(linha.tempo);
-        if (t > 0) pontos.emplace_back(t, RotuloArmazenado(linha.rotulo));
+        if (t > 0) linhas.push_back({t, numero, &linha});
+    }
+    return linhas;
+}
+
+// A whole number of units as digits (a sum of quantities may pass what 64 bits hold).
+std::string TextoUnidades(double n) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.0f", n);
+    return texto;
+}
+
+// A data row with its quantity and From cells checked: the point, or why the run refuses the row.
+Resultado<PontoDado> LePonto(const LinhaComTempo& l) {
+    PontoDado p;
+    p.tempo = l.tempo;
+    p.suspensao = RotuloArmazenado(l.linha->rotulo) == "SUSP";
+    const std::string linha = std::to_string(l.numero);
+    if (const std::string& q = l.linha->quantidade; !Vazio(q)) {
+        const LeituraNumero n = Le_Numero(q);
+        const double v = n.exato;
+        if (!(n.numero && n.inteiro && v >= 1 && v <= static_cast<double>(MaxUnidades) && v == std::floor(v)))
+            return Falha(CodigoFalha::LinhaQuantidadeInvalida, {linha, Citado(q), std::to_string(MaxUnidades)});
+        p.quantidade = static_cast<std::int64_t>(v);
+    }
+    if (const std::string& d = l.linha->desde; !Vazio(d)) {
+        const LeituraNumero n = Le_Numero(d);
+        if (!(n.numero && n.inteiro && !n.foraDoAlcance && n.valor >= 0))
+            return Falha(CodigoFalha::LinhaDesdeInvalido, {linha, Citado(d)});
+        if (p.suspensao) return Falha(CodigoFalha::LinhaDesdeEmSuspensao, {linha});
+        if (!(n.valor < p.tempo))
+            return Falha(CodigoFalha::LinhaDesdeNaoAbaixo, {linha, Citado(d), Citado(l.linha->tempo)});
+        p.desde = n.valor;
+    }
+    return p;
+}
+
+}  // namespace
+
+Resultado<std::vector<PontoDado>> Le_Pontos(const EntradaCalculo& entrada) {
+    std::vector<PontoDado> pontos;
+    const std::vector<LinhaComTempo> linhas = LinhasComTempo(entrada);
+    pontos.reserve(linhas.size());
+    for (const LinhaComTempo& l : linhas) {
+        Resultado<PontoDado> p = LePonto(l);
+        if (!p) return p.falha();
+        pontos.push_back(*p);
     }
     return pontos;
 }
+
+namespace {
 
 bool Vazio(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
@@ -59,7 +120,13 @@ std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada) {
     for (const LinhaGrade& l : entrada.grade) {
         ++numero;
         if (Vazio(l.tempo)) {
-            if (!Vazio(l.rotulo)) linhas.push_back({numero, l.rotulo, LeituraLinha::SemTempo, 0.0f});
+            // A label, quantity or From time without a time: the row is skipped, named by the
+            // first cell it has.
+            for (const std::string* celula : {&l.rotulo, &l.quantidade, &l.desde})
+                if (!Vazio(*celula)) {
+                    linhas.push_back({numero, *celula, LeituraLinha::SemTempo, 0.0f});
+                    break;
+                }
             continue;
         }
         const LeituraNumero n = Le_Numero(l.tempo);
@@ -102,7 +169,8 @@ std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, Idio
 
 std::vector<PontoDado> Pontos_Da_Entrada(const EntradaCalculo& entrada) {
     std::vector<PontoDado> pontos;
-    for (const auto& [t, rotulo] : LinhasComTempo(entrada)) pontos.push_back({t, rotulo == "SUSP"});
+    for (const LinhaComTempo& l : LinhasComTempo(entrada))
+        if (const Resultado<PontoDado> p = LePonto(l)) pontos.push_back(*p);
     std::stable_sort(pontos.begin(), pontos.end(),
                      [](const PontoDado& a, const PontoDado& b) { return a.tempo < b.tempo; });
     return pontos;
@@ -119,27 +187,31 @@ Resultado<void> Calcular(Graficos& g, const EntradaCalculo& entrada, bool manter
     d.Pontos.clear();
     d.Tempos.clear();
     d.PostoMediano.clear();
+    d.QuantFalhas.clear();
+    d.SomaY.clear();
+    d.SomaYY.clear();
+    d.Intervalos = false;
 
-    const std::vector<std::pair<float, std::string>> pontos = LinhasComTempo(entrada);
-    bool temMinimo = false;
-    float m = 0.0f;
-    for (const auto& ponto : pontos) {
-        if (!temMinimo || ponto.first < m) m = ponto.first;
-        temMinimo = true;
-    }
+    const std::vector<LinhaComTempo> linhas = LinhasComTempo(entrada);
+    if (linhas.empty()) return Falha(CodigoFalha::SemTempos);
+    Resultado<std::vector<PontoDado>> lidos = Le_Pontos(entrada);
+    if (!lidos) return lidos.falha();
+    float m = linhas.front().tempo;
+    for (const LinhaComTempo& l : linhas) m = std::min(m, l.tempo);
+    d.Pontos = std::move(*lidos);
 
-    if (!temMinimo) return Falha(CodigoFalha::SemTempos);
-    const std::string limite = std::to_string(MaxDados);
-    if (pontos.size() > static_cast<std::size_t>(MaxDados))
-        return Falha(CodigoFalha::LinhasDemais, {std::to_string(pontos.size()), limite});
-    for (const auto& [t, rotulo] : pontos) d.Pontos.push_back({t, rotulo == "SUSP"});
-    // Halves to even, as the Integer conversion does; a 16-bit overflow is simply above the limit.
-    const double tam = std::nearbyint(static_cast<double>(Converte_Numero(entrada.TxtAmostra)));
+    // Units are counted in 64 bits up to a limit that keeps their sums exact in a double.
+    const std::string limite = std::to_string(MaxUnidades);
+    double listadas = 0.0;
+    for (const PontoDado& p : d.Pontos) listadas += static_cast<double>(p.quantidade);
+    // Halves to even, as the Integer conversion does.
+    const LeituraNumero n = Le_Numero(entrada.TxtAmostra);
+    const double tam = std::nearbyint(n.exato);
     if (!(tam >= 1)) return Falha(CodigoFalha::AmostraMenorQueUm, {limite});
-    if (tam > MaxDados) return Falha(CodigoFalha::AmostraDemais, {TextoSingle(static_cast<float>(tam), '.'), limite});
-    if (tam < d.NumDados())
-        return Falha(CodigoFalha::AmostraMenorQueLinhas, {std::to_string(static_cast<int>(tam)), std::to_string(d.NumDados())});
-    d.TamAmostra = static_cast<int>(tam);
+    if (tam > static_cast<double>(MaxUnidades))
+        return Falha(CodigoFalha::AmostraDemais, {TextoGeral7(tam, '.'), limite});
+    if (tam < listadas) return Falha(CodigoFalha::AmostraMenorQueLinhas, {TextoUnidades(tam), TextoUnidades(listadas)});
+    d.TamAmostra = static_cast<std::int64_t>(tam);
 
     d.VidaMinima = Converte_Numero(entrada.VidaMin);
     if (d.VidaMinima >= m) return Falha(CodigoFalha::VidaMinimaAcima);

@@ -21,8 +21,9 @@ struct EntradaCalculo {
 
 // Clears the period results and the result table, reads the input, checks it and runs the
 // analysis; then sets the default scales unless told to keep them. Success when results exist.
-// No row with a time is refused first (SemTempos); more than 200 rows with a time, or a sample
-// size above 200, get a sample-size failure with the limit, the most the program analyses.
+// No row with a time is refused first (SemTempos), then the first row whose quantity or From cell
+// is bad (its number and why); a sample size below 1, above MaxUnidades or below the units of the
+// rows gets a sample-size failure. Rows and units have no other limit.
 Resultado<void> Calcular(Graficos& g, const EntradaCalculo& entrada, bool manterEscalas, CaixasResultado& caixas,
                          Interacao& ui);
 
@@ -49,8 +50,14 @@ std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada);
 std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, Idioma idioma, std::size_t mostradas = 10,
                                    char separador = SeparadorDecimal());
 
-// Every data point Calcular reads from the input (time above 0; "SUSP" marks a suspension),
-// sorted by time: the list the likelihood step and the analysis details take.
+// The data points of the input in grid order (time above 0; "SUSP" marks a suspension; a quantity,
+// blank 1, a whole number from 1 to MaxUnidades; a From time, blank for an exact failure, 0 or
+// more and below the time, on failures only), or the first row that breaks those rules, by its
+// number in the grid and why.
+Resultado<std::vector<PontoDado>> Le_Pontos(const EntradaCalculo& entrada);
+
+// Every data point Calcular reads from the input, sorted by time: the list the likelihood step and
+// the analysis details take (rows that Le_Pontos refuses left out).
 std::vector<PontoDado> Pontos_Da_Entrada(const EntradaCalculo& entrada);
 
 // The survival rows of a refresh: the two times into the run options, then the warranty row and

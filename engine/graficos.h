@@ -1,12 +1,13 @@
 // The analysis state: four records, each with one owner, under the design's name for the whole.
 // The data set (what the user listed and what the run derives from it), the fit results, the run
 // options and the chart settings. Widths follow the design where it fixes them for results (float
-// times and results, double colours and scales, 16-bit threshold and classes); counts of rows and
-// units are plain ints, which nothing about them outgrows.
+// times and results, double colours and scales, 16-bit threshold and classes); units are counted
+// in 64 bits (a fleet of 10^9 units in rows of any quantity), rows as sizes of their vectors.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "idioma.h"
@@ -14,7 +15,8 @@
 
 namespace orv {
 
-inline constexpr int MaxDados = 200;  // the most rows with a time, and units, that Calc analyses
+// The most units a study holds: sums of quantities stay exact in a double far below 2^53.
+inline constexpr std::int64_t MaxUnidades = 1'000'000'000'000'000;
 inline constexpr int MaxPeriodos = 3;  // period slots 1..3
 inline constexpr int MaxPostosTabela = 50;
 
@@ -22,30 +24,66 @@ inline constexpr int MaxPostosTabela = 50;
 inline constexpr double CorSistemaFundoJanela = -2147483643.0;  // &H80000005
 inline constexpr double CorSistemaTextoJanela = -2147483640.0;  // &H80000008
 
-// One listed row: a time above 0 and whether the unit was suspended (its label "SUSP") rather than
-// failed. Rows that share a quantity or start from a last-seen time would add their field here.
+// One listed row: a time above 0, whether its units were suspended (the label "SUSP") rather than
+// failed, how many units share it, and for a failure found at an inspection the last time the
+// units were seen working (0: already failed at the first inspection; none: an exact time).
 struct PontoDado {
     float tempo = 0.0f;
     bool suspensao = false;
+    std::int64_t quantidade = 1;
+    std::optional<float> desde = {};
+    bool Inspecao() const { return !suspensao && desde.has_value(); }
     bool operator==(const PontoDado&) const = default;
 };
 
 // The data set. Written by Calc from the grid and sorted and ranked by the analysis run.
-// Numbered points keep the design's numbering from 1: Tempos[i] and PostoMediano[i] are failure
-// i = 1..NumFalhas() (entry 0 unused); the listed rows are a plain list.
+// Numbered points keep the design's numbering from 1: Tempos[i] and PostoMediano[i] are plotted
+// point i = 1..NumFalhas() (entry 0 unused); the listed rows are a plain list.
 struct ConjuntoDados {
     std::vector<PontoDado> Pontos;  // the rows with a time, in grid order until the run sorts them
-    int TamAmostra = 0;             // N: units beyond the rows listed survived the largest time
+    std::int64_t TamAmostra = 0;    // N: units beyond the rows listed survived the largest time
     float VidaMinima = 0.0f;        // gamma: every time enters the statistics as its excess over it
 
-    // What the run derives: the failure times ascending and their median ranks.
+    // What the run derives, one entry per failure row (never per unit) ascending in time: its
+    // time, the median rank of its middle unit (where the Weibull paper marks it), its units, and
+    // the sums of Y = ln ln 1/(1 - median rank) and Y^2 over its units, with which a regression
+    // over the rows equals the one over the units listed one per row. A study with failures found
+    // at inspections has no ranks: its points are Turnbull's estimate at the ends of its
+    // intervals (SomaY and SomaYY then 0).
     std::vector<float> Tempos;
     std::vector<float> PostoMediano;
+    std::vector<double> QuantFalhas;
+    std::vector<double> SomaY, SomaYY;
+    bool Intervalos = false;  // some failure was found at an inspection: maximum likelihood only
 
     int NumDados() const { return static_cast<int>(Pontos.size()); }
     int NumFalhas() const { return Tempos.empty() ? 0 : static_cast<int>(Tempos.size()) - 1; }
+    // Units listed in the rows (the sum of their quantities) and the failed units among them.
+    std::int64_t UnidadesListadas() const {
+        std::int64_t n = 0;
+        for (const PontoDado& p : Pontos) n += p.quantidade;
+        return n;
+    }
+    std::int64_t FalhasListadas() const {
+        std::int64_t n = 0;
+        for (const PontoDado& p : Pontos)
+            if (!p.suspensao) n += p.quantidade;
+        return n;
+    }
+    // The units at the points (the failed units for ranked data; Turnbull's masses in units for
+    // inspection data).
+    double UnidadesFalhas() const {
+        double n = 0;
+        for (int i = 1; i <= NumFalhas(); ++i) n += Quantidade(i);
+        return n;
+    }
+    // Units of point i; one where the run left no quantities (a data set set up by hand).
+    bool Agrupado() const { return QuantFalhas.size() == Tempos.size() && SomaY.size() == Tempos.size(); }
+    double Quantidade(int i) const { return Agrupado() ? QuantFalhas[static_cast<std::size_t>(i)] : 1.0; }
     bool operator==(const ConjuntoDados&) const = default;
 };
+
+enum class LimitesSobrevivencia : std::uint8_t { Postos, Fisher };
 
 // The fit results. Written by the analysis run only. Slot 1 infant mortality, 2 useful life,
 // 3 wear-out; a slot whose Beta is 0 holds no fit. Eta and FimPeriodo are times above the minimum
@@ -61,6 +99,11 @@ struct ResultadosAjuste {
     float EtaAtual = 0.0f;
     float PearsonAtual = 0.0f;
 
+    // Where the survival limits come from: the rank bounds of the failures along the fitted
+    // lines, or, for data with failures found at inspections (which have no ranks), the Fisher-
+    // matrix bounds of the likelihood fit, from the covariance of (ln eta, ln beta) kept here.
+    LimitesSobrevivencia Limites = LimitesSobrevivencia::Postos;
+    double CovMuMu = 0.0, CovMuB = 0.0, CovBB = 0.0;
     // Weibayes only: eta's one-sided lower bound (above the minimum life) at the run options'
     // level, drawn beside the line; 0 for every other fit.
     float EtaInferior = 0.0f;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "graficos.h"
+#include "resultado.h"
 
 namespace orv {
 
@@ -18,6 +19,9 @@ public:
     virtual std::int16_t Pede_Pearson(float PearsonAtual) = 0;
     // Method dialog.
     virtual MetodoEstimacao Escolhe_Metodo() = 0;
+    // The run fits by maximum likelihood without asking the two questions above (data with
+    // failures found at inspections have no ranks), and why; the window may tell the user.
+    virtual void Sem_Escolha_De_Metodo(const Falha& /*motivo*/) {}
     // The shape typed in the method dialog with Weibayes chosen (asked right after it).
     virtual float Forma_Weibayes() { return 0.0f; }
     // Busy pointer during a run.

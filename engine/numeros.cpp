@@ -164,6 +164,7 @@ LeituraNumero Le_Numero(std::string_view texto) {
     const Lido l = LeInicio(t);
     LeituraNumero n;
     n.numero = l.digitos;
+    if (std::isfinite(l.valor) && !l.grande) n.exato = l.valor;
     if (!std::isfinite(l.valor) || std::fabs(l.valor) > static_cast<double>(std::numeric_limits<float>::max()) ||
         l.grande) {
         n.foraDoAlcance = l.digitos;

@@ -25,6 +25,7 @@ struct LeituraNumero {
     bool numero = false;         // the text starts with a number (blanks aside)
     bool foraDoAlcance = false;  // that number is beyond what a float holds, read as 0
     bool inteiro = false;        // the number is the whole text (trailing blanks aside)
+    double exato = 0.0;          // the number in double precision (counts of units beyond a float's digits)
 };
 LeituraNumero Le_Numero(std::string_view texto);
 

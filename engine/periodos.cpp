@@ -1,4 +1,5 @@
-// Life-period split: the best three- or two-segment split of the sorted failures whose fits
+// Life-period split: the best three- or two-segment split of the sorted failure rows (a row's
+// units stay in one period) whose fits
 // all reach the Pearson threshold and follow the order infant mortality, useful life, wear-out,
 // with the periods ending in that order at positive, finite times.
 #include <cmath>
@@ -56,17 +57,14 @@ bool Testa_Periodos(const ConjuntoDados& d, int limite, ResultadosAjuste& res) {
 
     // Coordinates once, sums grown point by point: the same arithmetic, in the same order, as
     // a fresh fit of each candidate range, without recomputing logarithms for every candidate.
-    std::vector<double> X(static_cast<std::size_t>(r) + 1), Y(static_cast<std::size_t>(r) + 1);
-    for (int i = 1; i <= r; ++i) {
-        X[static_cast<std::size_t>(i)] = CoordenadaX(d, i);
-        Y[static_cast<std::size_t>(i)] = CoordenadaY(d, i);
-    }
+    std::vector<double> X(static_cast<std::size_t>(r) + 1);
+    for (int i = 1; i <= r; ++i) X[static_cast<std::size_t>(i)] = CoordenadaX(d, i);
     struct Faixa {
         int inicio;
         SomasRegressao somas;
         bool variada = false;  // some time differs from the first: the fit is defined
-        void Soma(const ConjuntoDados& dd, const std::vector<double>& x, const std::vector<double>& y, int k) {
-            somas.Soma(x[static_cast<std::size_t>(k)], y[static_cast<std::size_t>(k)]);
+        void Soma(const ConjuntoDados& dd, const std::vector<double>& x, int k) {
+            SomaPonto(somas, dd, k, x[static_cast<std::size_t>(k)]);
             if (dd.Tempos[k] != dd.Tempos[inicio]) variada = true;
         }
         Ajuste Resultado() const {
@@ -82,7 +80,7 @@ bool Testa_Periodos(const ConjuntoDados& d, int limite, ResultadosAjuste& res) {
         auto& memo = ateOFim[static_cast<std::size_t>(a)];
         if (!memo) {
             Faixa f{a, {}};
-            for (int k = a; k <= r; ++k) f.Soma(d, X, Y, k);
+            for (int k = a; k <= r; ++k) f.Soma(d, X, k);
             memo = f.Resultado();
         }
         return *memo;
@@ -93,17 +91,17 @@ bool Testa_Periodos(const ConjuntoDados& d, int limite, ResultadosAjuste& res) {
     int bi = 0, bj = 0;
     Faixa primeira{1, {}};
     for (int i = 1; i <= r; ++i) {
-        primeira.Soma(d, X, Y, i);
+        primeira.Soma(d, X, i);
         if (i < 2) continue;
         const Ajuste p1 = primeira.Resultado();
         if (!(p1.ok && p1.beta < Limite09 && Passa(p1.pearson, limite) && i + 3 <= r)) continue;
         Faixa segunda{i + 1, {}};
-        for (int k = i + 1; k < i + 3; ++k) segunda.Soma(d, X, Y, k);
+        for (int k = i + 1; k < i + 3; ++k) segunda.Soma(d, X, k);
         // Period 3 needs three failures after j. The tests of a fresh fit come one part of the
         // fit at a time, cheapest first: most middle ranges fail on their shape alone, and the
         // exponential of the characteristic life is only needed by a candidate that could win.
         for (int j = i + 3; j + 3 <= r; ++j) {
-            segunda.Soma(d, X, Y, j);
+            segunda.Soma(d, X, j);
             if (!segunda.variada) continue;
             const float beta2 = segunda.somas.Beta();
             if (!(beta2 >= Limite09 && beta2 <= Limite11)) continue;
@@ -135,7 +133,7 @@ bool Testa_Periodos(const ConjuntoDados& d, int limite, ResultadosAjuste& res) {
         bi = 0;
         Faixa inicio{1, {}};
         for (int i = 1; i <= r; ++i) {
-            inicio.Soma(d, X, Y, i);
+            inicio.Soma(d, X, i);
             if (i < 2) continue;
             const Ajuste p1 = inicio.Resultado();
             if (!(p1.ok && p1.beta < Limite11 && Passa(p1.pearson, limite) && i + 3 <= r)) continue;

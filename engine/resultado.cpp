@@ -9,7 +9,6 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
     using C = CodigoFalha;
     switch (codigo) {
         case C::SemTempos:
-        case C::LinhasDemais:
         case C::AmostraMenorQueUm:
         case C::AmostraDemais:
         case C::AmostraMenorQueLinhas:
@@ -17,6 +16,11 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::FalhasInsuficientes:
         case C::TemposIguais:
         case C::VerossimilhancaForaDoIntervalo:
+        case C::LinhaQuantidadeInvalida:
+        case C::LinhaDesdeInvalido:
+        case C::LinhaDesdeEmSuspensao:
+        case C::LinhaDesdeNaoAbaixo:
+        case C::IntervalosSoVerossimilhanca:
         case C::WeibayesFormaInvalida:
         case C::WeibayesImpossivel: return TipoFalha::Entrada;
         case C::ArquivoNaoLido:
@@ -25,7 +29,7 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::EstudoLinhaBinaria:
         case C::EstudoLinhaLonga:
         case C::EstudoAmostraIlegivel:
-        case C::EstudoLinhaAlemDaGrade:
+        case C::EstudoLinhasIlegiveis:
         case C::EstudoLimiteIlegivel:
         case C::EstudoClassesIlegiveis:
         case C::EstudoMarcaWeibayes:
@@ -64,7 +68,7 @@ std::string Preenchido(const char* modelo, const Falha& falha) {
 }
 
 bool DeAmostra(CodigoFalha c) {
-    return c == CodigoFalha::LinhasDemais || c == CodigoFalha::AmostraMenorQueUm || c == CodigoFalha::AmostraDemais ||
+    return c == CodigoFalha::AmostraMenorQueUm || c == CodigoFalha::AmostraDemais ||
            c == CodigoFalha::AmostraMenorQueLinhas;
 }
 

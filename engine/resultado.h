@@ -18,7 +18,6 @@ namespace orv {
 enum class CodigoFalha : std::uint8_t {
     // The input check and the analysis run: the design's ERROR box, Portuguese then English.
     SemTempos,                       // no row of the grid has a time
-    LinhasDemais,                    // %1 rows with a time, above the limit %2
     AmostraMenorQueUm,               // a sample size below 1 (%1 the limit)
     AmostraDemais,                   // sample size %1 above the limit %2
     AmostraMenorQueLinhas,           // sample size %1 below the %2 rows with a time
@@ -26,6 +25,11 @@ enum class CodigoFalha : std::uint8_t {
     FalhasInsuficientes,             // fewer than two failures
     TemposIguais,                    // failure times equal or too close for a line
     VerossimilhancaForaDoIntervalo,  // the likelihood estimate is outside (0.001, 30)
+    LinhaQuantidadeInvalida,         // row %1: the quantity %2 is not a whole number from 1 to %3
+    LinhaDesdeInvalido,              // row %1: the From time %2 is not a number of 0 or more
+    LinhaDesdeEmSuspensao,           // row %1: a suspension with a From time
+    LinhaDesdeNaoAbaixo,             // row %1: the From time %2 is not below the time %3
+    IntervalosSoVerossimilhanca,     // failures found at inspections: no regression, no split
     WeibayesFormaInvalida,           // Weibayes without a shape above 0
     WeibayesImpossivel,              // the Weibayes scale does not fit a float
 
@@ -36,7 +40,7 @@ enum class CodigoFalha : std::uint8_t {
     EstudoLinhaBinaria,       // line %1
     EstudoLinhaLonga,         // line %1 longer than %2 bytes
     EstudoAmostraIlegivel,    // the sample size line out of range
-    EstudoLinhaAlemDaGrade,   // data row %1
+    EstudoLinhasIlegiveis,    // the row count on line %1 out of range
     EstudoLimiteIlegivel,     // the Pearson threshold on line %1 out of range
     EstudoClassesIlegiveis,   // the number of classes out of range
     EstudoMarcaWeibayes,      // line %1 is not the Weibayes marker
@@ -86,6 +90,7 @@ enum class CodigoFalha : std::uint8_t {
     VidaMediaGrandeDemais,
     FalhaNumerica,
     RegressaoSemLimites,
+    SemPostosInspecao,  // failures found at inspections have no ranks
 };
 
 // What a code is about: it decides how a command shows it.

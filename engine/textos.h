@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "graficos.h"
 #include "idioma.h"
 #include "resultado.h"
 
@@ -111,6 +112,17 @@ inline constexpr Texto NaoPositivo{"%1 is not above 0, skipped", "%1 não é mai
 inline constexpr Texto LidoComo{"%1 read as %2", "%1 lido como %2"};
 inline constexpr Texto MaisUmaLinha{"... and %1 more row.", "... e mais %1 linha."};
 inline constexpr Texto MaisLinhas{"... and %1 more rows.", "... e mais %1 linhas."};
+
+// ---- What a report of field data summarises ----
+inline constexpr Texto ResumoLinhas{"%1 rows of %2 units listed; sample size %3 units",
+                                    "%1 linhas com %2 unidades listadas; tamanho da amostra %3 unidades"};
+
+// ---- What the survival limits are, under the survival rows (window and report) ----
+inline constexpr Texto LimitesPorPostos{"Limits: two-sided 90 %, from the rank bounds of the failures",
+                                        "Limites: bilaterais de 90 %, dos limites dos postos das falhas"};
+inline constexpr Texto LimitesPorFisher{
+    "Limits: two-sided 90 %, Fisher-matrix bounds of the maximum-likelihood fit (inspection data have no ranks)",
+    "Limites: bilaterais de 90 %, da matriz de Fisher do ajuste de máxima verossimilhança (dados de inspeção não têm postos)"};
 
 // ---- The start of every sample-size refusal (the reasons' words are at the end) ----
 inline constexpr Texto AmostraInvalida{"Invalid Sample size", "Tam. da amostra invalido"};
@@ -421,16 +433,13 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
     using C = CodigoFalha;
     switch (codigo) {
         case C::SemTempos: return {"No failure times in the grid", "Nenhum tempo de falha na tabela"};
-        case C::LinhasDemais:
-            return {"%1 rows with a time are more than the %2 the program analyses",
-                    "%1 linhas com tempo passam de %2, o máximo que o programa analisa"};
         case C::AmostraMenorQueUm: return {"it must be from 1 to %1 units", "deve ser de 1 a %1 unidades"};
         case C::AmostraDemais:
             return {"%1 is above %2, the most units the program analyses",
                     "%1 passa de %2, o máximo de unidades que o programa analisa"};
         case C::AmostraMenorQueLinhas:
-            return {"%1 is below the %2 rows with a time; every unit listed belongs to the sample",
-                    "%1 é menor que as %2 linhas com tempo; cada unidade listada faz parte da amostra"};
+            return {"%1 is below the %2 units of the rows with a time; every unit listed belongs to the sample",
+                    "%1 é menor que as %2 unidades das linhas com tempo; cada unidade listada faz parte da amostra"};
         case C::VidaMinimaAcima: return {"Minimum Life >= First Fault", "Vida mínima >= Primeira falha"};
         case C::FalhasInsuficientes: return {"Insuficient Fails Number", "Numero de falhas insuficiente"};
         case C::TemposIguais:
@@ -439,6 +448,21 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::VerossimilhancaForaDoIntervalo:
             return {"Maximum likelihood estimate outside the range 0.001 to 30",
                     "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+        case C::LinhaQuantidadeInvalida:
+            return {"Row %1: the quantity %2 is not a whole number from 1 to %3",
+                    "Linha %1: a quantidade %2 não é um número inteiro de 1 a %3"};
+        case C::LinhaDesdeInvalido:
+            return {"Row %1: From %2 is not a number of 0 or more", "Linha %1: Desde %2 não é um número de 0 ou mais"};
+        case C::LinhaDesdeEmSuspensao:
+            return {"Row %1: a suspension has no From time (only a failure found at an inspection has one)",
+                    "Linha %1: uma suspensão não tem Desde (só uma falha achada em inspeção tem)"};
+        case C::LinhaDesdeNaoAbaixo:
+            return {"Row %1: From %2 is not below the time %3", "Linha %1: Desde %2 não é menor que o tempo %3"};
+        case C::IntervalosSoVerossimilhanca:
+            return {"Failures found at inspections (rows with a From time) are fitted by maximum likelihood only: "
+                    "no median-rank regression and no split into life periods",
+                    "Falhas achadas em inspeção (linhas com Desde) só se ajustam por máxima verossimilhança: "
+                    "sem regressão por postos medianos nem divisão em períodos de vida"};
         case C::WeibayesFormaInvalida:
             return {"Weibayes needs a shape parameter above 0", "Weibayes precisa de um fator de forma acima de 0"};
         case C::WeibayesImpossivel:
@@ -456,8 +480,8 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
             return {"line %1 is longer than %2 bytes: not a study file", "line %1 is longer than %2 bytes: not a study file"};
         case C::EstudoAmostraIlegivel:
             return {"the sample size on line 6 is out of range", "the sample size on line 6 is out of range"};
-        case C::EstudoLinhaAlemDaGrade:
-            return {"data row %1 falls beyond the last row of the grid", "data row %1 falls beyond the last row of the grid"};
+        case C::EstudoLinhasIlegiveis:
+            return {"the number of rows on line %1 is out of range", "the number of rows on line %1 is out of range"};
         case C::EstudoLimiteIlegivel:
             return {"the Pearson threshold on line %1 is out of range", "the Pearson threshold on line %1 is out of range"};
         case C::EstudoClassesIlegiveis:
@@ -534,8 +558,16 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
             return {"mean life too large to represent", "vida média grande demais para ser representada"};
         case C::FalhaNumerica: return {"numerical failure", "falha numérica"};
         case C::RegressaoSemLimites: return {"no bounds for a rank regression", "uma regressão de postos não tem limites"};
+        case C::SemPostosInspecao:
+            return {"failures found at inspections have no ranks", "falhas achadas em inspeção não têm postos"};
     }
     return {"unknown failure", "falha desconhecida"};
+}
+
+// What the survival limits of an analysis are: the window and the report show it under the
+// survival rows.
+constexpr Texto TextoLimites(LimitesSobrevivencia limites) {
+    return limites == LimitesSobrevivencia::Fisher ? textos::LimitesPorFisher : textos::LimitesPorPostos;
 }
 
 // ---- The words of a likelihood fit's reason (MotivoAjuste, by its order) ----

@@ -1,6 +1,6 @@
-// The analysis run's maximum-likelihood step: the listed points become the likelihood kernel's
-// sample (times above the minimum life, unlisted units suspended at the largest time) and the
-// fit is accepted when its shape lies inside (0.001, 30).
+// The analysis run's maximum-likelihood step: the listed rows become the likelihood kernel's
+// sample (times above the minimum life, quantities, inspection intervals, unlisted units suspended
+// at the largest time) and the fit is accepted when its shape lies inside (0.001, 30).
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -10,22 +10,30 @@
 
 namespace orv {
 
-std::vector<Observacao> Observacoes_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
+std::vector<Observacao> Observacoes_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra,
                                                float vidaMinima) {
     std::vector<Observacao> obs;
     obs.reserve(pontos.size() + 1);
     double maior = 0.0;
+    std::int64_t listadas = 0;
     for (const PontoDado& p : pontos) {
         const double x = Acima_Vida_Minima(p.tempo, vidaMinima);
         maior = std::max(maior, x);
-        obs.push_back({p.suspensao ? Censura::Direita : Censura::Exata, x, 0.0, 1.0});
+        listadas += p.quantidade;
+        const auto q = static_cast<double>(p.quantidade);
+        if (p.Inspecao()) {
+            const double desde = *p.desde > 0 ? static_cast<double>(Acima_Vida_Minima(*p.desde, vidaMinima)) : 0.0;
+            obs.push_back(ObservacaoDaLinha(x, true, q, std::max(desde, 0.0)));
+        } else {
+            obs.push_back({p.suspensao ? Censura::Direita : Censura::Exata, x, 0.0, q});
+        }
     }
-    const int naoListadas = tamanhoAmostra - static_cast<int>(pontos.size());
+    const std::int64_t naoListadas = tamanhoAmostra - listadas;
     if (naoListadas > 0 && maior > 0) obs.push_back({Censura::Direita, maior, 0.0, static_cast<double>(naoListadas)});
     return obs;
 }
 
-VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>& pontos, int tamanhoAmostra,
+VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra,
                                                     float vidaMinima) {
     VerossimilhancaDaAnalise v;
     const std::vector<Observacao> obs = Observacoes_Da_Analise(pontos, tamanhoAmostra, vidaMinima);
@@ -42,6 +50,10 @@ Resultado<void> Estima_Verossimilhanca(const ConjuntoDados& d, const std::vector
     if (!v.aceito) return Falha(CodigoFalha::VerossimilhancaForaDoIntervalo);
     r.BetaAtual = static_cast<float>(v.ajuste.beta);
     r.EtaAtual = static_cast<float>(v.ajuste.eta);
+    const Covariancia c = v.ajuste.covariancia.value_or(Covariancia{});
+    r.CovMuMu = c.muMu;
+    r.CovMuB = c.muB;
+    r.CovBB = c.bb;
     return {};
 }
 

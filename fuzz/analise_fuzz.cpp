@@ -94,7 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
             continue;
         // The invariants the charts and the report rely on after a successful run.
         const orv::ConjuntoDados& d = g.dados;
-        if (d.NumFalhas() < 2 || d.NumFalhas() > d.NumDados() || d.NumDados() > d.TamAmostra) std::abort();
+        // A point per failure row of ranked data (two at least, or no line); inspection data mark
+        // Turnbull's estimate, at most both ends of each row's interval.
+        if (d.NumDados() > d.TamAmostra || d.UnidadesListadas() > d.TamAmostra) std::abort();
+        if (d.Intervalos ? d.NumFalhas() > 2 * d.NumDados() : (d.NumFalhas() < 2 || d.NumFalhas() > d.NumDados()))
+            std::abort();
         if (d.PostoMediano.size() != d.Tempos.size()) std::abort();
         bool algum = false;
         for (int k = 1; k <= 3; ++k) {
@@ -105,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         }
         if (!algum) std::abort();
         (void)orv::Atualiza_Sobrevivencia(g.dados, g.resultados, g.opcoes, e.TxtGarantia, e.TxtVida, caixas);
-        (void)orv::Calc_Confiabilidade(g.dados, g.resultados, d.Tempos[1], "Vida", caixas);
+        if (d.NumFalhas() >= 1) (void)orv::Calc_Confiabilidade(g.dados, g.resultados, d.Tempos[1], "Vida", caixas);
         if (metodo == orv::MetodoEstimacao::Grafico) Detalhes(g, {e.grade, e.TxtAmostra, e.VidaMin}, tamanho);
     }
     return 0;

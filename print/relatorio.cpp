@@ -138,7 +138,7 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
         P.SetFont("Courier New", 8, true);
         Em(P,
            Preenche(T(textos::LinhaWeibayes),
-                    {TextoSingle(g.opcoes.BetaWeibayes), std::to_string(g.dados.NumFalhas()),
+                    {TextoSingle(g.opcoes.BetaWeibayes), std::to_string(g.dados.FalhasListadas()),
                      TextoSingle(g.resultados.EtaInferior), TextoGeral7(100.0 * g.opcoes.ConfiancaWeibayes) + " %"}),
            5050, 3080);
         P.SetFont("Courier New", 10, true);
@@ -163,6 +163,18 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
     Em(P, c.TxtProb2, 5700, 3950);
     Em(P, c.TxtLI2, 7700, 3950);
     Em(P, c.TxtLS2, 9700, 3950);
+
+    // Field data say what the page summarises (rows of many units, or inspection data, whose
+    // limits are the fit's Fisher bounds) rather than listing them.
+    const bool agrupado = g.dados.UnidadesListadas() != g.dados.NumDados();
+    if (agrupado || g.resultados.Limites == LimitesSobrevivencia::Fisher) {
+        P.SetFont("Courier New", 8, true);
+        Em(P,
+           Preenche(T(textos::ResumoLinhas), {std::to_string(g.dados.NumDados()), std::to_string(g.dados.UnidadesListadas()),
+                                              std::to_string(g.dados.TamAmostra)}),
+           750, 4250);
+        Em(P, T(TextoLimites(g.resultados.Limites)), 750, 4480);
+    }
 
     // Chart titles and charts.
     P.SetFont("Arial", 10, true);

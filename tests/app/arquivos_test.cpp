@@ -114,17 +114,20 @@ private slots:
         QVERIFY(roteiro->mensagens.isEmpty());
     }
 
-    // The writer writes exactly N rows: a sample size of 2 drops the third grid row.
-    void gravaSoAsLinhasDaAmostra() {
+    // The design's form writes exactly N rows: with a sample size of 2 it would drop the third grid
+    // row, so the study is written in the row form, every row kept.
+    void gravaLinhasAlemDaAmostra() {
         PreencheBearings();
         janela->TxtAmostra->setText(QStringLiteral("2"));
         roteiro->arquivoGravar = Caminho(QStringLiteral("dois.orv"));
         janela->BFerr_ButtonClick(QStringLiteral("Save"));  // no name yet: Save behaves as Save As
         QCOMPARE(roteiro->dialogosGravar.size(), 1);
         const QList<QByteArray> linhas = LeArquivo(Caminho(QStringLiteral("dois.orv"))).split('\n');
-        QCOMPARE(linhas[6], QByteArray("100       \r"));
-        QCOMPARE(linhas[7], QByteArray("200       SUSP\r"));
-        QCOMPARE(linhas[8], QByteArray("-2147483643 \r"));
+        QCOMPARE(linhas[5], QByteArray("65536 ROWS\r"));
+        QCOMPARE(linhas[6], QByteArray("2\r"));
+        QCOMPARE(linhas[8], QByteArray("100\t\t\t\r"));
+        QCOMPARE(linhas[9], QByteArray("200\tSUSP\t\t\r"));
+        QCOMPARE(linhas[10], QByteArray("400\t\t\t\r"));
     }
 
     void salvaComoCancelado() {

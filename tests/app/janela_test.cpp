@@ -209,17 +209,18 @@ private slots:
             << QStringList{} << "1" << "0" << QStringLiteral("Nenhum tempo de falha na tabela\n\r( No failure times in the grid )");
         QTest::newRow("sample size below the rows with a time")
             << QStringList{"100", "", "abc", "", "200", ""} << "1" << "0"
-            << QString::fromUtf8("Tam. da amostra invalido: 1 é menor que as 2 linhas com tempo; cada unidade listada "
-                                 "faz parte da amostra\n\r( Invalid Sample size: 1 is below the 2 rows with a time; "
-                                 "every unit listed belongs to the sample )");
+            << QString::fromUtf8("Tam. da amostra invalido: 1 é menor que as 2 unidades das linhas com tempo; cada "
+                                 "unidade listada faz parte da amostra\n\r( Invalid Sample size: 1 is below the 2 units "
+                                 "of the rows with a time; every unit listed belongs to the sample )");
         QTest::newRow("sample size zero")
             << QStringList{"100", "", "200", ""} << "0" << "0"
-            << QStringLiteral("Tam. da amostra invalido: deve ser de 1 a 200 unidades\n\r"
-                              "( Invalid Sample size: it must be from 1 to 200 units )");
-        QTest::newRow("sample size above what the record holds")
-            << QStringList{"100", "", "200", ""} << "201" << "0"
-            << QString::fromUtf8("Tam. da amostra invalido: 201 passa de 200, o máximo de unidades que o programa "
-                                 "analisa\n\r( Invalid Sample size: 201 is above 200, the most units the program analyses )");
+            << QStringLiteral("Tam. da amostra invalido: deve ser de 1 a 1000000000000000 unidades\n\r"
+                              "( Invalid Sample size: it must be from 1 to 1000000000000000 units )");
+        QTest::newRow("sample size above the most units counted")
+            << QStringList{"100", "", "200", ""} << "2e15" << "0"
+            << QString::fromUtf8("Tam. da amostra invalido: 2E+15 passa de 1000000000000000, o máximo de unidades que o "
+                                 "programa analisa\n\r( Invalid Sample size: 2E+15 is above 1000000000000000, the most "
+                                 "units the program analyses )");
         QTest::newRow("minimum life above the first time, a failure")
             << QStringList{"100", "", "150", "susp"} << "2" << "120" << vida;
         QTest::newRow("minimum life equal to a suspension's time")

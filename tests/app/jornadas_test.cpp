@@ -596,8 +596,7 @@ private slots:
     // reason, the result boxes blank, and no analysis left on show.
     void tamanhoAmostraDigitado_data() {
         QTest::addColumn<QString>("amostra");
-        QTest::newRow("40000") << "40000";
-        QTest::newRow("201, above the 200 points the analysis holds") << "201";
+        QTest::newRow("2e15, above the most units counted") << "2e15";
         QTest::newRow("-3") << "-3";
         QTest::newRow("11, fewer than the rows") << "11";
     }

@@ -336,3 +336,64 @@ TEST_F(LoteTeste, DashReadsOneStudyFromStandardInput) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string TabelaTurbinas = std::string(ORVANTA_EXEMPLOS) + "/turbine_wheels.csv";
+
+// A data table is analysed where a study would be: titled by its file name, its rows listed in
+// the JSON once each (never a unit at a time), inspection data with the fit's Fisher limits; the
+// same rows imported as a study give the same fit.
+TEST_F(CliTeste, DataTableAnalysedAndImported) {
+    Saida s = Executa("analyse " + TabelaTurbinas + " --json");
+    ASSERT_EQ(s.status, 0) << s.err;
+    const QJsonObject j = Json(s.out);
+    EXPECT_EQ(j["sample_size"].toInt(), 432);
+    EXPECT_EQ(j["units_listed"].toInt(), 432);
+    EXPECT_EQ(j["failures"].toInt(), 106);
+    EXPECT_EQ(j["limits"].toString(), "fisher");
+    const QJsonArray dados = j["data"].toArray();
+    ASSERT_EQ(dados.size(), 21);
+    // Sorted by time: 39 sound wheels at 4, then 4 found cracked at 10 (left-censored).
+    EXPECT_EQ(dados[0].toObject()["qty"].toInt(), 39);
+    EXPECT_EQ(dados[0].toObject()["state"].toString(), "S");
+    EXPECT_TRUE(dados[0].toObject()["from"].isNull());
+    EXPECT_EQ(dados[1].toObject()["qty"].toInt(), 4);
+    EXPECT_EQ(dados[1].toObject()["from"].toDouble(-1), 0.0);
+    EXPECT_TRUE(dados[1].toObject()["median_rank"].isNull());  // inspection data have no ranks
+    EXPECT_FALSE(j["points"].toArray().isEmpty());
+    const double beta = j["periods"].toArray()[0].toObject()["beta"].toDouble();
+    EXPECT_NEAR(beta, 2.17577990898, 1e-6);  // survreg, referencias/campo.saida.txt
+
+    const std::string estudo = (pasta_ / "wheels.orv").string();
+    s = Executa("import " + TabelaTurbinas + " -o " + estudo + " --title Wheels --unit h");
+    ASSERT_EQ(s.status, 0) << s.err;
+    s = Executa("analyse " + estudo + " --json");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_EQ(Json(s.out)["periods"].toArray()[0].toObject()["beta"].toDouble(), beta);
+    std::ifstream f(estudo, std::ios::binary);
+    const std::string texto(std::istreambuf_iterator<char>(f), {});
+    EXPECT_EQ(texto.rfind("Wheels\r\n 0 \r\nh\r\n", 0), 0u) << texto.substr(0, 40);
+}
+
+// Regression or a split of inspection data is an option the data cannot take (status 2, the
+// reason); a table that would be misread is refused with its line, and nothing is written over
+// what was there.
+TEST_F(CliTeste, DataTableRefusals) {
+    for (const char* opcao : {" --method regression", " --threshold 90"}) {
+        SCOPED_TRACE(opcao);
+        const Saida s = Executa("analyse " + TabelaTurbinas + opcao);
+        EXPECT_EQ(s.status, 2);
+        EXPECT_NE(s.err.find("maximum likelihood only"), std::string::npos) << s.err;
+    }
+    const std::string ruim = Estudo("bad.csv", "time;state;qty\n100;F;2\n200;F;1.5\n");
+    const std::string destino = Estudo("kept.orv", "older content");
+    const Saida s = Executa("import " + ruim + " -o " + destino);
+    EXPECT_EQ(s.status, 2);
+    EXPECT_NE(s.err.find("line 3"), std::string::npos) << s.err;
+    std::ifstream f(destino);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "older content");
+    EXPECT_EQ(Executa("import " + ruim).status, 2);  // no -o
+}
+
+}  // namespace

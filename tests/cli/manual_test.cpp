@@ -79,7 +79,7 @@ TEST(Manuais, EveryOptionOfTheHelpIsInThePageAndBack) {
         {"orvanta", {std::string(ORVANTA_PROGRAMA) + " --help"}},
         {"orvanta-cli",
          {cli + " --help", cli + " analyse --help", cli + " chart --help", cli + " report --help",
-          cli + " plan --help", cli + " compare --help"}},
+          cli + " plan --help", cli + " compare --help", cli + " import --help"}},
     };
     for (const Manual& m : manuais) {
         SCOPED_TRACE(m.pagina);

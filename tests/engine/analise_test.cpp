@@ -128,12 +128,19 @@ TEST(Atualiza_Resultados, PeriodTextsAndCharacteristicLifeAboveMinimum) {
 }
 
 // The messages, word for word. Which check speaks, by hand: no row with a time at all says so
-// before anything else; the sample size must be a whole number from 1 to 200 (the record holds
-// 200 points; 40000 is beyond a 16-bit Integer and simply above the limit), and not below the
-// rows with a time; the minimum life is compared with suspensions too.
+// before anything else (a bad quantity on a row without a time included); then the first row whose
+// quantity or From cell is bad, by its grid row; the sample size must be a whole number from 1 to
+// 10^15 (so sums of units stay exact), and not below the units of the rows with a time; the
+// minimum life is compared with suspensions too.
 TEST(Calcular, InputChecks) {
     const std::string amostra = "Tam. da amostra invalido: ";
-    const std::string limites = amostra + "deve ser de 1 a 200 unidades\n\r( Invalid Sample size: it must be from 1 to 200 units )";
+    const std::string limites = amostra + "deve ser de 1 a 1000000000000000 unidades\n\r( Invalid Sample size: it must "
+                                          "be from 1 to 1000000000000000 units )";
+    auto quantidade = [](const char* linha, const char* texto) {
+        return std::string("Linha ") + linha + ": a quantidade \"" + texto +
+               "\" não é um número inteiro de 1 a 1000000000000000\n\r( Row " + linha + ": the quantity \"" + texto +
+               "\" is not a whole number from 1 to 1000000000000000 )";
+    };
     struct {
         const char* nome;
         std::vector<LinhaGrade> linhas;
@@ -142,19 +149,39 @@ TEST(Calcular, InputChecks) {
         std::string mensagem;
     } casos[] = {
         {"empty grid", {}, "1", "0", "Nenhum tempo de falha na tabela\n\r( No failure times in the grid )"},
-        {"only rows that are no times", {{"abc", "x"}, {"0", ""}}, "0", "0",
+        {"only rows that are no times", {{"abc", "x"}, {"0", ""}, {"", "", "0"}}, "0", "0",
          "Nenhum tempo de falha na tabela\n\r( No failure times in the grid )"},
         {"sample below rows", {{"100", ""}, {"200", ""}}, "1", "0",
-         amostra + "1 é menor que as 2 linhas com tempo; cada unidade listada faz parte da amostra\n\r"
-                   "( Invalid Sample size: 1 is below the 2 rows with a time; every unit listed belongs to the sample )"},
+         amostra + "1 é menor que as 2 unidades das linhas com tempo; cada unidade listada faz parte da amostra\n\r"
+                   "( Invalid Sample size: 1 is below the 2 units of the rows with a time; every unit listed belongs "
+                   "to the sample )"},
+        {"sample below the units of the rows", {{"100", "", "3"}, {"200", "SUSP", "4"}}, "6", "0",
+         amostra + "6 é menor que as 7 unidades das linhas com tempo; cada unidade listada faz parte da amostra\n\r"
+                   "( Invalid Sample size: 6 is below the 7 units of the rows with a time; every unit listed belongs "
+                   "to the sample )"},
         {"sample zero", {{"100", ""}}, "0", "0", limites},
         {"sample not a number", {{"100", ""}}, "n", "0", limites},
-        {"sample above 200", {{"100", ""}, {"200", ""}}, "201", "0",
-         amostra + "201 passa de 200, o máximo de unidades que o programa analisa\n\r"
-                   "( Invalid Sample size: 201 is above 200, the most units the program analyses )"},
-        {"sample beyond 16 bits", {{"100", ""}, {"200", ""}}, "40000", "0",
-         amostra + "40000 passa de 200, o máximo de unidades que o programa analisa\n\r"
-                   "( Invalid Sample size: 40000 is above 200, the most units the program analyses )"},
+        {"sample above 10^15", {{"100", ""}, {"200", ""}}, "2e15", "0",
+         amostra + "2E+15 passa de 1000000000000000, o máximo de unidades que o programa analisa\n\r"
+                   "( Invalid Sample size: 2E+15 is above 1000000000000000, the most units the program analyses )"},
+        {"quantity 0", {{"100", ""}, {"200", "", "0"}}, "9", "0", quantidade("2", "0")},
+        {"fractional quantity", {{"100", "", "1.5"}}, "9", "0", quantidade("1", "1.5")},
+        {"negative quantity", {{"100", "", "-3"}}, "9", "0", quantidade("1", "-3")},
+        {"quantity not a number", {{"100", "", "3x"}}, "9", "0", quantidade("1", "3x")},
+        {"quantity above 10^15", {{"100", "", "2000000000000000"}}, "9", "0", quantidade("1", "2000000000000000")},
+        {"From not a number", {{"100", ""}, {"", ""}, {"300", "", "", "abc"}}, "9", "0",
+         "Linha 3: Desde \"abc\" não é um número de 0 ou mais\n\r( Row 3: From \"abc\" is not a number of 0 or more )"},
+        {"negative From", {{"100", "", "", "-1"}}, "9", "0",
+         "Linha 1: Desde \"-1\" não é um número de 0 ou mais\n\r( Row 1: From \"-1\" is not a number of 0 or more )"},
+        {"From on a suspension", {{"100", ""}, {"200", "susp", "", "50"}}, "9", "0",
+         "Linha 2: uma suspensão não tem Desde (só uma falha achada em inspeção tem)\n\r( Row 2: a suspension has "
+         "no From time (only a failure found at an inspection has one) )"},
+        {"From above the time", {{"100", "", "", "150"}}, "9", "0",
+         "Linha 1: Desde \"150\" não é menor que o tempo \"100\"\n\r( Row 1: From \"150\" is not below the time "
+         "\"100\" )"},
+        {"From equal to the time", {{"100", "", "", "100"}}, "9", "0",
+         "Linha 1: Desde \"100\" não é menor que o tempo \"100\"\n\r( Row 1: From \"100\" is not below the time "
+         "\"100\" )"},
         {"minimum life at a suspension", {{"100", "susp"}, {"150", ""}, {"200", ""}}, "3", "100",
          "Vida mínima >= Primeira falha\n\r( Minimum Life >= First Fault )"},
     };
@@ -173,19 +200,22 @@ TEST(Calcular, InputChecks) {
     }
 }
 
-// More rows than the record holds: refused with the sample-size message and the count.
-TEST(Calcular, MoreThan200RowsAreRefused) {
+// No cap on rows or units: a thousand rows of a fleet of 10^9 units (the sample size beyond any
+// 32-bit count) are analysed, the units counted in 64 bits.
+TEST(Calcular, ManyRowsAndUnitsAreAnalysed) {
     std::vector<LinhaGrade> linhas;
-    for (int i = 1; i <= 201; ++i) linhas.push_back({std::to_string(i), ""});
+    for (int i = 1; i <= 1000; ++i) linhas.push_back({std::to_string(100 + i), i % 2 ? "" : "SUSP", "1000"});
     Graficos g;
     CaixasResultado c;
     InteracaoRoteirizada ui;
-    EXPECT_FALSE(Termina(Calcular(g, Entrada(linhas, "201"), false, c, ui), ui));
-    ASSERT_EQ(ui.mensagens.size(), 1u);
-    EXPECT_EQ(ui.mensagens[0], "Tam. da amostra invalido: 201 linhas com tempo passam de 200, o máximo que o programa "
-                               "analisa\n\r( Invalid Sample size: 201 rows with a time are more than the 200 the "
-                               "program analyses )");
-    EXPECT_EQ(g.dados.NumDados(), 0);
+    ui.metodo = 1;
+    ASSERT_TRUE(Termina(Calcular(g, Entrada(linhas, "5000000000"), false, c, ui), ui)) << ui.mensagens.front();
+    EXPECT_EQ(g.dados.NumDados(), 1000);
+    EXPECT_EQ(g.dados.TamAmostra, 5'000'000'000);
+    EXPECT_EQ(g.dados.UnidadesListadas(), 1'000'000);
+    EXPECT_EQ(g.dados.NumFalhas(), 500);  // a point per failure row, not per unit
+    EXPECT_EQ(g.dados.UnidadesFalhas(), 500'000.0);
+    EXPECT_GT(g.resultados.Beta[1] + g.resultados.Beta[2] + g.resultados.Beta[3], 0.0f);
 }
 
 // Every non-empty row that Calc does not read as typed, with its grid row (from 1), in order; a
@@ -288,7 +318,7 @@ TEST(Calcular, SetsDefaultScalesUnlessKept) {
 
 // The design's worked examples: a largest time of 100 gives 120, 25 gives 30, 8 gives 0; a
 // smallest of 1 gives 1 and of 0.5 gives 0.1; 20 failures 5 classes, 50 give 8, and 2 the least,
-// 4. WeibullFim by hand: the smallest power of ten not below 100, 25 and 8. 1.2 x tmax is a whole
+// 4; 1000 failure rows would give 32, capped at 20 so the class labels stay apart. WeibullFim by hand: the smallest power of ten not below 100, 25 and 8. 1.2 x tmax is a whole
 // double for 100 and 25 (numeros.py), so EscalaFim is exact; the powers of ten come from pow(),
 // which need not give the double nearest 0.1, hence EXPECT_DOUBLE_EQ's 4 ulps. The generated
 // times end exactly at tmax, since tmin + (tmax - tmin) x 1 is exact for these floats.
@@ -302,6 +332,7 @@ TEST(escalas_padrao, EdgeValues) {
         {1, 100, 0, 20, 1, 100, 120, 5},
         {0.5f, 25, 0, 50, 0.1, 100, 30, 8},
         {2, 8, 0, 2, 1, 10, 0, 4},
+        {1, 100, 0, 1000, 1, 100, 120, 20},
     };
     for (const auto& k : casos) {
         Graficos g;

@@ -85,10 +85,11 @@ TEST(TabelaPostos, ComputedBeyondTheFile) {
         EXPECT_EQ(t.PostoSuperior[c.n + 1 - c.i], 100.0f - t.PostoInferior[c.i]);
         EXPECT_EQ(t.PostoNominal[c.i], static_cast<float>((c.i - 0.3) / (c.n + 0.4)));
     }
-    // The bounds keep bracketing the median rank and rising, up to the largest sample.
+    // The bounds keep bracketing the median rank and rising, for a sample far past the file's 50.
+    constexpr int Grande = 2000;
     TabelaPostos t;
-    ASSERT_TRUE(Calcula_Tabela_Postos(MaxDados, t));
-    for (int i = 1; i <= MaxDados; ++i) {
+    ASSERT_TRUE(Calcula_Tabela_Postos(Grande, t));
+    for (int i = 1; i <= Grande; ++i) {
         EXPECT_LT(t.PostoInferior[i], 100 * t.PostoNominal[i]) << i;
         EXPECT_LT(100 * t.PostoNominal[i], t.PostoSuperior[i]) << i;
         if (i > 1) {
@@ -97,11 +98,11 @@ TEST(TabelaPostos, ComputedBeyondTheFile) {
     }
 }
 
-TEST(TabelaPostos, ComputedTableRefusesSizesOutsideTheArrays) {
+TEST(TabelaPostos, ComputedTableRefusesSizesBelowOne) {
     TabelaPostos t;
     t.PostoInferior.assign(2, 0.0f);
     t.PostoInferior[1] = 7.0f;
-    for (const int n : {0, -1, MaxDados + 1}) EXPECT_FALSE(Calcula_Tabela_Postos(n, t)) << n;
+    for (const int n : {0, -1}) EXPECT_FALSE(Calcula_Tabela_Postos(n, t)) << n;
     EXPECT_EQ(t.PostoInferior[1], 7.0f);  // the value set above, untouched
 }
 

@@ -81,9 +81,9 @@ TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
     e.HistClasses = 7;
     e.EscalaFim = 1080;
     const fs::path p = pasta_ / "a.orv";
-    const Resultado<std::int16_t> gravado = Grava_Estudo(p.string(), e);
+    const Resultado<std::int64_t> gravado = Grava_Estudo(p.string(), e);
     ASSERT_FALSE(Motivo(gravado));
-    const std::int16_t n = *gravado;
+    const std::int64_t n = *gravado;
     EXPECT_EQ(n, 4);
     const LeituraEstudo r = Le_Estudo(p.string());
     ASSERT_TRUE(r.ok()) << r.motivo();
@@ -209,12 +209,17 @@ TEST_F(EstudoTeste, WeibayesLinesReadBackAndOlderReadersRefuseThem) {
 
 TEST_F(EstudoTeste, SampleSizeDecidesTheRowsWritten) {
     Estudo e = Bearings();
-    e.TxtAmostra = "2";
-    const std::string s = Texto_Estudo(e)->conteudo;
-    // The design's rule: exactly N rows, the third row left out at N = 2, empty rows of ten blanks.
-    EXPECT_EQ(s.find("400"), std::string::npos);
+    // The design's rule: exactly N rows, empty rows of ten blanks.
     e.TxtAmostra = "5";
     EXPECT_NE(Texto_Estudo(e)->conteudo.find("400       \r\n          \r\n          \r\n"), std::string::npos);
+    // A row with text beyond N would be lost in that form: the row form keeps it.
+    e.TxtAmostra = "2";
+    const std::string s = Texto_Estudo(e)->conteudo;
+    EXPECT_NE(s.find("\r\n65536 ROWS\r\n2\r\n3\r\n100\t\t\t\r\n200\tSUSP\t\t\r\n400\t\t\t\r\n"), std::string::npos) << s;
+    const LeituraEstudo r = Le_Estudo_Texto(s);
+    ASSERT_TRUE(r.ok()) << r.motivo();
+    EXPECT_EQ(r.estudo.grade, e.grade);
+    EXPECT_EQ(r.TamAmostra, 2);
 }
 
 TEST_F(EstudoTeste, ReadFailures) {
@@ -231,11 +236,9 @@ TEST_F(EstudoTeste, ReadFailures) {
         {"user scales missing", std::string(LinhasBearings) + "Y\r\nG\r\n-1 \r\nY\r\n 10 \r\n"},
         {"binary data in a line", std::string(LinhasBearings).replace(0, 8, std::string("Bear\0ngs", 8))},
         {"an escape sequence in a row", "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 1 \r\n\x1b[2J100\r\n0\r\n0\r\n0\r\n0\r\nN\r\n"},
-        {"data beyond the grid", [] {
-             std::string s = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 200 \r\n";
-             for (int i = 1; i <= 200; ++i) s += std::to_string(i) + "\r\n";
-             return s + "0\r\n0\r\n0\r\n0\r\nN\r\n";
-         }()},
+        {"row form: the sample size not a count", std::string(LinhasBearings).replace(29, 5, "65536 ROWS\r\n3x\r\n3\r\n")},
+        {"row form: fewer rows than its count", "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n65536 ROWS\r\n9\r\n5\r\n100\r\n"},
+        {"row form: a negative row count", "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n65536 ROWS\r\n9\r\n-1\r\n0\r\n0\r\n0\r\n0\r\nN\r\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -270,7 +273,7 @@ TEST_F(EstudoTeste, SavingNeverDestroysAGoodFile) {
     const fs::path p = pasta_ / "b.orv";
     Escreve(p, "good");  // any content that is not a study: it must stay as it is
     Estudo ruim = Bearings();
-    ruim.TxtAmostra = "99999";  // cannot be written as a sample size
+    ruim.TxtAmostra = "1e300";  // cannot be written as a sample size
     EXPECT_TRUE(Motivo(Grava_Estudo(p.string(), ruim)));
     EXPECT_EQ(Le(p), "good");
 
@@ -295,6 +298,67 @@ TEST_F(EstudoTeste, LineBreaksInsideABoxDoNotShiftTheLines) {
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.estudo.TxtTitul, "two lines");  // the program writes a line break as a blank
     EXPECT_EQ(r.estudo.grade.size(), 3u);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// Field rows (quantities, From times) and sample sizes past 16 bits are written in the row form
+// and read back exactly; its sixth line is one an older reader refuses (a sample size no 16-bit
+// number holds) rather than reading the rows as colours.
+TEST(FormaLinhas, FieldRowsReadBackExactly) {
+    EXPECT_FALSE(ArredondaInteiro(Val(MarcaFormaLinhas)));
+    struct {
+        const char* nome;
+        std::string amostra;
+        std::vector<LinhaGrade> grade;
+    } casos[] = {
+        {"quantities and From times", "1000000",
+         {{"730", "", "18", "0"}, {"1460", "", "2", "730"}, {"2190", "SUSP", "9979", ""}, {"", ""}, {"12,5", "x", "3", ""}}},
+        {"a fleet past 16 bits, no quantity", "1000000000", {{"100", ""}, {"200", "SUSP"}}},
+        {"cells with blanks and a label past 50 characters", "7",
+         {{" 100 ", std::string(60, 'L'), " 2 ", " 50 "}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Estudo e;
+        e.TxtTitul = "Fleet";
+        e.TxtAmostra = c.amostra;
+        e.grade = c.grade;
+        e.Calculado = SimNao::Sim;
+        const Resultado<TextoEstudo> t = Texto_Estudo(e, '.');
+        ASSERT_TRUE(t.ok()) << t.motivo();
+        EXPECT_NE(t->conteudo.find("\r\n65536 ROWS\r\n" + c.amostra + "\r\n"), std::string::npos);
+        const LeituraEstudo r = Le_Estudo_Texto(t->conteudo);
+        ASSERT_TRUE(r.ok()) << r.motivo();
+        EXPECT_EQ(r.estudo.grade, c.grade);
+        EXPECT_EQ(std::to_string(r.TamAmostra), c.amostra);
+        EXPECT_EQ(r.estudo.Calculado, SimNao::Sim);
+        EXPECT_EQ(Texto_Estudo(r.estudo, '.')->conteudo, t->conteudo);
+    }
+}
+
+// Tabs are no text: a row of tabs past the grid is padding, and a tab inside a cell is written
+// as a blank in the row form, so what is read back writes the same bytes again (the study
+// fuzzer's input fuzz/regressoes/estudo-linha-de-tabulacoes once broke that).
+TEST(FormaLinhas, TabsAreBlanks) {
+    std::string s = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 200 \r\n";
+    for (int i = 1; i <= 199; ++i) s += std::to_string(i) + "\r\n";
+    s += "\t\t\t\r\n-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\nN\r\n";
+    const LeituraEstudo r = Le_Estudo_Texto(s);
+    ASSERT_TRUE(r.ok()) << r.motivo();
+    EXPECT_EQ(r.estudo.grade.size(), 199u);
+
+    Estudo e;
+    e.TxtAmostra = "5";
+    e.grade = {{"100", "a\tb", "2"}};
+    const LeituraEstudo x = Le_Estudo_Texto(Texto_Estudo(e, '.')->conteudo);
+    ASSERT_TRUE(x.ok()) << x.motivo();
+    EXPECT_EQ(x.estudo.grade.front().rotulo, "a b");
+    EXPECT_EQ(Texto_Estudo(x.estudo, '.')->conteudo, Texto_Estudo(e, '.')->conteudo);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 struct CasoExemplo {
     const char* arquivo;
     int periodos;             // life periods the stored options give
-    bool unidadesNaoListadas; // sample size above the rows listed
+    bool unidadesNaoListadas; // sample size above the units listed
 };
 
 void PrintTo(const CasoExemplo& c, std::ostream* os) { *os << c.arquivo; }
@@ -42,18 +42,19 @@ TEST_P(Exemplo, ReopensAsDescribed) {
         EXPECT_GT(r.g.resultados.FimPeriodo[1], 0.0f);
         EXPECT_LT(r.g.resultados.FimPeriodo[1], r.g.resultados.FimPeriodo[2]);
     }
-    EXPECT_EQ(r.g.dados.TamAmostra > r.g.dados.NumDados(), GetParam().unidadesNaoListadas);
+    EXPECT_EQ(r.g.dados.TamAmostra > r.g.dados.UnidadesListadas(), GetParam().unidadesNaoListadas);
 }
 
 // What the README's table says of each study, with the options each file stores: bearings,
 // bearing_rig and pump_fleet store no threshold (-1), so one fit and one period; power_supplies
-// stores 95 and splits into three life periods; pump_fleet lists 22 rows of 150 units. Counts,
-// so exact.
+// stores 95 and splits into three life periods; pump_fleet lists 22 rows of 150 units;
+// turbine_wheels lists its 432 wheels in 21 rows with quantities. Counts, so exact.
 INSTANTIATE_TEST_SUITE_P(Examples, Exemplo,
                          ::testing::Values(CasoExemplo{"bearings.orv", 1, false},
                                            CasoExemplo{"bearing_rig.orv", 1, false},
                                            CasoExemplo{"power_supplies.orv", 3, false},
-                                           CasoExemplo{"pump_fleet.orv", 1, true}),
+                                           CasoExemplo{"pump_fleet.orv", 1, true},
+                                           CasoExemplo{"turbine_wheels.orv", 1, false}),
                          [](const auto& i) {
                              std::string n = i.param.arquivo;
                              return n.substr(0, n.find('.'));
@@ -79,6 +80,9 @@ TEST(ExemploVerossimilhanca, LikelihoodFitIsRsEstimateRoundedToFloat) {
         {"examples/power_supplies.orv", 1.20016205f, 2866.36084f},
         {"examples/pump_fleet.orv", 1.41334975f, 32531.1602f},
         {"tests/print/dados/ventiladores.orv", 1.24558377f, 700.03656f},
+        // Current-status data (each wheel inspected once): survreg on Surv(type = "interval2")
+        // with weights, referencias/campo.saida.txt, rounded to float.
+        {"examples/turbine_wheels.orv", 2.17577982f, 46.7772293f},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);

@@ -57,7 +57,7 @@ TEST(EstudosHostis, EndInAResultOrAClearMessage) {
          Cabecalho(" 2 ") + std::string(LinhaMaximaEstudo, '7') + "\r\n200\r\n" + Rodape, Fim::Resultado},
         {"a row one byte longer", Cabecalho(" 2 ") + std::string(LinhaMaximaEstudo + 1, '7') + "\r\n200\r\n" + Rodape,
          Fim::Leitura},
-        {"a file over 1 MB", Cabecalho(" 2 ") + std::string(1 << 21, '\n') + Rodape, Fim::Leitura},
+        {"a file over the size limit", Cabecalho(" 2 ") + std::string(TamanhoMaximoEstudo, '\n') + Rodape, Fim::Leitura},
         {"times of 1e38", Cabecalho(" 3 ") + Linhas({"1e38", "2e38", "3e38"}) + Rodape, Fim::Resultado},
         {"-0, nan and inf are no times", Cabecalho(" 5 ") + Linhas({"-0", "nan", "inf", "100", "200"}) + Rodape,
          Fim::Resultado},

@@ -26,8 +26,9 @@ TEST(Falhas, EveryCodeHasItsWords) {
 TEST(Falhas, ValuesFillTheTextInEachLanguage) {
     const Falha f(CodigoFalha::AmostraMenorQueLinhas, {"2", "3"});
     EXPECT_EQ(MensagemFalha(f),
-              "Tam. da amostra invalido: 2 é menor que as 3 linhas com tempo; cada unidade listada faz parte da amostra"
-              "\n\r( Invalid Sample size: 2 is below the 3 rows with a time; every unit listed belongs to the sample )");
+              "Tam. da amostra invalido: 2 é menor que as 3 unidades das linhas com tempo; cada unidade listada faz parte "
+              "da amostra\n\r( Invalid Sample size: 2 is below the 3 units of the rows with a time; every unit listed "
+              "belongs to the sample )");
     // A reason from below is its own text; a missing value leaves its place empty.
     EXPECT_EQ(MensagemFalha(Falha(CodigoFalha::ArquivoNaoLido, {"cannot open a.orv: No such file or directory"})),
               "cannot open a.orv: No such file or directory");

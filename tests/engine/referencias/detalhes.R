@@ -16,9 +16,9 @@ suppressPackageStartupMessages(library(survival))
 f32 <- function(x) readBin(writeBin(as.double(x), raw(), size = 4), "double", size = 4, n = length(x))
 g17 <- function(x) formatC(x, digits = 12, format = "g")
 
-# Johnson's adjusted order numbers (each rounded to single, as stored) and Benard's ranks. The
-# increment is recomputed at each suspension: (N + 1 - previous order number) / (1 + number of
-# units beyond the suspended one).
+# Johnson's adjusted order numbers (in double, as the ranks of rows with quantities are) and
+# Benard's ranks, each rounded to single as stored. The increment is recomputed at each
+# suspension: (N + 1 - previous order number) / (1 + number of units beyond the suspended one).
 postos <- function(t, falha, N) {
   o <- order(t)
   t <- t[o]; falha <- falha[o]
@@ -28,7 +28,7 @@ postos <- function(t, falha, N) {
       inc <- (N + 1 - ant) / (1 + N - j)
       next
     }
-    ant <- f32(ant + inc)
+    ant <- ant + inc
     F <- c(F, f32((ant - 0.3) / (N + 0.4)))
   }
   list(t = t[falha], F = F)
