@@ -74,6 +74,12 @@ public:
     MetodoEstimacao Escolhe_Metodo() override { return janela_.apresentador().Escolhe_Metodo(janela_.Estado()); }
     float Forma_Weibayes() override { return janela_.apresentador().Forma_Weibayes(); }
     void Ocupado(bool ocupado) override { janela_.Ocupado(ocupado); }
+    // Inspection data skip the method and period questions: the user is told why instead.
+    void Sem_Escolha_De_Metodo(const Falha& motivo) override {
+        const Idioma idioma = janela_.Estado().Idioma;
+        janela_.apresentador().mensagem(QMessageBox::Information, Q(textos::TituloSemEscolha.em(idioma)),
+                                        QString::fromStdString(DescreveFalha(motivo, idioma)));
+    }
 
 private:
     Orv6& janela_;
@@ -280,7 +286,19 @@ void Orv6::Atualiza() {
         qWarning().noquote() << "Orvanta: the survival rows stopped:" << e.what();
     }
     MostraCaixas(caixas);
+    MostraTipoDeLimites();
     if (detalhes_ && detalhes_->isVisible()) AtualizaDetalhes();
+}
+
+// The survival table's caption and tips say which limits the rows hold: the rank bounds, or the
+// fit's Fisher bounds for inspection data.
+void Orv6::MostraTipoDeLimites() {
+    if (!LblSobrev) return;  // the controls are not built yet
+    const bool fisher = CalculoDisponivel() && g_.resultados.Limites == LimitesSobrevivencia::Fisher;
+    LblSobrev->setText(Q((fisher ? textos::LblSobrevFisher : textos::LblSobrev).em(g_.Idioma)));
+    const QString dica = CalculoDisponivel() ? Q(TextoLimites(g_.resultados.Limites).em(g_.Idioma)) : QString();
+    for (QWidget* w : {static_cast<QWidget*>(LblSobrev), static_cast<QWidget*>(LblLS), static_cast<QWidget*>(LblLI)})
+        w->setToolTip(dica);
 }
 
 void Orv6::AtualizaDetalhes() {
@@ -293,6 +311,7 @@ void Orv6::AtualizaDetalhes() {
 void Orv6::EsqueceCalculo() {
     pontosCalculo_.reset();
     AtualizaDetalhes();
+    MostraTipoDeLimites();
 }
 
 void Orv6::MostraDetalhes() {
@@ -422,6 +441,7 @@ void Orv6::AplicaIdioma(Idioma idioma) {
     if (plano_) plano_->AplicaIdioma(idioma);
     if (comparacao_) comparacao_->AplicaIdioma(idioma);
     for (const TextoControle& l : legendas_) l.poe(Q(l.texto->em(idioma)));
+    MostraTipoDeLimites();
 }
 
 void Orv6::cmbGraphics_Click() {

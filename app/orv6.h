@@ -100,7 +100,7 @@ public:
     QLineEdit *TxtAmostra, *VidaMin, *TxtUnidade, *TxtTitul;
     GradeDados* Grade;
     QPushButton* Graf;
-    QLabel *LblSobrev, *LblEsp, *LblLS, *LblLI;
+    QLabel *LblSobrev = nullptr, *LblEsp = nullptr, *LblLS = nullptr, *LblLI = nullptr;
     QLabel *LblGarantia, *LblVida;
     QLineEdit *TxtGarantia, *TxtProb, *TxtLI, *TxtLS;
     QLineEdit *TxtVida, *TxtProb2, *TxtLI2, *TxtLS2;
@@ -131,6 +131,7 @@ public slots:
     void Graf_Click() { Atualiza(); }
     // Refresh: the selected chart and the two survival rows.
     void Atualiza();
+    void MostraTipoDeLimites();
 
     void cmbLanguage_Click();
     void FuIdioma_Click(int indice);

@@ -33,6 +33,10 @@ inline constexpr Texto LblEsp{"Nominal", "Esperado"};
 inline constexpr Texto LblLI{"Lower Limit", "Limite Inf."};
 inline constexpr Texto LblLS{"Upper Limit", "Limite Sup."};
 inline constexpr Texto LblSobrev{"Survivor probability:", "Probabilidade de Sobrevivencia:"};
+// The same caption when the limits come from the fit's Fisher matrix (inspection data have no ranks).
+inline constexpr Texto LblSobrevFisher{"Survivor probability (Fisher limits):",
+                                       "Probabilidade de Sobrevivencia (limites de Fisher):"};
+inline constexpr Texto TituloSemEscolha{"Maximum likelihood only", "Só máxima verossimilhança"};
 inline constexpr Texto LblUnidade{"Unit:", "Unidade:"};
 
 // ---- Main window: the grid's quantity and from columns, their headers and tool tips ----

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -462,6 +463,39 @@ private slots:
         roteiro->arquivoGravar = std::nullopt;
         janela->FuSave->trigger();
         QCOMPARE(roteiro->dialogosGravar.size(), 2);
+    }
+
+    // Inspection data: Calc asks neither question and says why, the survival caption says the limits
+    // are the fit's Fisher bounds; a bad quantity typed in the grid is refused naming its row.
+    void calculaInspecoes() {
+        const QString tabela = Caminho(QStringLiteral("inspecoes.csv"));
+        EscreveArquivo(tabela, "time,state,qty,from\n100,F,3,50\n200,F,2,100\n300,F,4,0\n400,S,20,\n");
+        roteiro->arquivoAbrir = tabela;
+        janela->FuImport->trigger();
+        QVERIFY(roteiro->mensagens.isEmpty());
+
+        janela->cmdCalc->click();
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(roteiro->perguntasMetodo, 0);
+        QCOMPARE(roteiro->perguntasLimite, 0);
+        QCOMPARE(roteiro->mensagens.size(), 1);
+        QCOMPARE(roteiro->mensagens[0].icone, QMessageBox::Information);
+        QVERIFY(roteiro->mensagens[0].texto.startsWith(QStringLiteral("Failures found at inspections")));
+        QCOMPARE(janela->LblSobrev->text(), QStringLiteral("Survivor probability (Fisher limits):"));
+        QVERIFY(janela->LblLS->toolTip().contains(QStringLiteral("Fisher")));
+        janela->SelecionaIdioma(1);
+        QCOMPARE(janela->LblSobrev->text(), QStringLiteral("Probabilidade de Sobrevivencia (limites de Fisher):"));
+        janela->SelecionaIdioma(0);
+
+        roteiro->mensagens.clear();
+        janela->Grade->DefineTextMatrix(2, 2, QStringLiteral("2.5"));
+        janela->cmdCalc->click();
+        QVERIFY(!janela->Graf->isEnabled());
+        QCOMPARE(janela->LblSobrev->text(), QStringLiteral("Survivor probability:"));
+        QVERIFY(!roteiro->mensagens.isEmpty());
+        QCOMPARE(roteiro->mensagens.back().icone, QMessageBox::Critical);
+        QVERIFY2(roteiro->mensagens.back().texto.startsWith(QStringLiteral("Linha 2: a quantidade \"2.5\"")),
+                 qPrintable(roteiro->mensagens.back().texto));
     }
 
     // A table that cannot be read, or no table chosen, leaves the window as it was; the reason
