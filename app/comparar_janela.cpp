@@ -21,6 +21,7 @@
 #include "numeros.h"
 #include "opcoes.h"
 #include "superficie.h"
+#include "tabela_escrita.h"
 #include "textos.h"
 #include "twips.h"
 
@@ -144,15 +145,7 @@ JanelaComparacao::JanelaComparacao(QWidget* janela) : QDialog(janela) {
         Titulos[i] = new QLabel(this);
         Titulos[i]->setFont(negrito);
         Titulos[i]->setWordWrap(true);
-        Tabela[i] = new QTableWidget(this);
-        Tabela[i]->setObjectName(QStringLiteral("Tabela%1").arg(i));
-        Tabela[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        Tabela[i]->setSelectionMode(QAbstractItemView::NoSelection);
-        Tabela[i]->setFocusPolicy(Qt::NoFocus);
-        Tabela[i]->verticalHeader()->hide();
-        Tabela[i]->horizontalHeader()->setFont(negrito);
-        Tabela[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        Tabela[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Tabela[i] = CriaTabelaEscrita(this, negrito, static_cast<int>(i));
         Notas[i] = new QLabel(this);
         Notas[i]->setWordWrap(true);
         esquerda->addWidget(Titulos[i]);
@@ -260,30 +253,13 @@ void JanelaComparacao::Recalcula() {
         QTableWidget* w = Tabela[i];
         w->clear();
         Titulos[i]->setText(Q(t.titulo));
-        w->setColumnCount(static_cast<int>(t.cabecalho.size()));
-        QStringList cabecalho;
-        for (const std::string& c : t.cabecalho) cabecalho << Q(c);
-        w->setHorizontalHeaderLabels(cabecalho);
-        w->setRowCount(static_cast<int>(t.linhas.size()));
-        for (std::size_t r = 0; r < t.linhas.size(); ++r)
-            for (std::size_t c = 0; c < t.linhas[r].size(); ++c) {
-                auto* item = new QTableWidgetItem(Q(t.linhas[r][c]));
-                if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                w->setItem(static_cast<int>(r), static_cast<int>(c), item);
-            }
         QStringList notas;
         for (const std::string& n : t.notas) notas << Q(n);
         Notas[i]->setText(notas.join(QLatin1Char('\n')));
         Notas[i]->setVisible(!notas.isEmpty());
-        w->resizeColumnsToContents();
-        w->resizeRowsToContents();
-        // As tall and wide as the rows and columns, so no table scrolls.
-        int altura = w->horizontalHeader()->sizeHint().height() + 2 * w->frameWidth();
-        for (int r = 0; r < w->rowCount(); ++r) altura += w->rowHeight(r);
-        int larguraTabela = 2 * w->frameWidth();
-        for (int c = 0; c < w->columnCount(); ++c) larguraTabela += w->columnWidth(c);
-        w->setFixedSize(larguraTabela, altura);
-        largura = std::max(largura, larguraTabela);
+        QFont negrito = font();
+        negrito.setBold(true);
+        largura = std::max(largura, MostraTabelaEscrita(w, t, negrito));
     }
     // The sentences wrap at the widest table, so they never widen the window.
     for (QLabel* l : {LblA, LblB, LblVeredito, LblAvisos, Titulos[0], Titulos[1], Notas[0], Notas[1]})

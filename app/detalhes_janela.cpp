@@ -17,6 +17,7 @@
 
 #include "numeros.h"
 #include "superficie.h"
+#include "tabela_escrita.h"
 #include "textos.h"
 
 namespace orv {
@@ -94,15 +95,7 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
         Titulos[i] = new QLabel(this);
         Titulos[i]->setFont(negrito);
         Titulos[i]->setWordWrap(true);
-        Tabela[i] = new QTableWidget(this);
-        Tabela[i]->setObjectName(QStringLiteral("Tabela%1").arg(i));
-        Tabela[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        Tabela[i]->setSelectionMode(QAbstractItemView::NoSelection);
-        Tabela[i]->setFocusPolicy(Qt::NoFocus);
-        Tabela[i]->verticalHeader()->hide();
-        Tabela[i]->horizontalHeader()->setFont(negrito);
-        Tabela[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        Tabela[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Tabela[i] = CriaTabelaEscrita(this, negrito, static_cast<int>(i));
         Notas[i] = new QLabel(this);
         Notas[i]->setObjectName(QStringLiteral("Notas%1").arg(i));
         Notas[i]->setWordWrap(true);
@@ -204,37 +197,11 @@ void JanelaDetalhes::Desenha() {
         }
         const TabelaDetalhes& t = escritos_.tabelas[i];
         Titulos[i]->setText(Q(t.titulo));
-        w->setColumnCount(static_cast<int>(t.cabecalho.size()));
-        QStringList cabecalho;
-        for (const std::string& c : t.cabecalho) cabecalho << Q(c);
-        w->setHorizontalHeaderLabels(cabecalho);
-        if (!t.motivo.empty()) {
-            w->setRowCount(1);
-            w->setItem(0, 0, new QTableWidgetItem(Q(t.motivo)));
-            w->setSpan(0, 0, 1, w->columnCount());
-        } else {
-            // Numbers right-aligned; the row of the fit the main window shows in bold.
-            w->setRowCount(static_cast<int>(t.linhas.size()));
-            for (std::size_t r = 0; r < t.linhas.size(); ++r)
-                for (std::size_t c = 0; c < t.linhas[r].size(); ++c) {
-                    auto* item = new QTableWidgetItem(Q(t.linhas[r][c]));
-                    if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    if (static_cast<int>(r) == t.destacada) item->setFont(negrito);
-                    w->setItem(static_cast<int>(r), static_cast<int>(c), item);
-                }
-        }
         QStringList notas;
         for (const std::string& n : t.notas) notas << Q(n);
         Notas[i]->setText(notas.join(QLatin1Char('\n')));
-        w->resizeColumnsToContents();
-        w->resizeRowsToContents();
-        // As tall and wide as the rows and columns, so no table scrolls or trails blank space.
-        int altura = w->horizontalHeader()->sizeHint().height() + 2 * w->frameWidth();
-        for (int r = 0; r < w->rowCount(); ++r) altura += w->rowHeight(r);
-        int larguraTabela = 2 * w->frameWidth();
-        for (int c = 0; c < w->columnCount(); ++c) larguraTabela += w->columnWidth(c);
-        w->setFixedSize(larguraTabela, altura);
-        largura = std::max(largura, larguraTabela);
+        // Numbers right-aligned; the row of the fit the main window shows in bold.
+        largura = std::max(largura, MostraTabelaEscrita(w, t, negrito));
     }
     // The sentences wrap at the widest table, so they never widen the window; a long title is
     // cut short there, whole in its tool tip.
