@@ -16,30 +16,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "executa.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Saida {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Saida Executa(const std::string& args) {
-    const fs::path erros = fs::temp_directory_path() / ("orvanta_decisoes_err_" + std::to_string(::getpid()));
-    const std::string comando = std::string("LC_ALL=C ") + ORVANTA_CLI + " " + args + " 2>" + erros.string();
-    Saida s{};
-    FILE* p = ::popen(comando.c_str(), "r");
-    std::array<char, 4096> buf{};
-    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) s.out.append(buf.data(), n);
-    const int st = ::pclose(p);
-    s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    std::ifstream e(erros);
-    s.err.assign(std::istreambuf_iterator<char>(e), {});
-    fs::remove(erros);
-    return s;
-}
+using orv::teste::Executa;
+using orv::teste::Saida;
 
 QJsonObject Json(const std::string& texto) { return QJsonDocument::fromJson(QByteArray::fromStdString(texto)).object(); }
 
