@@ -75,6 +75,27 @@
 # - fourkinds: the small hand-made sample of campo.R with every kind of row and quantities;
 # - w3interior: 25 times 150 + Weibull(beta 3, eta 100), set.seed(2801), rounded to 0.01;
 # - w3unbounded: 20 times 50 + Weibull(beta 0.7, eta 100), set.seed(2802), rounded to 0.01.
+#
+# What the output shows (for the tests to cite; "T" the smallest failure):
+# - ballbearings: weibull3 has an interior local maximum (gamma 14.876, beta 1.594, eta 63.88,
+#   lnL -112.850, LR 1.68, p 0.19), but its profile rises again right next to T and passes that
+#   maximum within 1e-10 of T (lnL -112.19 at T - gamma = 1.8e-11): a local estimate, said so;
+#   lognormal3 and loglogistic3 fall from gamma = 0 (threshold zero); exponential2 gamma = T.
+#   Ranked by AICc and by BIC the gamma is first, then lognormal, loglogistic, weibull;
+# - genfan: weibull3 and loglogistic3 profiles rise from gamma = 0 all the way to T (no fit);
+#   lognormal3 has an interior local maximum at 386.6;
+# - shockabsorber: weibull3 interior (local) at 1732; lognormal3, loglogistic3 zero;
+# - cracks: all three threshold families zero; exponential2 from the profile, interior (115.7);
+# - fourkinds (T = 80, a left-censored row): all three interior and bounded, exponential2 interior;
+# - w3interior: weibull3 interior (157.6, the sample's gamma 150), the others zero;
+# - w3unbounded: weibull3 and loglogistic3 no fit (shape 1/sigma below 1 next to T: 0.43, 0.52);
+#   lognormal3 interior (local) at 48.75, and first in both rankings.
+# Every threshold profile is in theory unbounded next to an exact smallest failure; within double
+# precision (T - gamma down to 1e-12 T) some of them visibly turn up ("rising ... TRUE"), mostly far
+# below their maximum. Accuracy: survreg fits to about 12 digits; the gamma's fits to about 10
+# (Newton on numerical derivatives; compare the closed-equation and nested-optimize checks);
+# covariances from numerical Hessians to about 1e-5 relative (threshold fits; each prints the
+# change with steps three times larger) and 1e-8 (the others).
 suppressPackageStartupMessages(library(survival))
 g12 <- function(x) formatC(x, digits = 12, format = "g")
 zc <- qnorm(0.95)
