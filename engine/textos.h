@@ -472,6 +472,7 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::WeibayesImpossivel:
             return {"No Weibayes estimate: the characteristic life is too large to represent",
                     "Sem estimativa Weibayes: a vida característica é grande demais para ser representada"};
+        case C::CalculoCancelado: return {"Calc cancelled", "Cálculo cancelado"};
 
         // Files and the settings: the file layer's reasons are English, so these are too.
         case C::ArquivoNaoLido: return {"%1", "%1"};
