@@ -69,14 +69,32 @@ bool ApresentadorJanela::pergunta(QMessageBox::Icon icone, const QString& titulo
     return caixa.clickedButton() == botaoSim;
 }
 
+// Qt's standard buttons, for their places and keys on each platform, with the program's words.
+RespostaAlteracoes ApresentadorJanela::perguntaAlteracoes(const QString& titulo, const QString& texto,
+                                                          const QString& salvar, const QString& descartar,
+                                                          const QString& cancelar) {
+    QMessageBox caixa(QMessageBox::Warning, titulo, texto,
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, janela_);
+    caixa.button(QMessageBox::Save)->setText(salvar);
+    caixa.button(QMessageBox::Discard)->setText(descartar);
+    caixa.button(QMessageBox::Cancel)->setText(cancelar);
+    caixa.setDefaultButton(QMessageBox::Save);
+    caixa.setEscapeButton(QMessageBox::Cancel);
+    switch (caixa.exec()) {
+        case QMessageBox::Save: return RespostaAlteracoes::Salvar;
+        case QMessageBox::Discard: return RespostaAlteracoes::Descartar;
+        default: return RespostaAlteracoes::Cancelar;
+    }
+}
+
 void ApresentadorJanela::beep() { QApplication::beep(); }
 
-std::int16_t ApresentadorJanela::Pede_Pearson(const Graficos& g) {
+std::optional<std::int16_t> ApresentadorJanela::Pede_Pearson(const Graficos& g) {
     if (!partes_) partes_ = new Partes(g, *this, janela_);
     return partes_->Pergunta();
 }
 
-MetodoEstimacao ApresentadorJanela::Escolhe_Metodo(const Graficos& g) {
+std::optional<MetodoEstimacao> ApresentadorJanela::Escolhe_Metodo(const Graficos& g) {
     if (!metodo_) metodo_ = new Metodo(g, janela_);
     return metodo_->Pergunta();
 }

@@ -18,6 +18,9 @@ struct DadosRelatorio;
 class Metodo;
 class Partes;
 
+// The answer to the question about a changed study.
+enum class RespostaAlteracoes { Salvar, Descartar, Cancelar };
+
 class Apresentador {
 public:
     virtual ~Apresentador() = default;
@@ -27,13 +30,17 @@ public:
     // A question with two buttons, `sim` the default and `nao` the one Escape takes: true for `sim`.
     virtual bool pergunta(QMessageBox::Icon icone, const QString& titulo, const QString& texto, const QString& sim,
                           const QString& nao) = 0;
+    // The question before a changed study is dropped: Save (the default), Discard or Cancel (the
+    // one Escape takes).
+    virtual RespostaAlteracoes perguntaAlteracoes(const QString& titulo, const QString& texto, const QString& salvar,
+                                                  const QString& descartar, const QString& cancelar) = 0;
     // The system beep.
     virtual void beep() = 0;
     // The threshold dialog `partes`, showing the latest fit's Pearson coefficient: the threshold
-    // typed, or -1 when the test was not requested.
-    virtual std::int16_t Pede_Pearson(const Graficos& g) = 0;
-    // The method dialog `metodo`.
-    virtual MetodoEstimacao Escolhe_Metodo(const Graficos& g) = 0;
+    // typed, or -1 when the test was not requested; nothing when the user cancelled.
+    virtual std::optional<std::int16_t> Pede_Pearson(const Graficos& g) = 0;
+    // The method dialog `metodo`; nothing when the user cancelled.
+    virtual std::optional<MetodoEstimacao> Escolhe_Metodo(const Graficos& g) = 0;
     // The shape the method dialog accepted with Weibayes.
     virtual float Forma_Weibayes() { return 0.0f; }
 
@@ -71,9 +78,11 @@ public:
     void mensagem(QMessageBox::Icon icone, const QString& titulo, const QString& texto) override;
     bool pergunta(QMessageBox::Icon icone, const QString& titulo, const QString& texto, const QString& sim,
                   const QString& nao) override;
+    RespostaAlteracoes perguntaAlteracoes(const QString& titulo, const QString& texto, const QString& salvar,
+                                          const QString& descartar, const QString& cancelar) override;
     void beep() override;
-    std::int16_t Pede_Pearson(const Graficos& g) override;
-    MetodoEstimacao Escolhe_Metodo(const Graficos& g) override;
+    std::optional<std::int16_t> Pede_Pearson(const Graficos& g) override;
+    std::optional<MetodoEstimacao> Escolhe_Metodo(const Graficos& g) override;
     float Forma_Weibayes() override;
     std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) override;
     std::optional<QString> ArquivoParaGravar(const QString& filtro, const QString& proposto, const QString& extensao,

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -185,7 +186,7 @@ void GradeDados::DefineTextMatrix(int row, int col, const QString& texto) {
 
 void GradeDados::DefineDica(int col, const QString& texto) { modelo_->DefineDica(col, texto); }
 
-std::vector<LinhaGrade> GradeDados::LinhasDados() const { return modelo_->Linhas(); }
+const std::vector<LinhaGrade>& GradeDados::LinhasDados() const { return modelo_->Linhas(); }
 
 void GradeDados::DefineLinhas(std::vector<LinhaGrade> linhas) {
     while (!linhas.empty() && LinhaVazia(linhas.back())) linhas.pop_back();
@@ -202,12 +203,17 @@ void GradeDados::TeclaDigitada(int codigo) {
     if (r >= 1) {
         QString texto = TextMatrix(r, c);
         const int k = codigo == 44 ? 46 : codigo;
-        if ((k >= 32 && k <= 126) || (k >= 179 && k <= 198) || k == 205 || k == 217 || k == 218)
+        if ((k >= 32 && k <= 126) || (k >= 179 && k <= 198) || k == 205 || k == 217 || k == 218) {
+            if (substitui_) texto.clear();
             texto += QChar(static_cast<char16_t>(k));
-        else if (k == 8) {
+            substitui_ = false;
+        } else if (k == 8) {
             if (!texto.isEmpty()) texto.chop(1);
-        } else if (k == 127)
+            substitui_ = false;
+        } else if (k == 127) {
             texto.clear();
+            substitui_ = false;
+        }
         DefineTextMatrix(r, c, MaiusculasAnsi(texto));
         // Enter on the last row adds a row below it: the grid has no last row.
         if (k == 13) {
@@ -321,6 +327,12 @@ void GradeDados::PerdeFoco() {
 }
 
 void GradeDados::keyPressEvent(QKeyEvent* evento) {
+    // F2 edits the current cell in place: what is typed next is appended.
+    if (evento->key() == Qt::Key_F2 && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        substitui_ = false;
+        evento->accept();
+        return;
+    }
     const int codigo = CodigoTecla(*evento);
     if (codigo < 0) {
         QTableView::keyPressEvent(evento);
@@ -340,6 +352,8 @@ void GradeDados::keyReleaseEvent(QKeyEvent* evento) {
 // buttons and the Edit menu read the grid's state across those.
 void GradeDados::focusInEvent(QFocusEvent* evento) {
     QTableView::focusInEvent(evento);
+    // Tab leaves the grid rather than moving in it; coming back with it selects the cell anew.
+    if (evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason) substitui_ = true;
     if (evento->reason() != Qt::PopupFocusReason && evento->reason() != Qt::ActiveWindowFocusReason) RecebeFoco();
 }
 
@@ -348,9 +362,22 @@ void GradeDados::focusOutEvent(QFocusEvent* evento) {
     if (evento->reason() != Qt::PopupFocusReason && evento->reason() != Qt::ActiveWindowFocusReason) PerdeFoco();
 }
 
+// A click selects a cell, the current one too: typing then replaces its text. A double-click edits
+// it in place.
 void GradeDados::mousePressEvent(QMouseEvent* evento) {
     QTableView::mousePressEvent(evento);
+    if (indexAt(evento->position().toPoint()).isValid()) substitui_ = true;
     RecebeFoco();
+}
+
+void GradeDados::mouseDoubleClickEvent(QMouseEvent* evento) {
+    QTableView::mouseDoubleClickEvent(evento);
+    if (indexAt(evento->position().toPoint()).isValid()) substitui_ = false;
+}
+
+void GradeDados::currentChanged(const QModelIndex& atual, const QModelIndex& anterior) {
+    QTableView::currentChanged(atual, anterior);
+    substitui_ = true;
 }
 
 }  // namespace orv

@@ -50,15 +50,18 @@ public:
     // The tool tip of column `col`'s header.
     void DefineDica(int col, const QString& texto);
     // Every data row as typed, in order, for the calculation and the study file.
-    std::vector<LinhaGrade> LinhasDados() const;
+    const std::vector<LinhaGrade>& LinhasDados() const;
     // The grid's rows become these (blank rows at the end dropped), at least LinhasMinimas.
     void DefineLinhas(std::vector<LinhaGrade> linhas);
     // All data cells empty, LinhasMinimas rows.
     void Limpa();
 
     // Keyboard editing, given a typed character code (Windows ANSI; 8 Backspace, 13 Enter,
-    // 127 Ctrl+Backspace).
+    // 127 Ctrl+Backspace). The first character typed after the current cell changes replaces its
+    // text, as in a spreadsheet; later ones, and any after Backspace, F2 or a double-click, append.
     void TeclaDigitada(int codigo);
+    // The next character typed replaces the current cell's text.
+    bool SubstituiAoDigitar() const { return substitui_; }
     // Ctrl+V: overwrites cells from the current row down with the clipboard's rows, adding rows
     // where the grid ends.
     void ColaSobre();
@@ -83,6 +86,8 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
 
 private:
     QString TextoLinhas(int primeira, int ultima) const;
@@ -92,6 +97,7 @@ private:
     ModeloGrade* modelo_;
     QAction* delRow_ = nullptr;
     QAction* paste_ = nullptr;
+    bool substitui_ = true;
 };
 
 // The character code of a key press as the editor sees it, or -1 for keys that type nothing

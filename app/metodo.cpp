@@ -68,23 +68,30 @@ Metodo::Metodo(const Graficos& g, QWidget* parent)
         if (weibayes) TxtBeta->setFocus();
     });
 
+    // OK and Cancel centred where OK alone was.
     CmdOk = new QPushButton(QStringLiteral("OK"), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setFont(FonteArial(8.25));
     CmdOk->setDefault(true);
-    PosicionaTwips(*CmdOk, 2400, 2280, 1215, 375);
+    PosicionaTwips(*CmdOk, 1620, 2280, 1215, 375);
     connect(CmdOk, &QPushButton::clicked, this, &Metodo::CmdOk_Click);
+    CmdCancelar = new QPushButton(Q(textos::Cancelar.portugues), this);
+    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    CmdCancelar->setFont(FonteArial(8.25));
+    PosicionaTwips(*CmdCancelar, 3135, 2280, 1215, 375);
+    connect(CmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Metodo::Ativa() {
     Label1->setText(Q(textos::EscolhaMetodo.em(g_.Idioma)));
     for (int i = 0; i < 3; ++i) OpMetodo[i]->setText(Q(textos::OpMetodo[i].em(g_.Idioma)));
     LblBeta->setText(Q(textos::FormaWeibayes.em(g_.Idioma)));
+    CmdCancelar->setText(Q(textos::Cancelar.em(g_.Idioma)));
     if (!LblErroBeta->text().isEmpty()) LblErroBeta->setText(Q(textos::FormaWeibayesInvalida.em(g_.Idioma)));
 }
 
-MetodoEstimacao Metodo::Pergunta() {
-    exec();
+std::optional<MetodoEstimacao> Metodo::Pergunta() {
+    if (exec() != QDialog::Accepted) return std::nullopt;
     return resposta_;
 }
 
@@ -110,7 +117,7 @@ void Metodo::CmdOk_Click() {
     } else {
         resposta_ = OpMetodo[0]->isChecked() ? MetodoEstimacao::Grafico : MetodoEstimacao::Verossimilhanca;
     }
-    hide();
+    accept();
 }
 
 }  // namespace orv

@@ -1,11 +1,12 @@
 // The method dialog `metodo`: graphical (median rank), maximum likelihood or Weibayes with the
-// shape typed beside it. Created once and hidden afterwards, so the option chosen last (and the
-// shape) is offered again.
+// shape typed beside it, or Cancel (Escape), which cancels Calc. Created once and hidden
+// afterwards, so the option chosen last (and the shape) is offered again.
 #pragma once
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 #include "graficos.h"
 
@@ -23,8 +24,8 @@ public:
 
     // Relabels from `Idioma`; runs on every activation.
     void Ativa();
-    // Shows the dialog modally and returns the method chosen.
-    MetodoEstimacao Pergunta();
+    // Shows the dialog modally and returns the method chosen; nothing when it was cancelled.
+    std::optional<MetodoEstimacao> Pergunta();
     // The method of the option checked when OK closed it last.
     MetodoEstimacao Resposta() const { return resposta_; }
     // The Weibayes shape accepted with that OK (0 before Weibayes was first chosen).
@@ -36,11 +37,10 @@ public:
     QLineEdit* TxtBeta;   // the Weibayes shape, enabled while Weibayes is checked
     QLabel* LblErroBeta;  // why the shape typed is refused
     QPushButton* CmdOk;
+    QPushButton* CmdCancelar;
 
 public slots:
     void CmdOk_Click();
-    // Only OK closes it.
-    void reject() override {}
 
 protected:
     void showEvent(QShowEvent* evento) override;

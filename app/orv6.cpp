@@ -17,11 +17,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <exception>
 #include <limits>
 #include <optional>
+#include <span>
+#include <utility>
 #include <sys/stat.h>
 
 #include "configuracoes.h"
@@ -57,6 +60,8 @@ QString NomeExibido(const std::string& caminho) { return QFile::decodeName(QByte
 const QString TituloInicial = QStringLiteral("  Orvanta " ORVANTA_VERSAO_CURTA);
 const QString TituloPrograma = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA);
 const QString PrefixoTituloArquivo = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA " - ");
+// Qt's mark for a changed study at the end of every caption, shown as "*" while it is changed.
+const QString MarcaAlterado = QStringLiteral("[*]");
 const QString ExtensaoEstudo = QStringLiteral("ORV");
 
 // A box filled by the program shows the start of its text, as a number's leading digits, even
@@ -66,12 +71,22 @@ void PoeTexto(QLineEdit* caixa, const QString& texto) {
     caixa->setCursorPosition(0);
 }
 
-// The questions of an analysis run, answered by the window's presenter.
+// The questions of an analysis run, answered by the window's presenter; a question cancelled
+// there cancels the run.
 class InteracaoJanela : public Interacao {
 public:
     explicit InteracaoJanela(Orv6& janela) : janela_(janela) {}
-    std::int16_t Pede_Pearson(float) override { return janela_.apresentador().Pede_Pearson(janela_.Estado()); }
-    MetodoEstimacao Escolhe_Metodo() override { return janela_.apresentador().Escolhe_Metodo(janela_.Estado()); }
+    std::int16_t Pede_Pearson(float) override {
+        const std::optional<std::int16_t> limite = janela_.apresentador().Pede_Pearson(janela_.Estado());
+        cancelado_ = !limite;
+        return limite.value_or(-1);
+    }
+    MetodoEstimacao Escolhe_Metodo() override {
+        const std::optional<MetodoEstimacao> metodo = janela_.apresentador().Escolhe_Metodo(janela_.Estado());
+        cancelado_ = !metodo;
+        return metodo.value_or(MetodoEstimacao::Verossimilhanca);
+    }
+    bool Cancelado() const override { return cancelado_; }
     float Forma_Weibayes() override { return janela_.apresentador().Forma_Weibayes(); }
     void Ocupado(bool ocupado) override { janela_.Ocupado(ocupado); }
     // Inspection data skip the method and period questions: the user is told why instead.
@@ -83,6 +98,7 @@ public:
 
 private:
     Orv6& janela_;
+    bool cancelado_ = false;
 };
 
 // The window's command line: the first name is the study; after "--" every argument is a name.
@@ -132,6 +148,31 @@ std::optional<std::uint64_t> Unidades(const std::vector<LinhaGrade>& linhas) {
     return soma;
 }
 
+// The grid cell (row from 1, column) a refusal of a row names: the quantity or the From cell.
+std::optional<std::pair<int, int>> CelulaRecusada(const Falha& falha) {
+    int coluna = 0;
+    switch (falha.codigo) {
+        case CodigoFalha::LinhaQuantidadeInvalida: coluna = 2; break;
+        case CodigoFalha::LinhaDesdeInvalido:
+        case CodigoFalha::LinhaDesdeEmSuspensao:
+        case CodigoFalha::LinhaDesdeNaoAbaixo: coluna = 3; break;
+        default: return std::nullopt;
+    }
+    if (falha.valores.empty()) return std::nullopt;
+    const std::string& texto = falha.valores.front();
+    int linha = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), linha);
+    if (erro != std::errc() || fim != texto.data() + texto.size()) return std::nullopt;
+    return std::pair{linha, coluna};
+}
+
+// Grid rows up to the last one with text: empty rows at the end are no part of a study.
+std::span<const LinhaGrade> LinhasComTexto(const std::vector<LinhaGrade>& linhas) {
+    std::size_t n = linhas.size();
+    while (n > 0 && linhas[n - 1] == LinhaGrade{}) --n;
+    return {linhas.data(), n};
+}
+
 // The busy pointer for the length of one command, however it ends.
 class PonteiroOcupado {
 public:
@@ -156,6 +197,7 @@ bool Orv6::CalculoDisponivel() const { return Graf->isEnabled(); }
 
 bool Orv6::VistaQuatroGraficos() const { return PicGraf->width() >= Pixels(7000); }
 
+// A command may change what the study holds (a run option, a chart setting): the caption follows.
 void Orv6::ExecutaComando(const std::function<Resultado<void>()>& comando) {
     try {
         if (const Resultado<void> feito = comando(); !feito) MostraFalha(feito.falha());
@@ -163,6 +205,7 @@ void Orv6::ExecutaComando(const std::function<Resultado<void>()>& comando) {
         Ocupado(false);
         qWarning().noquote() << "Orvanta: a command stopped:" << e.what();
     }
+    AtualizaModificado();
 }
 
 void Orv6::MostraFalha(const Falha& falha) {
@@ -181,6 +224,7 @@ void Orv6::MostraFalha(const Falha& falha) {
             apresentador_->mensagem(QMessageBox::Critical, Q(textos::TituloErro),
                                     QString::fromStdString(Mensagem_Dupla(textos::ErroGravacao) + "\n\r" + DescreveFalha(falha)));
             break;
+        case TipoFalha::Cancelado: break;  // the user's own choice
         default:
             qWarning().noquote() << "Orvanta:" << QString::fromStdString(DescreveFalha(falha));
             break;
@@ -196,7 +240,7 @@ void Orv6::Carrega() {
     g_.opcoes.Metodo = MetodoEstimacao::Verossimilhanca;
     g_.opcoes.LimitePearson = -1;
     g_.opcoes.EscalasUsuario = SimNao::Nao;
-    setWindowTitle(TituloInicial);
+    DefineTitulo(TituloInicial);
 
     Grade->Formata_Tabela();
     cmbLanguage->clear();
@@ -207,20 +251,57 @@ void Orv6::Carrega() {
     SelecionaIdioma(0);
     SelecionaGrafico(1);
     DirDados = PastaDoPrograma();
+    MarcaEstudoLimpo();
 }
 
 void Orv6::cmdCalc_Click() {
     const EntradaCalculo entrada = EntradaDaJanela();
     if (!ConfirmaLeitura(entrada)) return;
+    const RetratoCalculo antes = Retrata();
     g_.opcoes.Calculado = SimNao::Nao;
     g_.opcoes.EscalasUsuario = SimNao::Nao;
-    Comando([&] { return CalculaEntrada(entrada, false); });
+    const FimCalculo fim = ExecutaCalculo(entrada, false, antes);
+    if (fim == FimCalculo::Cancelado) return;
     g_.opcoes.Calculado = SimNao::Sim;
+    if (fim == FimCalculo::Feito) MarcaEstudoLimpo();
+    else AtualizaModificado();
 }
 
 void Orv6::Calcular(bool manterEscalas) {
     const EntradaCalculo entrada = EntradaDaJanela();
-    if (ConfirmaLeitura(entrada)) Comando([&] { return CalculaEntrada(entrada, manterEscalas); });
+    if (!ConfirmaLeitura(entrada)) return;
+    if (ExecutaCalculo(entrada, manterEscalas, Retrata()) == FimCalculo::Feito) MarcaEstudoLimpo();
+}
+
+Orv6::FimCalculo Orv6::ExecutaCalculo(const EntradaCalculo& entrada, bool manterEscalas, const RetratoCalculo& antes) {
+    FimCalculo fim = FimCalculo::Recusado;
+    Comando([&]() -> Resultado<void> {
+        Resultado<void> feito = CalculaEntrada(entrada, manterEscalas);
+        if (feito) {
+            fim = FimCalculo::Feito;
+        } else if (feito.falha().codigo == CodigoFalha::CalculoCancelado) {
+            fim = FimCalculo::Cancelado;
+            Restaura(antes);
+        }
+        return feito;
+    });
+    return fim;
+}
+
+// The analysis state is copied whole: the threshold dialog reads it while the run changes it.
+Orv6::RetratoCalculo Orv6::Retrata() const {
+    return {g_, CaixasAtuais(), pontosCalculo_, CalculoDisponivel(), PicGraf->Imagem()};
+}
+
+void Orv6::Restaura(const RetratoCalculo& retrato) {
+    g_ = retrato.g;
+    MostraCaixas(retrato.caixas);
+    pontosCalculo_ = retrato.pontos;
+    Graf->setEnabled(retrato.calculoDisponivel);
+    PicGraf->Imagem() = retrato.grafico;
+    PicGraf->update();
+    AtualizaDetalhes();
+    MostraTipoDeLimites();
 }
 
 EntradaCalculo Orv6::EntradaDaJanela() const {
@@ -249,12 +330,20 @@ Resultado<void> Orv6::CalculaEntrada(const EntradaCalculo& entrada, bool manterE
     CaixasResultado caixas = CaixasAtuais();
     InteracaoJanela ui(*this);
     const Resultado<void> calculado = orv::Calcular(g_, entrada, manterEscalas, caixas, ui);
+    // The caller puts back what was on show.
+    if (!calculado && calculado.falha().codigo == CodigoFalha::CalculoCancelado) return calculado;
     MostraCaixas(caixas);
 
-    // Reading the grid leaves its current cell on the last row's label; the view stays put.
-    const int rolagem = Grade->verticalScrollBar()->value();
-    Grade->DefineCelula(Grade->Rows() - 1, 1);
-    Grade->verticalScrollBar()->setValue(rolagem);
+    if (const std::optional<std::pair<int, int>> celula = calculado ? std::nullopt : CelulaRecusada(calculado.falha());
+        celula && Grade->DefineCelula(celula->first, celula->second)) {
+        // The cell the refusal names, in view under its message.
+        Grade->scrollTo(Grade->currentIndex());
+    } else {
+        // Reading the grid leaves its current cell on the last row's label; the view stays put.
+        const int rolagem = Grade->verticalScrollBar()->value();
+        Grade->DefineCelula(Grade->Rows() - 1, 1);
+        Grade->verticalScrollBar()->setValue(rolagem);
+    }
 
     if (!calculado) return calculado;
     pontosCalculo_ = Pontos_Da_Entrada(entrada);
@@ -502,10 +591,67 @@ void Orv6::Salva_Configuracoes() {
     if (!gravadas) qWarning().noquote() << "Orvanta: settings not written:" << QString::fromStdString(gravadas.motivo());
 }
 
-// Closing the window (or Exit) writes the settings; an unsaved study is dropped without a question.
+// Closing the window (or Exit) asks first about a changed study, then writes the settings.
 void Orv6::closeEvent(QCloseEvent* evento) {
+    if (!PodeDescartarEstudo()) {
+        evento->ignore();
+        return;
+    }
     Salva_Configuracoes();
     evento->accept();
+}
+
+// ---- A changed study ----
+
+Estudo Orv6::CabecalhoDaJanela() const {
+    Estudo e;
+    e.TxtTitul = TxtTitul->text().toStdString();
+    e.VidaMin = VidaMin->text().toStdString();
+    e.TxtUnidade = TxtUnidade->text().toStdString();
+    e.TxtGarantia = TxtGarantia->text().toStdString();
+    e.TxtVida = TxtVida->text().toStdString();
+    e.TxtAmostra = TxtAmostra->text().toStdString();
+    CopiaOpcoesDoEstado(g_.opcoes, g_.config, e);
+    return e;
+}
+
+// Compared whole rather than flagged by edits: a change typed and typed back is no change.
+bool Orv6::EstudoAlterado() const {
+    if (!(CabecalhoDaJanela() == cabecalhoLimpo_)) return true;
+    return !std::ranges::equal(LinhasComTexto(Grade->LinhasDados()), linhasLimpas_);
+}
+
+void Orv6::MarcaEstudoLimpo() {
+    cabecalhoLimpo_ = CabecalhoDaJanela();
+    const std::span<const LinhaGrade> linhas = LinhasComTexto(Grade->LinhasDados());
+    linhasLimpas_.assign(linhas.begin(), linhas.end());
+    setWindowModified(false);
+}
+
+void Orv6::AtualizaModificado() { setWindowModified(EstudoAlterado()); }
+
+void Orv6::DefineTitulo(const QString& titulo) {
+    QString t = titulo;
+    t.replace(MarcaAlterado, MarcaAlterado + MarcaAlterado);  // a name's own "[*]" is shown as it is
+    setWindowTitle(t + MarcaAlterado);
+}
+
+bool Orv6::PodeDescartarEstudo() {
+    if (!EstudoAlterado()) return true;
+    auto t = [this](const Texto& texto) { return Q(texto.em(g_.Idioma)); };
+    const QString pergunta =
+        ArquivoAtual.empty()
+            ? t(textos::SalvarAlteracoesNovo)
+            : QString::fromStdString(Preenche(textos::SalvarAlteracoesEm.em(g_.Idioma),
+                                              {QFileInfo(NomeExibido(ArquivoAtual)).fileName().toStdString()}));
+    switch (apresentador_->perguntaAlteracoes(QString::fromLatin1(NomePrograma),
+                                              pergunta + QStringLiteral("\n\n") + t(textos::AlteracoesPerdidas),
+                                              t(textos::BotaoSalvar), t(textos::BotaoDescartar), t(textos::Cancelar))) {
+        case RespostaAlteracoes::Salvar: return Salva();
+        case RespostaAlteracoes::Descartar: return true;
+        case RespostaAlteracoes::Cancelar: break;
+    }
+    return false;
 }
 
 // ---- Study files ----
@@ -518,6 +664,10 @@ void Orv6::LimpaResultados() {
 }
 
 void Orv6::Novo() {
+    if (PodeDescartarEstudo()) LimpaEstudo();
+}
+
+void Orv6::LimpaEstudo() {
     LimpaResultados();
     TxtTitul->clear();
     TxtGarantia->clear();
@@ -526,16 +676,18 @@ void Orv6::Novo() {
     VidaMin->setText(QStringLiteral("0"));
     TxtUnidade->setText(Q(textos::UnidadeInicial));
     Grade->Limpa();
-    setWindowTitle(TituloPrograma);
+    DefineTitulo(TituloPrograma);
     ArquivoAtual.clear();
     arquivoNaoLido_ = false;
     PicGraf->Cls();
     Graf->setEnabled(false);
     EsqueceCalculo();
     if (detalhes_) detalhes_->hide();
+    MarcaEstudoLimpo();
 }
 
 void Orv6::Abre() {
+    if (!PodeDescartarEstudo()) return;
     const std::optional<QString> escolhido =
         apresentador_->ArquivoParaAbrir(Q(textos::FiltroEstudos), QString::fromStdString(DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
@@ -549,14 +701,16 @@ void Orv6::Abre() {
 
 void Orv6::Abre_Arquivo(const QString& caminho) { Abre_Arquivo(QFile::encodeName(caminho).toStdString()); }
 
+// What was opened is the study as its file has it, read in full or not, calculated or not.
 void Orv6::Abre_Arquivo(const std::string& caminho) {
     Comando([&] { return AbreEstudo(caminho); });
+    MarcaEstudoLimpo();
 }
 
 Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
     // Shown as text; used as the bytes given.
     const QString nome = NomeExibido(caminho);
-    setWindowTitle(PrefixoTituloArquivo + nome);
+    DefineTitulo(PrefixoTituloArquivo + nome);
     Graf->setEnabled(false);
     EsqueceCalculo();
     Botao(QStringLiteral("OneGraf"))->setChecked(true);
@@ -599,6 +753,7 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
 }
 
 void Orv6::Importa() {
+    if (!PodeDescartarEstudo()) return;
     const std::optional<QString> escolhido =
         apresentador_->ArquivoParaAbrir(Q(textos::FiltroTabelas.em(g_.Idioma)), QString::fromStdString(DirDados));
     if (!escolhido || escolhido->isEmpty()) return;
@@ -612,51 +767,52 @@ void Orv6::Importa() {
 Resultado<void> Orv6::ImportaTabela(const std::string& caminho, const QString& titulo) {
     Resultado<std::vector<LinhaGrade>> lidas = Le_Tabela(caminho);
     if (!lidas) return lidas.falha();
-    // A new study, not yet saved anywhere: Save asks for its name.
-    Novo();
+    // A new study, not yet saved anywhere: Save asks for its name. Nothing typed is in it yet
+    // (the table holds it all), so it is not a changed study.
+    LimpaEstudo();
     PoeTexto(TxtTitul, titulo);
     const std::optional<std::uint64_t> unidades = Unidades(*lidas);
     PoeTexto(TxtAmostra, unidades ? QString::number(*unidades) : QStringLiteral("0"));
     Grade->DefineLinhas(std::move(*lidas));
+    MarcaEstudoLimpo();
     return {};
 }
 
-void Orv6::Salva() {
-    if (ArquivoAtual.empty() || arquivoNaoLido_) {
-        SalvaComo();
-        return;
-    }
-    Comando([this] { return GravaArquivo(ArquivoAtual); });
+bool Orv6::Salva() {
+    if (ArquivoAtual.empty() || arquivoNaoLido_) return SalvaComo();
+    bool gravado = false;
+    Comando([&]() -> Resultado<void> {
+        Resultado<void> r = GravaArquivo(ArquivoAtual);
+        gravado = r.ok();
+        return r;
+    });
+    return gravado;
 }
 
-void Orv6::SalvaComo() {
+bool Orv6::SalvaComo() {
     const QString atual = NomeExibido(ArquivoAtual);
     const std::optional<QString> escolhido =
         apresentador_->ArquivoParaGravar(Q(textos::FiltroEstudos), atual, ExtensaoEstudo, NomeExibido(DirDados));
-    if (!escolhido || escolhido->isEmpty()) return;
+    if (!escolhido || escolhido->isEmpty()) return false;
     // The name proposed and taken as it was keeps its bytes, which its text may not carry. The
     // study takes the new name only once it is written there; after a failure it is still the
     // study of its old file.
     const std::string destino = *escolhido == atual ? ArquivoAtual : QFile::encodeName(*escolhido).toStdString();
+    bool gravado = false;
     Comando([&]() -> Resultado<void> {
-        if (Resultado<void> gravado = GravaArquivo(destino); !gravado) return gravado;
+        if (Resultado<void> r = GravaArquivo(destino); !r) return r;
         ArquivoAtual = destino;
         arquivoNaoLido_ = false;
-        setWindowTitle(PrefixoTituloArquivo + *escolhido);
+        DefineTitulo(PrefixoTituloArquivo + *escolhido);
+        gravado = true;
         return {};
     });
+    return gravado;
 }
 
 Estudo Orv6::EstudoDaJanela() const {
-    Estudo e;
-    e.TxtTitul = TxtTitul->text().toStdString();
-    e.VidaMin = VidaMin->text().toStdString();
-    e.TxtUnidade = TxtUnidade->text().toStdString();
-    e.TxtGarantia = TxtGarantia->text().toStdString();
-    e.TxtVida = TxtVida->text().toStdString();
-    e.TxtAmostra = TxtAmostra->text().toStdString();
+    Estudo e = CabecalhoDaJanela();
     e.grade = Grade->LinhasDados();
-    CopiaOpcoesDoEstado(g_.opcoes, g_.config, e);
     return e;
 }
 
@@ -664,6 +820,7 @@ Resultado<void> Orv6::GravaArquivo(const std::string& caminho) {
     const Resultado<std::int64_t> gravado = Grava_Estudo(caminho, EstudoDaJanela());
     if (!gravado) return gravado.falha();
     g_.dados.TamAmostra = *gravado;
+    MarcaEstudoLimpo();
     return {};
 }
 

@@ -3,6 +3,7 @@
 // names, as members and as object names.
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
 
@@ -59,6 +60,10 @@ public:
 
     // A calculation is available exactly while Refresh is enabled.
     bool CalculoDisponivel() const;
+    // The study differs from the one last opened, imported, saved or calculated (or from New's
+    // empty one) in anything Save writes: a box, a grid row, a run option or a chart setting.
+    // Empty rows at the end of the grid are no part of it. The caption's [*] follows it.
+    bool EstudoAlterado() const;
     // The four-chart view is told by the chart area's width alone.
     bool VistaQuatroGraficos() const;
 
@@ -122,11 +127,13 @@ public slots:
     // Start-up defaults of the window and the analysis state (no settings file yet).
     void Carrega();
 
-    // Calc: nothing changes when the user cancels at the rows it would not read as typed.
+    // Calc: nothing changes when the user cancels at the rows it would not read as typed, or at
+    // the method or threshold question.
     void cmdCalc_Click();
     // Reads the grid and the boxes, checks, analyses, keeping the chart scales when told. Asks
     // first when rows would be skipped or read only in part. A failed or refused run leaves no
-    // analysis.
+    // analysis; a row refused is made the grid's current cell. A cancelled question leaves the
+    // window as it was.
     void Calcular(bool manterEscalas);
     void Graf_Click() { Atualiza(); }
     // Refresh: the selected chart and the two survival rows.
@@ -151,14 +158,16 @@ public slots:
     // The busy pointer over the main window.
     void Ocupado(bool ocupado);
 
-    // File commands: New, Open, Save, Save As.
+    // File commands: New, Open, Save, Save As. New, Open and Import first ask whether to save a
+    // changed study (EstudoAlterado), and do nothing on Cancel or when that save is not made.
+    // Save and Save As return whether the study was written.
     void Novo();
     void Abre();
     // A data table (CSV or TSV) as a new study: its rows in the grid, its file name as the title,
     // its units as the sample size. A table that cannot be read changes nothing.
     void Importa();
-    void Salva();
-    void SalvaComo();
+    bool Salva();
+    bool SalvaComo();
     void Imprime();
     // The report as Print would draw it, in a preview window.
     void VisualizaImpressao();
@@ -192,6 +201,33 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // What a Calc may have to put back when the user cancels one of its questions.
+    struct RetratoCalculo {
+        Graficos g;
+        CaixasResultado caixas;
+        std::optional<std::vector<PontoDado>> pontos;
+        bool calculoDisponivel = false;
+        QImage grafico;
+    };
+    enum class FimCalculo { Feito, Recusado, Cancelado };
+    RetratoCalculo Retrata() const;
+    void Restaura(const RetratoCalculo& retrato);
+    // One Calc run as a command (a refusal shown as its message); a cancelled question puts the
+    // window back as `antes` holds it.
+    FimCalculo ExecutaCalculo(const EntradaCalculo& entrada, bool manterEscalas, const RetratoCalculo& antes);
+
+    // The question before a changed study is dropped: true when the command may go on (nothing
+    // changed, Discard, or Save and the study was written).
+    bool PodeDescartarEstudo();
+    // The study the window holds now is the one the file or the analysis has.
+    void MarcaEstudoLimpo();
+    void AtualizaModificado();
+    // Title, boxes and options as Save writes them; no grid rows.
+    Estudo CabecalhoDaJanela() const;
+    // New's work, without the question.
+    void LimpaEstudo();
+    void DefineTitulo(const QString& titulo);
+
     EntradaCalculo EntradaDaJanela() const;
     // Tells the rows Calc would skip or read only in part and asks whether to go on; true when
     // there are none or the user goes on.
@@ -262,6 +298,10 @@ private:
     bool arquivoNaoLido_ = false;
     // The listed points of the last successful calculation (the record keeps only its failures).
     std::optional<std::vector<PontoDado>> pontosCalculo_;
+    // The study as last opened, imported, saved or calculated: its boxes and options, and its
+    // grid rows up to the last one with text.
+    Estudo cabecalhoLimpo_;
+    std::vector<LinhaGrade> linhasLimpas_;
 };
 
 }  // namespace orv

@@ -131,6 +131,14 @@ Orv6::Orv6(Graficos& g, std::unique_ptr<Apresentador> apresentador, QWidget* par
     CriaMenus();
     Grade->LigaBotoes(Botao(QStringLiteral("DelRow")), Botao(QStringLiteral("Paste")));
     Graf->installEventFilter(this);
+    // The caption's mark follows every edit of the study's boxes and grid rows.
+    for (QLineEdit* caixa : {TxtTitul, TxtAmostra, VidaMin, TxtUnidade, TxtGarantia, TxtVida})
+        connect(caixa, &QLineEdit::textChanged, this, [this] { AtualizaModificado(); });
+    const QAbstractItemModel* linhas = Grade->model();
+    connect(linhas, &QAbstractItemModel::dataChanged, this, [this] { AtualizaModificado(); });
+    connect(linhas, &QAbstractItemModel::rowsInserted, this, [this] { AtualizaModificado(); });
+    connect(linhas, &QAbstractItemModel::rowsRemoved, this, [this] { AtualizaModificado(); });
+    connect(linhas, &QAbstractItemModel::modelReset, this, [this] { AtualizaModificado(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     desenho_ = [this](AreaGrafico& superficie, int indice, const Retangulo& r) { DesenhaGraficoTela(superficie, indice, r); };
 
@@ -422,8 +430,7 @@ void Orv6::CriaMenus() {
     MnFerramentas = menu("MnFerramentas", textos::MnFerramentas, {FuPlano});
     MnHelp = menu("MnHelp", textos::MnHelp, {FuHelp});
 
-    // The platform's keys for the file commands, the ones users try first. Exit gets none: it
-    // drops an unsaved study without a question.
+    // The platform's keys for the file commands, the ones users try first; Exit has none.
     FuNew->setShortcut(QKeySequence::New);
     FuOpen->setShortcut(QKeySequence::Open);
     FuSave->setShortcut(QKeySequence::Save);

@@ -74,10 +74,15 @@ Partes::Partes(const Graficos& g, Apresentador& apresentador, QWidget* parent)
 
     Label4 = Rotulo(this, "Label4", 4680, 2280, 375, 255, "%");
 
+    // OK and Cancel centred where OK alone was.
     BtnOk = new QPushButton(QStringLiteral("OK"), this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnOk->setDefault(true);
-    PosicionaTwips(*BtnOk, 2040, 2760, 975, 375);
+    PosicionaTwips(*BtnOk, 1440, 2760, 975, 375);
+    BtnCancelar = new QPushButton(QString::fromUtf8(textos::Cancelar.portugues), this);
+    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    PosicionaTwips(*BtnCancelar, 2715, 2760, 975, 375);
+    connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     connect(Check1, &QCheckBox::toggled, CoeficientePearson, &QWidget::setEnabled);
     connect(BtnOk, &QPushButton::clicked, this, &Partes::BtnOk_Click);
@@ -91,6 +96,7 @@ void Partes::Ativa() {
     Label1->setText(texto(textos::PearsonRecomendado));
     Label2->setText(texto(textos::PearsonDiminuir));
     Label3->setText(texto(textos::PearsonPergunta));
+    BtnCancelar->setText(texto(textos::Cancelar));
     SublinhaMaiorQue(g_.Idioma);
 }
 
@@ -124,8 +130,8 @@ void Partes::SublinhaMaiorQue(Idioma idioma) {
     Line2->Define(x0, yl, x1, yl);
 }
 
-std::int16_t Partes::Pergunta() {
-    exec();
+std::optional<std::int16_t> Partes::Pergunta() {
+    if (exec() != QDialog::Accepted) return std::nullopt;
     return resposta_;
 }
 
@@ -149,7 +155,7 @@ void Partes::BtnOk_Click() {
     } else {
         resposta_ = -1;
     }
-    hide();
+    accept();
 }
 
 }  // namespace orv

@@ -1,8 +1,11 @@
 // The threshold dialog `partes`: offers the life-period test when the fit of all failures is
-// poor and asks for the Pearson threshold. Created once, hidden afterwards, so it keeps its state.
+// poor and asks for the Pearson threshold; Cancel (Escape) cancels Calc. Created once, hidden
+// afterwards, so it keeps its state.
 #pragma once
 
 #include <QDialog>
+
+#include <optional>
 
 #include "graficos.h"
 
@@ -24,8 +27,8 @@ public:
 
     // Relabels from `Idioma` and shows `PearsonAtual`; runs on every activation.
     void Ativa();
-    // Shows the dialog modally and returns its answer.
-    std::int16_t Pergunta();
+    // Shows the dialog modally and returns its answer; nothing when it was cancelled.
+    std::optional<std::int16_t> Pergunta();
     // The answer of the last showing: the threshold typed (out of 0..100 after the warning), or -1
     // when the test was not requested.
     std::int16_t Resposta() const { return resposta_; }
@@ -41,11 +44,10 @@ public:
     QCheckBox* Check1;
     QLineEdit* CoeficientePearson;
     QPushButton* BtnOk;
+    QPushButton* BtnCancelar;
 
 public slots:
     void BtnOk_Click();
-    // No cancel: Escape and the window manager's close leave the dialog open.
-    void reject() override {}
 
 protected:
     void showEvent(QShowEvent* evento) override;

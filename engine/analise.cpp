@@ -166,7 +166,9 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
         if (falhas < 2 && !weibayes) {
             // Weibayes alone fits fewer than two failures: a fresh Calc asks for the method first.
             if (o.Calculado == SimNao::Sim) return Falha(CodigoFalha::FalhasInsuficientes);
-            if (ui.Escolhe_Metodo() != MetodoEstimacao::Weibayes) return Falha(CodigoFalha::FalhasInsuficientes);
+            const MetodoEstimacao escolhido = ui.Escolhe_Metodo();
+            if (ui.Cancelado()) return Falha(CodigoFalha::CalculoCancelado);
+            if (escolhido != MetodoEstimacao::Weibayes) return Falha(CodigoFalha::FalhasInsuficientes);
             if (auto forma = PedeForma(ui, o); !forma) return forma;
             weibayes = perguntado = true;
         }
@@ -187,6 +189,7 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
             if (linhas >= 5 && o.LimitePearson >= 0) dividido = Testa_Periodos(d, o.LimitePearson, res);
         } else if (linhas >= 5 && res.PearsonAtual < 98.0f) {
             const std::int16_t v = ui.Pede_Pearson(res.PearsonAtual);
+            if (ui.Cancelado()) return Falha(CodigoFalha::CalculoCancelado);
             if (v >= 0 && v <= 100) {
                 o.LimitePearson = v;
                 dividido = Testa_Periodos(d, v, res);
@@ -196,6 +199,7 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
         if (!dividido) {
             if (o.Calculado != SimNao::Sim && !perguntado) {
                 const MetodoEstimacao escolhido = ui.Escolhe_Metodo();
+                if (ui.Cancelado()) return Falha(CodigoFalha::CalculoCancelado);
                 if (escolhido == MetodoEstimacao::Weibayes) {
                     if (auto forma = PedeForma(ui, o); !forma) return forma;
                 }

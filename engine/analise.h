@@ -154,7 +154,9 @@ void Atualiza_Resultados(const ConjuntoDados& d, const ResultadosAjuste& r, Caix
 // fit results and the result table; the run's failure (too few failures, no line, no likelihood
 // estimate) otherwise. Data with failures found at inspections are fitted by maximum likelihood
 // without a question (a calculated study whose options ask for regression or a split is refused),
-// their points are Turnbull's estimate and their survival limits the fit's Fisher bounds.
+// their points are Turnbull's estimate and their survival limits the fit's Fisher bounds. A
+// question the user cancels ends the run with CalculoCancelado, the data and results part-way:
+// the caller puts back its own copy.
 Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& r, OpcoesCalculo& o, CaixasResultado& caixas,
                                     Interacao& ui);
 

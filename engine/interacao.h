@@ -26,6 +26,10 @@ public:
     virtual float Forma_Weibayes() { return 0.0f; }
     // Busy pointer during a run.
     virtual void Ocupado(bool /*ocupado*/) {}
+    // The user cancelled the question just asked (Escape or Cancel in the window's dialogs): the
+    // run stops there with CalculoCancelado, and the caller puts back what it had before. The
+    // command-line tool and scripted answers never cancel.
+    virtual bool Cancelado() const { return false; }
 };
 
 }  // namespace orv

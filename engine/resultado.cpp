@@ -23,6 +23,7 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::IntervalosSoVerossimilhanca:
         case C::WeibayesFormaInvalida:
         case C::WeibayesImpossivel: return TipoFalha::Entrada;
+        case C::CalculoCancelado: return TipoFalha::Cancelado;
         case C::ArquivoNaoLido:
         case C::EstudoGrande:
         case C::EstudoTerminaCedo:

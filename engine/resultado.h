@@ -32,6 +32,7 @@ enum class CodigoFalha : std::uint8_t {
     IntervalosSoVerossimilhanca,     // failures found at inspections: no regression, no split
     WeibayesFormaInvalida,           // Weibayes without a shape above 0
     WeibayesImpossivel,              // the Weibayes scale does not fit a float
+    CalculoCancelado,                // the user cancelled one of the run's questions
 
     // Reading a study (the window's "Erro ao ler o arquivo").
     ArquivoNaoLido,           // %1: the file layer's reason, naming the file
@@ -100,6 +101,7 @@ enum class TipoFalha : std::uint8_t {
     Gravacao,  // a file that could not be written
     Configuracoes,
     Detalhe,   // a part of the details, told under its table
+    Cancelado, // the user cancelled: nothing to tell
 };
 
 struct Falha {

@@ -99,6 +99,16 @@ inline constexpr Texto FuHelp{"&About Orvanta", "&Sobre o Orvanta"};
 inline constexpr Texto CalcularComoLidas{"Calculate with the rows as read?", "Calcular com as linhas como foram lidas?"};
 inline constexpr Texto BotaoCalcular{"Calculate", "Calcular"};
 inline constexpr Texto Cancelar{"Cancel", "Cancelar"};
+// Before Close, Exit, New, Open or Import drop a study changed since it was opened, saved or
+// calculated. %1 the study's file name.
+inline constexpr Texto SalvarAlteracoesEm{"Do you want to save the changes to the study \"%1\"?",
+                                          "Deseja salvar as alterações no estudo \"%1\"?"};
+inline constexpr Texto SalvarAlteracoesNovo{"Do you want to save the changes to the new study?",
+                                            "Deseja salvar as alterações no novo estudo?"};
+inline constexpr Texto AlteracoesPerdidas{"Your changes will be lost if you don't save them.",
+                                          "Se não salvar, as alterações serão perdidas."};
+inline constexpr Texto BotaoSalvar{"Save", "Salvar"};
+inline constexpr Texto BotaoDescartar{"Discard", "Descartar"};
 inline constexpr Texto ErroGravacao{"Error writing the file", "Erro ao gravar o arquivo"};
 // The Import dialog's filter, in the form "description|pattern|...".
 inline constexpr Texto FiltroTabelas{"Data tables (*.csv *.tsv)|*.csv;*.tsv|All files (*.*)|*.*",
@@ -472,6 +482,7 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::WeibayesImpossivel:
             return {"No Weibayes estimate: the characteristic life is too large to represent",
                     "Sem estimativa Weibayes: a vida característica é grande demais para ser representada"};
+        case C::CalculoCancelado: return {"Calc cancelled", "Cálculo cancelado"};
 
         // Files and the settings: the file layer's reasons are English, so these are too.
         case C::ArquivoNaoLido: return {"%1", "%1"};

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QString>

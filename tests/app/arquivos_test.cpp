@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(roteiro->dialogosGravar[0].extensao, QStringLiteral("ORV"));
         QCOMPARE(roteiro->dialogosGravar[0].proposto, QString());
         QCOMPARE(LeArquivo(arquivo), Linhas(CabecalhoBearings + fim));
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo + "[*]");
         QCOMPARE(QString::fromStdString(janela->ArquivoAtual), arquivo);
         QCOMPARE(g.dados.TamAmostra, std::int16_t(3));
         QVERIFY(roteiro->mensagens.isEmpty());
@@ -136,7 +136,7 @@ private slots:
         roteiro->arquivoGravar = std::nullopt;
         janela->FuSaveAs->trigger();
         QCOMPARE(roteiro->dialogosGravar.size(), 1);
-        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2[*]"));
         QVERIFY(janela->ArquivoAtual.empty());
         QVERIFY(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(roteiro->mensagens.isEmpty());
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(Resultados(), esperado);
         QVERIFY(janela->Graf->isEnabled());
         QCOMPARE(desenhos, 1);  // the recalculation ends with a refresh
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo + "[*]");
         QCOMPARE(QString::fromStdString(janela->DirDados), pasta->path() + QLatin1Char('/'));
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
         QCOMPARE(janela->VidaMin->text(), QStringLiteral(" 0 "));  // the printed form, as read
@@ -307,7 +307,7 @@ private slots:
         for (const QString& t : Resultados()) QCOMPARE(t, QStringLiteral(" "));
         QCOMPARE(janela->TxtProb->text(), QString());
         for (int r = 1; r <= 3; ++r) QCOMPARE(janela->Grade->TextMatrix(r, 0), QString());
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo + "[*]");
         QCOMPARE(QString::fromStdString(janela->ArquivoAtual), arquivo);
         QCOMPARE(janela->TxtTitul->text(), titulo);
         QCOMPARE(janela->TxtGarantia->text(), garantia);
@@ -330,7 +330,7 @@ private slots:
         intacto();
         QVERIFY(LeArquivo(novo).startsWith(titulo.toLatin1() + "\r\n"));
         QCOMPARE(QString::fromStdString(janela->ArquivoAtual), novo);
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + novo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + novo + "[*]");
         janela->TxtTitul->setText(QStringLiteral("Again"));
         janela->FuSave->trigger();
         QCOMPARE(roteiro->dialogosGravar.size(), 2);
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(roteiro->dialogosAbrir.size(), 1);
         QCOMPARE(Resultados(), antes);
         QVERIFY(janela->Graf->isEnabled());
-        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2[*]"));
     }
 
     void novo() {
@@ -411,7 +411,7 @@ private slots:
 
         janela->BFerr_ButtonClick(QStringLiteral("New"));
 
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2[*]"));
         QVERIFY(janela->ArquivoAtual.empty());
         QVERIFY(!janela->Graf->isEnabled());
         for (const QString& t : Resultados()) QCOMPARE(t, QStringLiteral(" "));
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(linhas[3], LinhaGrade{});
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("pump fleet.2024"));
         QCOMPARE(janela->TxtAmostra->text(), QStringLiteral("1000000041"));
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2[*]"));
         QVERIFY(janela->ArquivoAtual.empty());
         QCOMPARE(QString::fromStdString(janela->DirDados), pasta->path() + QLatin1Char('/'));
         QVERIFY(!janela->Graf->isEnabled());
@@ -557,13 +557,13 @@ private slots:
 
         QVERIFY(!janela->Inicia(ini.toStdString(), {estudo.toStdString()}));
         QCOMPARE(LeArquivo(ini), Linhas({"Language = 0", "Graphics = 1", QString::fromStdString(PastaDoPrograma())}));
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo + "[*]");
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
         QCOMPARE(janela->DirDados, PastaDoPrograma());
 
         NovaJanela();
         QVERIFY(janela->Inicia(ini.toStdString(), {estudo.toStdString()}));
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + estudo + "[*]");
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
     }
 
@@ -647,8 +647,8 @@ private slots:
 
         QVERIFY(lido);
         QCOMPARE(janela->TxtTitul->text(), aberto.isEmpty() ? QString() : QStringLiteral("Bearings"));
-        QCOMPARE(janela->windowTitle(),
-                 aberto.isEmpty() ? QStringLiteral("  Orvanta 6.2") : QStringLiteral("Orvanta 6.2 - ") + aberto);
+        QCOMPARE(janela->windowTitle(), aberto.isEmpty() ? QStringLiteral("  Orvanta 6.2[*]")
+                                                         : QStringLiteral("Orvanta 6.2 - ") + aberto + "[*]");
         QCOMPARE(janela->ArquivoAtual, QFile::encodeName(aberto).toStdString());
         QVERIFY(roteiro->mensagens.isEmpty());
     }

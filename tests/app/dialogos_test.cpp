@@ -97,13 +97,75 @@ private slots:
         QVERIFY(!partes.CoeficientePearson->isEnabled());
     }
 
-    void partesEscapeNaoFecha() {
+    // Through the real modal path: Escape (also from the Weibayes shape box), the Cancel button
+    // or the window's close cancel either question, which then answers nothing; the answer given
+    // before is offered again.
+    void perguntasCanceladas_data() {
+        QTest::addColumn<bool>("metodo");  // the method dialog, else the threshold dialog
+        QTest::addColumn<QString>("como");
+        for (const bool metodo : {true, false}) {
+            const char* dialogo = metodo ? "method" : "threshold";
+            for (const char* como : {"Escape", "Cancel", "close"})
+                QTest::addRow("%s, %s", dialogo, como) << metodo << QString::fromLatin1(como);
+        }
+        QTest::newRow("method, Escape in the shape box") << true << "Escape in TxtBeta";
+    }
+    void perguntasCanceladas() {
+        QFETCH(bool, metodo);
+        QFETCH(QString, como);
         Graficos g;
-        teste::ApresentadorRoteiro roteiro;
-        Partes partes(g, roteiro);
-        partes.show();
-        QTest::keyClick(&partes, Qt::Key_Escape);
-        QVERIFY(partes.isVisible());
+        QWidget janela;
+        ApresentadorJanela apresentador(&janela);
+        // The answer as a number, -99 for none.
+        auto pergunta = [&]() -> int {
+            if (metodo) {
+                const std::optional<MetodoEstimacao> m = apresentador.Escolhe_Metodo(g);
+                return m ? static_cast<int>(*m) : -99;
+            }
+            return apresentador.Pede_Pearson(g).value_or(-99);
+        };
+        NoModal([](QWidget* m) {
+            if (auto* partes = qobject_cast<Partes*>(m)) {
+                partes->Check1->setChecked(true);
+                partes->CoeficientePearson->setText(QStringLiteral("90"));
+            } else {
+                m->findChild<QRadioButton*>(QStringLiteral("OpMetodo(0)"))->setChecked(true);
+            }
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+        const int primeira = pergunta();
+        QCOMPARE(primeira, metodo ? static_cast<int>(MetodoEstimacao::Grafico) : 90);
+
+        NoModal([como](QWidget* m) {
+            if (como == QLatin1String("Escape")) {
+                QTest::keyClick(m, Qt::Key_Escape);
+            } else if (como == QLatin1String("Cancel")) {
+                auto* cancelar = m->findChild<QPushButton*>(qobject_cast<Metodo*>(m) ? QStringLiteral("CmdCancelar")
+                                                                                     : QStringLiteral("BtnCancelar"));
+                QVERIFY(cancelar);
+                QCOMPARE(cancelar->text(), QStringLiteral("Cancel"));
+                cancelar->click();
+            } else if (como == QLatin1String("close")) {
+                m->close();
+            } else {
+                auto* weibayes = m->findChild<QRadioButton*>(QStringLiteral("OpMetodo(2)"));
+                auto* beta = m->findChild<QLineEdit*>(QStringLiteral("TxtBeta"));
+                QVERIFY(weibayes && beta);
+                weibayes->setChecked(true);
+                QTest::keyClicks(beta, QStringLiteral("2"));
+                QTest::keyClick(beta, Qt::Key_Escape);
+            }
+            QVERIFY(!m->isVisible());
+        });
+        QCOMPARE(pergunta(), -99);
+
+        // Escape in the shape box left Weibayes checked; otherwise the earlier choice is there.
+        const bool weibayesMarcado = como == QLatin1String("Escape in TxtBeta");
+        NoModal([weibayesMarcado](QWidget* m) {
+            if (weibayesMarcado) qobject_cast<Metodo*>(m)->OpMetodo[0]->setChecked(true);
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+        QCOMPARE(pergunta(), primeira);
     }
 
     void partesRotulos_data() {
@@ -256,10 +318,10 @@ private slots:
             QTest::keyClicks(beta, QStringLiteral("1,8"));
             QTest::keyClick(beta, Qt::Key_Return);
         });
-        QCOMPARE(apresentador.Escolhe_Metodo(g), MetodoEstimacao::Weibayes);
+        QCOMPARE(apresentador.Escolhe_Metodo(g), std::optional(MetodoEstimacao::Weibayes));
         QCOMPARE(apresentador.Forma_Weibayes(), 1.8f);
         NoModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); });
-        QCOMPARE(apresentador.Escolhe_Metodo(g), MetodoEstimacao::Weibayes);
+        QCOMPARE(apresentador.Escolhe_Metodo(g), std::optional(MetodoEstimacao::Weibayes));
         QCOMPARE(apresentador.Forma_Weibayes(), 1.8f);
     }
 
@@ -271,7 +333,7 @@ private slots:
         ApresentadorJanela apresentador(&janela);
 
         NoModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); });
-        QCOMPARE(int(apresentador.Escolhe_Metodo(g)), 1);
+        QCOMPARE(int(apresentador.Escolhe_Metodo(g).value()), 1);
 
         NoModal([](QWidget* m) {
             auto* grafico = m->findChild<QRadioButton*>(QStringLiteral("OpMetodo(0)"));
@@ -279,10 +341,10 @@ private slots:
             grafico->setChecked(true);
             QTest::keyClick(m, Qt::Key_Return);
         });
-        QCOMPARE(int(apresentador.Escolhe_Metodo(g)), 0);
+        QCOMPARE(int(apresentador.Escolhe_Metodo(g).value()), 0);
 
         NoModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); });
-        QCOMPARE(int(apresentador.Escolhe_Metodo(g)), 0);
+        QCOMPARE(int(apresentador.Escolhe_Metodo(g).value()), 0);
 
         NoModal([](QWidget* m) {
             auto* partes = qobject_cast<Partes*>(m);
@@ -291,10 +353,10 @@ private slots:
             partes->CoeficientePearson->setText(QStringLiteral("90"));
             QTest::keyClick(m, Qt::Key_Return);
         });
-        QCOMPARE(int(apresentador.Pede_Pearson(g)), 90);
+        QCOMPARE(int(apresentador.Pede_Pearson(g).value()), 90);
 
         NoModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); });
-        QCOMPARE(int(apresentador.Pede_Pearson(g)), 90);
+        QCOMPARE(int(apresentador.Pede_Pearson(g).value()), 90);
     }
 };
 

@@ -92,7 +92,7 @@ private slots:
         QTest::newRow("lower-case accent adds nothing but upper-cases")
             << 1 << "abc" << QString(QChar(0xE9)) << nada << "ABC";
         QTest::newRow("micro sign is accepted and stays")
-            << 1 << "5" << QString(QChar(0xB5)) << nada << QString("5") + QChar(0xB5);
+            << 1 << "5" << QString("5") + QChar(0xB5) << nada << QString("5") + QChar(0xB5);
         QTest::newRow("upper-case A tilde is accepted") << 1 << "" << QString(QChar(0xC3)) << nada << QString(QChar(0xC3));
         QTest::newRow("outside the single-byte code page adds nothing")
             << 1 << "x" << QString(QChar(0x20AC)) << nada << "X";
@@ -128,6 +128,76 @@ private slots:
         teclas.simulate(grade);
         QCOMPARE(grade->TextMatrix(3, coluna), depois);
         QCOMPARE(grade->Rows(), 200);
+    }
+
+    // The first character typed after the current cell changes replaces the cell's text; later ones
+    // append. F2 and a double-click edit in place, and so does Backspace, which drops the last
+    // character first. Keys that type nothing leave the next character to replace.
+    void digitarSubstitui_data() {
+        QTest::addColumn<QString>("chegada");  // how the cell at row 3, column 0 is reached
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("arrow down onto it") << "Down" << "400" << "400";
+        QTest::newRow("arrow right then left") << "Right Left" << "400" << "400";
+        QTest::newRow("Enter on the row above") << "Return" << "400" << "400";
+        QTest::newRow("clicked") << "click" << "400" << "400";
+        QTest::newRow("clicked again while typing in it") << "type click" << "400" << "400";
+        QTest::newRow("back by Tab after typing in it") << "type Tab" << "400" << "400";
+        QTest::newRow("F2 edits in place") << "F2" << "400" << "362400";
+        QTest::newRow("double-click edits in place") << "double-click" << "400" << "362400";
+        QTest::newRow("Backspace first, then typed") << "Backspace" << "4" << "364";
+        QTest::newRow("Ctrl+Backspace first, then typed") << "Ctrl+Backspace" << "4" << "4";
+        QTest::newRow("Escape types nothing") << "Escape" << "400" << "400";
+        QTest::newRow("a character outside the code page types nothing")
+            << QString("Down ") + QChar(0x20AC) << "400" << "400";
+    }
+    void digitarSubstitui() {
+        QFETCH(QString, chegada);
+        QFETCH(QString, digitado);
+        QFETCH(QString, depois);
+        grade->DefineTextMatrix(2, 0, QStringLiteral("7"));
+        grade->DefineTextMatrix(3, 0, QStringLiteral("362"));
+        const QPoint centro = grade->visualRect(grade->model()->index(2, 0)).center();
+        for (const QString& passo : chegada.split(QLatin1Char(' '))) {
+            if (passo == QLatin1String("Down") || passo == QLatin1String("Return")) {
+                grade->DefineCelula(2, 0);
+                QTest::keyClick(grade, passo == QLatin1String("Down") ? Qt::Key_Down : Qt::Key_Return);
+            } else if (passo == QLatin1String("Right")) {
+                grade->DefineCelula(3, 0);
+                QTest::keyClick(grade, Qt::Key_Right);
+            } else if (passo == QLatin1String("Left")) {
+                QTest::keyClick(grade, Qt::Key_Left);
+            } else if (passo == QLatin1String("click")) {
+                QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, centro);
+            } else if (passo == QLatin1String("double-click")) {
+                QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, centro);
+            } else if (passo == QLatin1String("type")) {
+                grade->DefineCelula(3, 0);
+                QTest::keyClick(grade, Qt::Key_1);  // the cell now holds "1", in place
+            } else if (passo == QLatin1String("Tab")) {
+                QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(grade, &sai);
+                QFocusEvent volta(QEvent::FocusIn, Qt::BacktabFocusReason);
+                QApplication::sendEvent(grade, &volta);
+            } else if (passo == QLatin1String("F2")) {
+                grade->DefineCelula(3, 0);
+                QTest::keyClick(grade, Qt::Key_F2);
+            } else if (passo == QLatin1String("Backspace") || passo == QLatin1String("Escape")) {
+                grade->DefineCelula(3, 0);
+                QTest::keyClick(grade, passo == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Backspace);
+            } else if (passo == QLatin1String("Ctrl+Backspace")) {
+                grade->DefineCelula(3, 0);
+                QTest::keyClick(grade, Qt::Key_Backspace, Qt::ControlModifier);
+            } else {
+                grade->DefineCelula(3, 0);
+                Digita(grade, passo);
+            }
+        }
+        QCOMPARE(grade->Row(), 3);
+        QCOMPARE(grade->Col(), 0);
+        Digita(grade, digitado);
+        QCOMPARE(grade->TextMatrix(3, 0), depois);
+        QCOMPARE(grade->TextMatrix(2, 0), QStringLiteral("7"));  // the row left is as it was
     }
 
     void enter_data() {

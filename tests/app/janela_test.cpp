@@ -80,7 +80,7 @@ private slots:
     void cleanup() { janela.reset(); }
 
     void inicio() {
-        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2[*]"));
         QCOMPARE(janela->cmbLanguage->count(), 2);
         QCOMPARE(janela->cmbLanguage->itemText(0), QString::fromUtf8("English       (Inglês)"));
         QCOMPARE(janela->cmbLanguage->itemText(1), QString::fromUtf8("Portuguese (Português)"));
@@ -330,6 +330,112 @@ private slots:
         QVERIFY(janela->Graf->isEnabled());
         QCOMPARE(int(g.dados.NumDados()), 3);  // 100, 200 and 400
         QCOMPARE(g.dados.Tempos[3], 400.0f);
+    }
+
+    // Escape or Cancel at one of Calc's questions cancels Calc: the analysis state, the result
+    // and survival boxes, the chart, Refresh, the grid's current cell and the caption's mark stay
+    // as they were, after a good Calc as well as before the first one. No message, no drawing.
+    void calcCancelado_data() {
+        QTest::addColumn<QString>("dados");       // "three", "three periods" or "one failure"
+        QTest::addColumn<bool>("calculadoAntes");  // a good Calc of the same rows came first
+        QTest::addColumn<bool>("cancelaLimite");   // the threshold question, else the method's
+        QTest::addColumn<int>("perguntasLimite");
+        QTest::addColumn<int>("perguntasMetodo");
+        QTest::newRow("method, first Calc") << "three" << false << false << 0 << 1;
+        QTest::newRow("method, after a good Calc") << "three" << true << false << 0 << 1;
+        QTest::newRow("threshold, after a good Calc") << "three periods" << true << true << 1 << 0;
+        QTest::newRow("threshold, first Calc") << "three periods" << false << true << 1 << 0;
+        QTest::newRow("method after a declined threshold") << "three periods" << true << false << 1 << 1;
+        QTest::newRow("method first, for one failure") << "one failure" << false << false << 0 << 1;
+    }
+    void calcCancelado() {
+        QFETCH(QString, dados);
+        QFETCH(bool, calculadoAntes);
+        QFETCH(bool, cancelaLimite);
+        QFETCH(int, perguntasLimite);
+        QFETCH(int, perguntasMetodo);
+        if (dados == QLatin1String("three")) Preenche({{"100", ""}, {"200", ""}, {"400", ""}}, "3");
+        else if (dados == QLatin1String("one failure")) Preenche({{"100", ""}, {"200", "SUSP"}}, "2");
+        else Preenche(TresPeriodos(), "30");
+        janela->TxtGarantia->setText(QStringLiteral("150"));
+        if (calculadoAntes) {
+            roteiro->metodo = 0;
+            roteiro->limite = 90;
+            janela->cmdCalc->click();
+            QVERIFY(janela->Graf->isEnabled());
+            QVERIFY(!janela->TxtProb->text().trimmed().isEmpty());
+            janela->PicGraf->GaranteImagem();
+            janela->PicGraf->Imagem().fill(Qt::red);  // what the chart showed
+        }
+        janela->TxtTitul->setText(QStringLiteral("changed"));  // not calculated yet, and stays so
+        janela->Grade->DefineCelula(2, 1);
+        const Graficos antes = g;
+        QStringList caixas;
+        for (int k = 1; k <= 3; ++k) caixas << Coluna(k);
+        for (QLineEdit* c : {janela->TxtProb, janela->TxtLI, janela->TxtLS}) caixas << c->text();
+        const QImage grafico = janela->PicGraf->Imagem();
+        const bool modificado = janela->isWindowModified();
+        QVERIFY(modificado);
+        const int desenhados = desenhos;
+        roteiro->perguntasLimite = roteiro->perguntasMetodo = 0;
+        roteiro->limite = -1;
+        roteiro->cancelaLimite = cancelaLimite;
+        roteiro->cancelaMetodo = !cancelaLimite;
+
+        janela->cmdCalc->click();
+
+        QCOMPARE(roteiro->perguntasLimite, perguntasLimite);
+        QCOMPARE(roteiro->perguntasMetodo, perguntasMetodo);
+        QVERIFY(roteiro->mensagens.isEmpty());
+        QVERIFY(g == antes);
+        QStringList depois;
+        for (int k = 1; k <= 3; ++k) depois << Coluna(k);
+        for (QLineEdit* c : {janela->TxtProb, janela->TxtLI, janela->TxtLS}) depois << c->text();
+        QCOMPARE(depois, caixas);
+        QVERIFY(janela->PicGraf->Imagem() == grafico);
+        QCOMPARE(janela->Graf->isEnabled(), calculadoAntes);
+        QCOMPARE(janela->Grade->Row(), 2);
+        QCOMPARE(janela->Grade->Col(), 1);
+        QCOMPARE(janela->isWindowModified(), modificado);
+        QCOMPARE(desenhos, desenhados);
+        QVERIFY(janela->cursor().shape() != Qt::WaitCursor);
+    }
+
+    // A row Calc refuses (its quantity or From cell) becomes the grid's current cell, scrolled
+    // into view under the message that names it.
+    void linhaRecusadaFicaAtual_data() {
+        QTest::addColumn<QStringList>("celulas");  // time, label, quantity, from of row 250
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("inicio");  // the message's Portuguese start
+        QTest::newRow("quantity not a whole number") << QStringList{"350", "", "2.5", ""} << 2
+                                                     << "Linha 250: a quantidade \"2.5\"";
+        QTest::newRow("From not a number") << QStringList{"350", "", "", "abc"} << 3 << "Linha 250: Desde \"abc\"";
+        QTest::newRow("From on a suspension") << QStringList{"350", "SUSP", "", "100"} << 3
+                                              << QString::fromUtf8("Linha 250: uma suspensão");
+        QTest::newRow("From not below the time") << QStringList{"350", "", "", "400"} << 3
+                                                 << QString::fromUtf8("Linha 250: Desde \"400\" não é menor");
+    }
+    void linhaRecusadaFicaAtual() {
+        QFETCH(QStringList, celulas);
+        QFETCH(int, coluna);
+        QFETCH(QString, inicio);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        std::vector<LinhaGrade> linhas(300);
+        for (std::size_t r = 0; r < linhas.size(); ++r) linhas[r].tempo = std::to_string(r + 1);
+        linhas[249] = {celulas[0].toStdString(), celulas[1].toStdString(), celulas[2].toStdString(),
+                       celulas[3].toStdString()};
+        janela->Grade->DefineLinhas(linhas);
+        janela->TxtAmostra->setText(QStringLiteral("300"));
+        janela->Grade->DefineCelula(1, 0);
+        janela->cmdCalc->click();
+        QCOMPARE(roteiro->mensagens.size(), 1);
+        QVERIFY2(roteiro->mensagens[0].texto.startsWith(inicio), qPrintable(roteiro->mensagens[0].texto));
+        QCOMPARE(janela->Grade->Row(), 250);
+        QCOMPARE(janela->Grade->Col(), coluna);
+        const QRect celula = janela->Grade->visualRect(janela->Grade->currentIndex());
+        QVERIFY(janela->Grade->viewport()->rect().contains(celula));
+        QVERIFY(!janela->Graf->isEnabled());
     }
 
     void amostraArredondaMetadeParaPar_data() {

@@ -269,7 +269,7 @@ private slots:
         QFETCH(int, entrada);
         const QString ini = Caminho(QStringLiteral("Orv62.ini"));
         QVERIFY(!janela->Inicia(ini.toStdString(), {}));  // first start: defaults written
-        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("  Orvanta 6.2[*]"));
         QCOMPARE(janela->Graf->text(), QStringLiteral("Refresh"));
         QVERIFY(!janela->Graf->isEnabled());
 
@@ -379,7 +379,7 @@ private slots:
         janela->Botao("Save")->trigger();
         QCOMPARE(roteiro->dialogosGravar.size(), 1);
         QVERIFY(roteiro->mensagens.isEmpty());
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo + "[*]");
         const QList<QByteArray> linhas = LeArquivo(arquivo).split('\n');
         const int N = LinhasEstudo;
         QCOMPARE(linhas.size(), 21 + N + 1);  // the last line end leaves an empty piece
@@ -398,7 +398,7 @@ private slots:
 
         // -- New: an empty window.
         janela->FuNew->trigger();
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2[*]"));
         for (const QString& t : Tabela()) QCOMPARE(t, QStringLiteral(" "));
         for (const QString& t : Sobrevivencia()) QCOMPARE(t, QString());
         QCOMPARE(janela->Grade->TextMatrix(1, 0), QString());
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(roteiro->opcoesMostradas, 1);
         QVERIFY(roteiro->mensagens.isEmpty());
         QVERIFY(janela->Graf->isEnabled());
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo + "[*]");
         QCOMPARE(janela->TxtTitul->text(), QStringLiteral("Bearings"));
         QCOMPARE(janela->TxtGarantia->text(), QStringLiteral(" 100 "));  // the printed form, as read
         ConfereGrade(entrada);
@@ -585,7 +585,7 @@ private slots:
         for (const QString& t : Tabela()) QCOMPARE(t, QStringLiteral(" "));
         for (const QString& t : Sobrevivencia()) QCOMPARE(t, QString());
         QCOMPARE(PixelsDesenhados(janela->PicGraf->Imagem(), janela->PicGraf->CorFundo(), {0, 0, 6735, 3975}), 0);
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Orvanta 6.2 - ") + arquivo + "[*]");
         QCOMPARE(roteiro->perguntasMetodo, 1);  // nothing was recalculated
         emit janela->MnArquivo->aboutToShow();
         QVERIFY(!janela->FuPrint->isEnabled());  // nothing to print

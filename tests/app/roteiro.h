@@ -38,6 +38,8 @@ class ApresentadorRoteiro : public Apresentador {
 public:
     std::int16_t limite = -1;  // answer to the threshold question
     std::int16_t metodo = 1;   // answer to the method question (2: Weibayes)
+    bool cancelaLimite = false;  // Cancel in the threshold dialog
+    bool cancelaMetodo = false;  // Cancel in the method dialog
     int perguntasLimite = 0;
     int perguntasMetodo = 0;
     int beeps = 0;
@@ -45,6 +47,11 @@ public:
     bool resposta = true;  // answer to a question: its first button
     QVector<MensagemVista> perguntas;
     QVector<QStringList> botoesPergunta;
+    // The question about a changed study: what it answers (Discard, so a test that does not look
+    // at it goes on as before), and each time it was asked with its three buttons.
+    RespostaAlteracoes respostaAlteracoes = RespostaAlteracoes::Descartar;
+    QVector<MensagemVista> perguntasAlteracoes;
+    QVector<QStringList> botoesAlteracoes;
 
     std::optional<QString> arquivoAbrir;   // answer of the open dialog (nothing: cancelled)
     std::optional<QString> arquivoGravar;  // answer of the save dialog
@@ -70,13 +77,21 @@ public:
         botoesPergunta.push_back({sim, nao});
         return resposta;
     }
+    RespostaAlteracoes perguntaAlteracoes(const QString& titulo, const QString& texto, const QString& salvar,
+                                          const QString& descartar, const QString& cancelar) override {
+        perguntasAlteracoes.push_back({QMessageBox::Warning, titulo, texto});
+        botoesAlteracoes.push_back({salvar, descartar, cancelar});
+        return respostaAlteracoes;
+    }
     void beep() override { ++beeps; }
-    std::int16_t Pede_Pearson(const Graficos&) override {
+    std::optional<std::int16_t> Pede_Pearson(const Graficos&) override {
         ++perguntasLimite;
+        if (cancelaLimite) return std::nullopt;
         return limite;
     }
-    MetodoEstimacao Escolhe_Metodo(const Graficos&) override {
+    std::optional<MetodoEstimacao> Escolhe_Metodo(const Graficos&) override {
         ++perguntasMetodo;
+        if (cancelaMetodo) return std::nullopt;
         if (metodo == 2) return MetodoEstimacao::Weibayes;
         return metodo == 1 ? MetodoEstimacao::Verossimilhanca : MetodoEstimacao::Grafico;
     }

@@ -95,6 +95,57 @@ TEST(Calcula_Estatistica, RecalculationRepeatsStoredChoicesSilently) {
     EXPECT_NEAR(g.resultados.Beta[3], 1.3887f, 1e-4);  // the design's regression shape, as above
 }
 
+// A question cancelled in the window ends the run at once with its own code: no later question,
+// no answer stored in the options, nothing written to the result table. Each question a fresh Calc
+// asks: the method first for too few failures, the threshold for a poor fit of five or more, the
+// method after a declined threshold, the method alone.
+TEST(Calcula_Estatistica, ACancelledQuestionEndsTheRun) {
+    class Cancela : public InteracaoRoteirizada {
+    public:
+        int naPergunta = 1;  // the question cancelled, counted from 1
+        int perguntas = 0;
+        std::int16_t Pede_Pearson(float p) override {
+            ++perguntas;
+            return InteracaoRoteirizada::Pede_Pearson(p);
+        }
+        MetodoEstimacao Escolhe_Metodo() override {
+            ++perguntas;
+            return InteracaoRoteirizada::Escolhe_Metodo();
+        }
+        bool Cancelado() const override { return perguntas == naPergunta; }
+    };
+    struct Caso {
+        const char* nome;
+        Graficos g;
+        int naPergunta, limites, metodos;
+    } casos[] = {
+        {"method first, one failure", teste::Estado({{100, ""}, {200, "SUSP"}, {300, "SUSP"}}, 3), 1, 0, 1},
+        {"threshold, poor fit of five", teste::Estado({{2, ""}, {5, ""}, {300, ""}, {320, ""}, {340, ""}}, 5), 1, 1, 0},
+        {"method after a declined threshold", teste::Estado({{2, ""}, {5, ""}, {300, ""}, {320, ""}, {340, ""}}, 5), 2,
+         1, 1},
+        {"method, three failures", teste::Estado({{400, ""}, {100, ""}, {200, ""}}, 3), 1, 0, 1},
+    };
+    for (Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Cancela ui;
+        ui.naPergunta = caso.naPergunta;
+        ui.metodo = 2;  // Weibayes, had the question been answered
+        ui.forma = 2.0f;
+        caso.g.opcoes.LimitePearson = 77;
+        const OpcoesCalculo antes = caso.g.opcoes;
+        CaixasResultado c;
+        c.B[3] = "old";
+        const Resultado<void> r = Calcula_Estatistica(caso.g.dados, caso.g.resultados, caso.g.opcoes, c, ui);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.falha().codigo, CodigoFalha::CalculoCancelado);
+        EXPECT_EQ(TipoDeFalha(r.falha().codigo), TipoFalha::Cancelado);
+        EXPECT_EQ(ui.perguntasLimite, caso.limites);
+        EXPECT_EQ(ui.perguntasMetodo, caso.metodos);
+        EXPECT_EQ(caso.g.opcoes, antes);
+        EXPECT_EQ(c.B[3], "old");
+    }
+}
+
 // The design's table and its examples: the bounds are the floats 0.9 and 1.1, so exact.
 TEST(Classifica_Periodo, Boundaries) {
     EXPECT_EQ(Classifica_Periodo(0.5f), 1);
