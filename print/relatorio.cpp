@@ -165,16 +165,19 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
     Em(P, c.TxtLS2, 9700, 3950);
 
     // Field data say what the page summarises (rows of many units, or inspection data, whose
-    // limits are the fit's Fisher bounds) rather than listing them.
+    // limits are the fit's Fisher bounds) rather than listing them. Every survival table says
+    // what its limits are and at which level.
     const bool agrupado = g.dados.UnidadesListadas() != g.dados.NumDados();
+    P.SetFont("Courier New", 8, true);
+    float linha = 4250;
     if (agrupado || g.resultados.Limites == LimitesSobrevivencia::Fisher) {
-        P.SetFont("Courier New", 8, true);
         Em(P,
            Preenche(T(textos::ResumoLinhas), {std::to_string(g.dados.NumDados()), std::to_string(g.dados.UnidadesListadas()),
                                               std::to_string(g.dados.TamAmostra)}),
-           750, 4250);
-        Em(P, T(TextoLimites(g.resultados.Limites)), 750, 4480);
+           750, linha);
+        linha += 230;
     }
+    Em(P, Frase_Limites(g.resultados, g.opcoes, d.idioma), 750, linha);
 
     // Chart titles and charts.
     P.SetFont("Arial", 10, true);
