@@ -2,6 +2,7 @@
 // the input checks, Refresh and its drawing hook, language switching, chart selector marks.
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -552,6 +553,36 @@ private slots:
             const auto* botao = qobject_cast<QToolButton*>(janela->BFerr->widgetForAction(a));
             QVERIFY2(botao && !botao->icon().isNull(), qPrintable(a->objectName()));
         }
+    }
+
+    // Qt's own dialogs speak the interface's language: the standard buttons, the file dialog's
+    // words and the print preview's, in Portuguese while Portuguese is chosen and back in English.
+    void dialogosDoQtNoIdioma() {
+        auto textos = [] {
+            QDialogButtonBox caixa(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+            return QStringList{caixa.button(QDialogButtonBox::Cancel)->text(), caixa.button(QDialogButtonBox::Save)->text(),
+                               QCoreApplication::translate("QFileDialog", "Look in:"),
+                               QCoreApplication::translate("QPrintPreviewDialog", "Print")};
+        };
+        const QStringList ingles = textos();
+        QCOMPARE(ingles, (QStringList{"Cancel", "Save", "Look in:", "Print"}));
+        janela->FuIdioma[1]->trigger();
+        const QStringList portugues = textos();
+        QCOMPARE(portugues.value(0), QStringLiteral("Cancelar"));
+        QCOMPARE(portugues.value(1), QStringLiteral("Salvar"));
+        for (int i = 2; i < ingles.size(); ++i) QVERIFY2(portugues[i] != ingles[i], qPrintable(portugues[i]));
+        janela->FuIdioma[0]->trigger();
+        QCOMPARE(textos(), ingles);
+    }
+
+    // The grid's time and label headers say what their columns hold, in the interface's language.
+    void dicasDosCabecalhos() {
+        QAbstractItemModel* m = janela->Grade->model();
+        QVERIFY(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Time: when the unit failed")));
+        QVERIFY(m->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().contains(QStringLiteral("SUSP marks a suspension")));
+        janela->SelecionaIdioma(1);
+        QVERIFY(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Tempo: quando")));
+        QVERIFY(m->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().contains(QStringLiteral("SUSP marca uma suspensão")));
     }
 };
 
