@@ -144,9 +144,8 @@ inline constexpr Texto ResumoLinhas{"%1 rows of %2 units listed; sample size %3 
 inline constexpr Texto LimitesPorPostos{"Limits: two-sided 90 %, from the rank bounds of the failures",
                                         "Limites: bilaterais de 90 %, dos limites dos postos das falhas"};
 inline constexpr Texto LimitesPorWeibayes{
-    "Limits: lower only, one-sided %1, from the line of η's Weibayes lower bound (dashed on the Weibull paper)",
-    "Limites: só o inferior, unilateral de %1, da reta do limite inferior de η do Weibayes (tracejada no papel de "
-    "Weibull)"};
+    "Limits: lower only, one-sided %1, from the line of η's lower bound (dashed on the Weibull paper)",
+    "Limites: só o inferior, unilateral de %1, da reta do limite inferior de η (tracejada no papel de Weibull)"};
 // The legend of that dashed line on the Weibull paper.
 inline constexpr Texto LegendaEtaInferior{"η lower bound, %1 one-sided", "limite inferior de η, %1 unilateral"};
 inline constexpr Texto LimitesPorFisher{
@@ -294,7 +293,7 @@ inline constexpr Texto NotaSemFalhas{
     "Sem falhas, supõe-se uma: η é então ele mesmo um limite inferior a 63,2 %."};
 
 // ---- Tools > Test plan: the demonstration test plan (the dialog, and orvanta-cli plan in English) ----
-inline constexpr Texto MnFerramentas{"&Tools", "&Ferramentas"};
+inline constexpr Texto MnFerramentas{"&Tools", "Fe&rramentas"};
 inline constexpr Texto FuPlano{"&Test plan...", "&Plano de ensaio..."};
 inline constexpr Texto TituloPlano{"Test plan", "Plano de ensaio"};
 inline constexpr Texto PlanoExplicado{
@@ -356,7 +355,7 @@ inline constexpr Texto TrocaSemUnidades{"A row without units: more than 10^15 un
                                         "Linha sem unidades: mais de 10^15 unidades seriam necessárias."};
 
 // ---- File > Compare with: two studies compared (the window, and orvanta-cli compare in English) ----
-inline constexpr Texto FuComparar{"Compare &with...", "Co&mparar com..."};
+inline constexpr Texto FuComparar{"Compare &with...", "Com&parar com..."};
 inline constexpr Texto TituloComparacao{"Two studies compared", "Dois estudos comparados"};
 inline constexpr Texto ComparacaoCabecalho{"Two studies compared by maximum likelihood",
                                            "Dois estudos comparados por máxima verossimilhança"};

@@ -77,6 +77,28 @@ void TerminandoEm(PaginaRelatorio& P, const std::string& texto, float x, float y
 
 void Linha(PaginaRelatorio& P, float x1, float y1, float x2, float y2) { P.Line(x1, y1, x2, y2, Preto); }
 
+// The words of a text in lines no wider than `largura` in the current font.
+std::vector<std::string> Quebra(PaginaRelatorio& P, const std::string& texto, float largura) {
+    std::vector<std::string> linhas;
+    std::string linha;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        std::size_t fim = texto.find(' ', i);
+        if (fim == std::string::npos) fim = texto.size();
+        const std::string palavra = texto.substr(i, fim - i);
+        const std::string tentativa = linha.empty() ? palavra : linha + " " + palavra;
+        if (!linha.empty() && P.TextWidth(tentativa) > largura) {
+            linhas.push_back(linha);
+            linha = palavra;
+        } else {
+            linha = tentativa;
+        }
+        i = fim + 1;
+    }
+    if (!linha.empty()) linhas.push_back(linha);
+    return linhas;
+}
+
 }  // namespace
 
 DadosRelatorio DadosDoRelatorio(const Estudo& e, const CaixasResultado& caixas, Idioma idioma) {
@@ -177,7 +199,10 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
            750, linha);
         linha += 230;
     }
-    Em(P, Frase_Limites(g.resultados, g.opcoes, d.idioma), 750, linha);
+    for (const std::string& l : Quebra(P, Frase_Limites(g.resultados, g.opcoes, d.idioma), 11050 - 750)) {
+        Em(P, l, 750, linha);
+        linha += 230;
+    }
 
     // Chart titles and charts.
     P.SetFont("Arial", 10, true);
@@ -200,28 +225,6 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
 }
 
 namespace {
-
-// The words of a text in lines no wider than `largura` in the current font.
-std::vector<std::string> Quebra(PaginaRelatorio& P, const std::string& texto, float largura) {
-    std::vector<std::string> linhas;
-    std::string linha;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        std::size_t fim = texto.find(' ', i);
-        if (fim == std::string::npos) fim = texto.size();
-        const std::string palavra = texto.substr(i, fim - i);
-        const std::string tentativa = linha.empty() ? palavra : linha + " " + palavra;
-        if (!linha.empty() && P.TextWidth(tentativa) > largura) {
-            linhas.push_back(linha);
-            linha = palavra;
-        } else {
-            linha = tentativa;
-        }
-        i = fim + 1;
-    }
-    if (!linha.empty()) linhas.push_back(linha);
-    return linhas;
-}
 
 // The details page's body from y = 1000 in type of `pontos` points: drawn, or only measured.
 // The y where it ends; beyond any page when a table does not fit the width.

@@ -87,9 +87,9 @@ private slots:
         QVERIFY(janela->MnFerramentas->actions().contains(janela->FuPlano));
         QCOMPARE(janela->FuPlano->text(), QStringLiteral("&Test plan..."));
         janela->SelecionaIdioma(1);
-        QCOMPARE(janela->MnFerramentas->title(), QStringLiteral("&Ferramentas"));
+        QCOMPARE(janela->MnFerramentas->title(), QStringLiteral("Fe&rramentas"));
         QCOMPARE(janela->FuPlano->text(), QStringLiteral("&Plano de ensaio..."));
-        QCOMPARE(janela->FuComparar->text(), QStringLiteral("Co&mparar com..."));
+        QCOMPARE(janela->FuComparar->text(), QStringLiteral("Com&parar com..."));
     }
 
     // ---- Test plan ----

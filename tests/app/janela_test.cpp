@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -444,9 +445,9 @@ private slots:
         linha("FuTipo(3)", "Ha&zard function", "&Taxa de falhas");
         linha("FuIdioma(1)", "&Portuguese", "&Português");
         linha("FuEscalas", "&Graphics", "&Graficos");
-        linha("MnFerramentas", "&Tools", "&Ferramentas");
+        linha("MnFerramentas", "&Tools", "Fe&rramentas");
         linha("FuPlano", "&Test plan...", "&Plano de ensaio...");
-        linha("FuComparar", "Compare &with...", "Co&mparar com...");
+        linha("FuComparar", "Compare &with...", "Com&parar com...");
     }
     void idioma() {
         QFETCH(QString, controle);
@@ -573,6 +574,28 @@ private slots:
         for (int i = 2; i < ingles.size(); ++i) QVERIFY2(portugues[i] != ingles[i], qPrintable(portugues[i]));
         janela->FuIdioma[0]->trigger();
         QCOMPARE(textos(), ingles);
+    }
+
+    // In either language each key of the menu bar and of each menu opens one thing: Alt+F or a
+    // letter in the File menu is never shared.
+    void teclasDosMenusUnicas() {
+        for (int idioma : {0, 1}) {
+            janela->SelecionaIdioma(idioma);
+            QList<QList<QAction*>> listas{janela->menuBar()->actions()};
+            for (QAction* m : janela->menuBar()->actions())
+                if (m->menu()) listas << m->menu()->actions();
+            for (const QList<QAction*>& lista : listas) {
+                QMap<QChar, QString> vistas;
+                for (QAction* a : lista) {
+                    const QString t = a->text();
+                    const qsizetype e = t.indexOf(QLatin1Char('&'));
+                    if (a->isSeparator() || e < 0 || e + 1 >= t.size()) continue;
+                    const QChar tecla = t[e + 1].toLower();
+                    QVERIFY2(!vistas.contains(tecla), qPrintable(vistas.value(tecla) + QStringLiteral(" / ") + t));
+                    vistas[tecla] = t;
+                }
+            }
+        }
     }
 
     // The grid's time and label headers say what their columns hold, in the interface's language.

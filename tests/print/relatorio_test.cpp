@@ -371,8 +371,8 @@ void RelatorioTest::nivelDeCadaTabela() {
     e.d.detalhes = Escreve_Detalhes(Calcula_Detalhes(e.g, Pontos_Da_Entrada(entrada), 0.95, {2.5}),
                                     {e.d.TxtTitul, e.d.TxtUnidade}, Idioma::Ingles, '.');
     p = Desenha(e);
-    QVERIFY(p.Acha("Limits: lower only, one-sided 90 %, from the line of η's Weibayes lower bound (dashed on the "
-                   "Weibull paper)"));
+    QVERIFY(p.Acha("Limits: lower only, one-sided 90 %, from the line of η's lower bound (dashed on the Weibull "
+                   "paper)"));
     QVERIFY(!p.Acha("Limits: two-sided 90 %, from the rank bounds of the failures"));
     const std::string linhaWeibayes = "(90 % one-sided)";
     QVERIFY(std::any_of(p.textos.begin(), p.textos.end(), [&](const auto& t) {
