@@ -704,7 +704,9 @@ DadosRelatorio Orv6::DadosImpressao() const {
         const std::vector<double> extras = detalhes_ ? detalhes_->PercentuaisExtras() : std::vector<double>{};
         const EstudoDetalhes estudo{TxtTitul->text().toStdString(), TxtUnidade->text().toStdString()};
         d.fonteDetalhes = [g = g_, pontos = *pontosCalculo_, nivel, extras, estudo, idioma = d.idioma] {
-            return Escreve_Detalhes(Calcula_Detalhes(g, pontos, nivel, extras), estudo, idioma);
+            // Numbers with the language's decimal separator, as the details window shows them.
+            return Escreve_Detalhes(Calcula_Detalhes(g, pontos, nivel, extras), estudo, idioma,
+                                    idioma == Idioma::Ingles ? '.' : ',');
         };
     }
     return d;

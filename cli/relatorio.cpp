@@ -70,7 +70,8 @@ int Relatorio(const QStringList& argumentos) {
     DadosRelatorio d = DadosDoRelatorio(rec.estudo, rec.caixas, o.idioma);
     if (o.detalhes.pedidos)
         d.detalhes = Escreve_Detalhes(DetalhesDoEstudo(rec, o.detalhes.confianca),
-                                      {rec.estudo.TxtTitul, rec.estudo.TxtUnidade}, o.idioma);
+                                      {rec.estudo.TxtTitul, rec.estudo.TxtUnidade}, o.idioma,
+                                      o.idioma == Idioma::Ingles ? '.' : ',');
 
     // The charts' words (the Weibayes bound's legend) in the report's language.
     Graficos g = rec.g;

@@ -170,6 +170,13 @@ private slots:
         QVERIFY(pagina.tabelas[1].titulo.find("two-sided 95 %") != std::string::npos);
         QCOMPARE(pagina.tabelas[2].linhas.size(), std::size_t(5));
         QCOMPARE(pagina.tabelas[2].linhas[4][0], std::string("B2.5"));
+
+        // In Portuguese the page writes the decimal comma, as the window does.
+        janela->SelecionaIdioma(1);
+        janela->FuPrint->trigger();
+        const DetalhesEscritos pt = roteiro->impressoes.back().dados.fonteDetalhes();
+        QCOMPARE(pt.tabelas[2].linhas[4][0], std::string("B2,5"));
+        QCOMPARE(pt.tabelas[2].linhas[4], d->Tabelas()[2].linhas[4]);
     }
 
     // A percentage that gives no B-life is marked beside the box, not ignored in silence.
