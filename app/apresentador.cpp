@@ -101,8 +101,9 @@ std::optional<MetodoEstimacao> ApresentadorJanela::Escolhe_Metodo(const Graficos
 
 float ApresentadorJanela::Forma_Weibayes() { return metodo_ ? metodo_->Forma() : 0.0f; }
 
-std::optional<QString> ApresentadorJanela::ArquivoParaAbrir(const QString& filtro, const QString& pasta) {
-    QFileDialog dialogo(janela_, QString(), pasta, FiltroQt(filtro));
+std::optional<QString> ApresentadorJanela::ArquivoParaAbrir(const QString& filtro, const QString& pasta,
+                                                             const QString& titulo) {
+    QFileDialog dialogo(janela_, titulo, pasta, FiltroQt(filtro));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;

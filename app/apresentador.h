@@ -45,8 +45,10 @@ public:
     virtual float Forma_Weibayes() { return 0.0f; }
 
     // The open dialog: the chosen file, nothing when cancelled. `filtro` has the form
-    // "description|pattern|description|pattern", the first entry selected.
-    virtual std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) = 0;
+    // "description|pattern|description|pattern", the first entry selected; `titulo` is its
+    // caption (empty: the platform's own).
+    virtual std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta,
+                                                    const QString& titulo = {}) = 0;
     // The save dialog with a proposed name (may be empty), default extension and starting folder.
     virtual std::optional<QString> ArquivoParaGravar(const QString& filtro, const QString& proposto,
                                                      const QString& extensao, const QString& pasta) = 0;
@@ -84,7 +86,8 @@ public:
     std::optional<std::int16_t> Pede_Pearson(const Graficos& g) override;
     std::optional<MetodoEstimacao> Escolhe_Metodo(const Graficos& g) override;
     float Forma_Weibayes() override;
-    std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) override;
+    std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta,
+                                            const QString& titulo = {}) override;
     std::optional<QString> ArquivoParaGravar(const QString& filtro, const QString& proposto, const QString& extensao,
                                              const QString& pasta) override;
     std::optional<ConfiguracaoGraficos> Opcoes(const Graficos& g) override;

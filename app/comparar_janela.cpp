@@ -22,6 +22,7 @@
 #include "opcoes.h"
 #include "superficie.h"
 #include "tabela_escrita.h"
+#include "tela.h"
 #include "textos.h"
 #include "twips.h"
 
@@ -113,7 +114,12 @@ JanelaComparacao::JanelaComparacao(QWidget* janela) : QDialog(janela) {
     setFont(FonteEquivalente("MS Sans Serif", 8.25, false));
     const QFont negrito = FonteEquivalente("MS Sans Serif", 8.25, true);
 
-    auto* colunas = new QHBoxLayout(this);
+    // Both columns scroll when the screen cannot hold them; the buttons stay in view under them.
+    auto* raiz = new QVBoxLayout(this);
+    auto* conteudo = new QWidget(this);
+    conteudo->setObjectName(QStringLiteral("ConteudoComparacao"));
+    auto* colunas = new QHBoxLayout(conteudo);
+    colunas->setContentsMargins(0, 0, 0, 0);
     auto* esquerda = new QVBoxLayout;
     colunas->addLayout(esquerda);
 
@@ -166,6 +172,10 @@ JanelaComparacao::JanelaComparacao(QWidget* janela) : QDialog(janela) {
     PicContornos->setFixedSize(Pixels(LarguraContornos), Pixels(AlturaContornos));
     direita->addWidget(PicContornos);
     direita->addStretch();
+    colunas->setSizeConstraint(QLayout::SetFixedSize);
+    AreaComparacao = new AreaRolavel(conteudo, this);
+    AreaComparacao->setObjectName(QStringLiteral("AreaComparacao"));
+    raiz->addWidget(AreaComparacao);
     auto* botoes = new QHBoxLayout;
     BtnCopiar = new QPushButton(this);
     BtnCopiar->setObjectName(QStringLiteral("BtnCopiar"));
@@ -175,8 +185,7 @@ JanelaComparacao::JanelaComparacao(QWidget* janela) : QDialog(janela) {
     botoes->addStretch();
     botoes->addWidget(BtnCopiar);
     botoes->addWidget(BtnFechar);
-    direita->addLayout(botoes);
-    colunas->setSizeConstraint(QLayout::SetFixedSize);
+    raiz->addLayout(botoes);
 
     connect(CmbNivel, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Recalcula(); });
     connect(BtnCopiar, &QPushButton::clicked, this, &JanelaComparacao::Copia);
@@ -277,6 +286,7 @@ void JanelaComparacao::Recalcula() {
         falha_ = Desenha_Contornos(superficie, contornos_);
     }
     PicContornos->update();
+    CabeNaTela(*this, *AreaComparacao);
 }
 
 void JanelaComparacao::Copia() {

@@ -26,6 +26,7 @@ class QTableWidget;
 namespace orv {
 
 class AreaGrafico;
+class AreaRolavel;
 
 // A comparison made, with what the window says about each study.
 struct DadosComparacao {
@@ -78,6 +79,7 @@ public:
     std::array<QTableWidget*, 2> Tabela{};
     AreaGrafico* PicContornos;
     QPushButton *BtnCopiar, *BtnFechar;
+    AreaRolavel* AreaComparacao;  // both columns, scrolling when the screen cannot hold them
 
 private:
     void Recalcula();

@@ -18,6 +18,7 @@
 #include "numeros.h"
 #include "superficie.h"
 #include "tabela_escrita.h"
+#include "tela.h"
 #include "textos.h"
 
 namespace orv {
@@ -91,18 +92,28 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
     coluna->addLayout(controles);
     coluna->addWidget(LblPercentualInvalido);
 
+    // The tables scroll when the screen cannot hold them all; the study, the level and the
+    // buttons stay in view.
+    auto* conteudo = new QWidget(this);
+    conteudo->setObjectName(QStringLiteral("ConteudoTabelas"));
+    auto* tabelas = new QVBoxLayout(conteudo);
+    tabelas->setContentsMargins(0, 0, 0, 0);
+    tabelas->setSizeConstraint(QLayout::SetFixedSize);
     for (std::size_t i = 0; i < Tabela.size(); ++i) {
-        Titulos[i] = new QLabel(this);
+        Titulos[i] = new QLabel(conteudo);
         Titulos[i]->setFont(negrito);
         Titulos[i]->setWordWrap(true);
-        Tabela[i] = CriaTabelaEscrita(this, negrito, static_cast<int>(i));
-        Notas[i] = new QLabel(this);
+        Tabela[i] = CriaTabelaEscrita(conteudo, negrito, static_cast<int>(i));
+        Notas[i] = new QLabel(conteudo);
         Notas[i]->setObjectName(QStringLiteral("Notas%1").arg(i));
         Notas[i]->setWordWrap(true);
-        coluna->addWidget(Titulos[i]);
-        coluna->addWidget(Tabela[i]);
-        coluna->addWidget(Notas[i]);
+        tabelas->addWidget(Titulos[i]);
+        tabelas->addWidget(Tabela[i]);
+        tabelas->addWidget(Notas[i]);
     }
+    AreaTabelas = new AreaRolavel(conteudo, this);
+    AreaTabelas->setObjectName(QStringLiteral("AreaTabelas"));
+    coluna->addWidget(AreaTabelas);
 
     auto* botoes = new QHBoxLayout;
     BtnUsar = new QPushButton(this);
@@ -117,7 +128,6 @@ JanelaDetalhes::JanelaDetalhes(QWidget* janela) : QDialog(janela) {
     botoes->addWidget(BtnCopiar);
     botoes->addWidget(BtnFechar);
     coluna->addLayout(botoes);
-    coluna->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(CmbConfianca, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Recalcula(); });
     connect(TxtPercentual, &QLineEdit::editingFinished, this, [this] { Recalcula(); });
@@ -159,7 +169,8 @@ void JanelaDetalhes::Recalcula() {
     detalhes_.reset();
     // The user's percentage, a comma counting as the decimal point: a text that is not wholly a
     // number strictly between 0 and 100 adds no B-life and is marked as such.
-    std::vector<double> extras;
+    std::vector<double>& extras = extras_;
+    extras.clear();
     const std::string digitado = TxtPercentual->text().trimmed().toStdString();
     bool invalido = false;
     if (!digitado.empty()) {
@@ -168,7 +179,7 @@ void JanelaDetalhes::Recalcula() {
         else invalido = true;
     }
     LblPercentualInvalido->setText(invalido ? QString::fromUtf8(textos::PercentualInvalido.em(idioma_)) : QString());
-    if (g_) detalhes_ = Calcula_Detalhes(*g_, pontos_, CmbConfianca->currentData().toDouble(), extras);
+    if (g_) detalhes_ = Calcula_Detalhes(*g_, pontos_, Confianca(), extras);
     Desenha();
 }
 
@@ -224,7 +235,10 @@ void JanelaDetalhes::Desenha() {
     }
     BtnUsar->setEnabled(detalhes_ && detalhes_->melhorVidaMinima);
     BtnCopiar->setEnabled(detalhes_.has_value());
+    CabeNaTela(*this, *AreaTabelas);
 }
+
+double JanelaDetalhes::Confianca() const { return CmbConfianca->currentData().toDouble(); }
 
 void JanelaDetalhes::Copia() { QGuiApplication::clipboard()->setText(Q(Texto_Tabulado(escritos_))); }
 

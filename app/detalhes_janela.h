@@ -22,6 +22,8 @@ class QTableWidget;
 
 namespace orv {
 
+class AreaRolavel;
+
 class JanelaDetalhes : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +40,10 @@ public:
     // What is shown, for the clipboard and the tests.
     const DetalhesEscritos& Escritos() const { return escritos_; }
     const std::vector<TabelaDetalhes>& Tabelas() const { return escritos_.tabelas; }
+    // The level chosen and the B-life percentage typed (when it gives one), as a printed details
+    // page takes them.
+    double Confianca() const;
+    const std::vector<double>& PercentuaisExtras() const { return extras_; }
     // The study's lines and the tables as tab-separated text on the clipboard.
     void Copia();
 
@@ -52,6 +58,7 @@ public:
     std::array<QLabel*, 5> Titulos{};
     std::array<QTableWidget*, 5> Tabela{};
     std::array<QLabel*, 5> Notas{};
+    AreaRolavel* AreaTabelas;  // the tables, scrolling when the screen cannot hold them
 
 signals:
     // The best minimum life as the Minimum Life box takes it.
@@ -65,6 +72,7 @@ private:
     Idioma idioma_ = Idioma::Ingles;
     std::optional<Graficos> g_;
     std::vector<PontoDado> pontos_;
+    std::vector<double> extras_;
     EstudoDetalhes estudo_;
     std::optional<DetalhesAnalise> detalhes_;
     DetalhesEscritos escritos_;

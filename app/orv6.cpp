@@ -11,11 +11,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTranslator>
 
 #include <algorithm>
 #include <charconv>
@@ -56,6 +58,13 @@ int EntradaDoIdioma(Idioma idioma) { return idioma == Idioma::Ingles ? 0 : 1; }
 
 // A path, kept as bytes, as text for the caption, the dialogs and the log.
 QString NomeExibido(const std::string& caminho) { return QFile::decodeName(QByteArray::fromStdString(caminho)); }
+
+// The folder of a chosen file as the data folder keeps it: bytes, ending in a slash.
+std::string PastaDoArquivo(const QString& arquivo) {
+    QString pasta = QFileInfo(arquivo).absolutePath();
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    return QFile::encodeName(pasta).toStdString();
+}
 
 const QString TituloInicial = QStringLiteral("  Orvanta " ORVANTA_VERSAO_CURTA);
 const QString TituloPrograma = QStringLiteral("Orvanta " ORVANTA_VERSAO_CURTA);
@@ -379,13 +388,14 @@ void Orv6::Atualiza() {
     if (detalhes_ && detalhes_->isVisible()) AtualizaDetalhes();
 }
 
-// The survival table's caption and tips say which limits the rows hold: the rank bounds, or the
-// fit's Fisher bounds for inspection data.
+// The survival table's caption and tips say which limits the rows hold: the rank bounds, the
+// fit's Fisher bounds for inspection data, or Weibayes' one-sided lower limit.
 void Orv6::MostraTipoDeLimites() {
     if (!LblSobrev) return;  // the controls are not built yet
-    const bool fisher = CalculoDisponivel() && g_.resultados.Limites == LimitesSobrevivencia::Fisher;
-    LblSobrev->setText(Q((fisher ? textos::LblSobrevFisher : textos::LblSobrev).em(g_.Idioma)));
-    const QString dica = CalculoDisponivel() ? Q(TextoLimites(g_.resultados.Limites).em(g_.Idioma)) : QString();
+    const bool calculo = CalculoDisponivel();
+    LblSobrev->setText(calculo ? QString::fromStdString(Legenda_Sobrevivencia(g_.resultados, g_.opcoes, g_.Idioma))
+                               : Q(textos::LblSobrev.em(g_.Idioma)));
+    const QString dica = calculo ? QString::fromStdString(Frase_Limites(g_.resultados, g_.opcoes, g_.Idioma)) : QString();
     for (QWidget* w : {static_cast<QWidget*>(LblSobrev), static_cast<QWidget*>(LblLS), static_cast<QWidget*>(LblLI)})
         w->setToolTip(dica);
 }
@@ -424,6 +434,9 @@ void Orv6::PlanoEnsaio() {
     if (!plano_) {
         plano_ = new DialogoPlano(this);
         plano_->AplicaIdioma(g_.Idioma);
+        // The plan's times are in the study's unit, as its boxes say it.
+        plano_->DefineUnidade(TxtUnidade->text());
+        connect(TxtUnidade, &QLineEdit::textChanged, plano_, &DialogoPlano::DefineUnidade);
     }
     if (primeira) PoeAoLado(*plano_, *this);
     plano_->show();
@@ -432,9 +445,11 @@ void Orv6::PlanoEnsaio() {
 }
 
 void Orv6::ComparaCom() {
-    const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaAbrir(Q(textos::FiltroEstudos), NomeExibido(DirDados));
+    const std::optional<QString> escolhido = apresentador_->ArquivoParaAbrir(
+        Q(textos::FiltroComparar.em(g_.Idioma)), NomeExibido(DirDados), Q(textos::TituloCompararCom.em(g_.Idioma)));
     if (!escolhido || escolhido->isEmpty()) return;
+    // The folder of B becomes the data folder, as an opened or imported file's does.
+    DirDados = PastaDoArquivo(*escolhido);
     std::optional<ResultadoComparacao> r;
     {
         PonteiroOcupado ocupado(*this);
@@ -525,7 +540,22 @@ void Orv6::Legenda(std::function<void(const QString&)> poe, const Texto& texto) 
     legendas_.push_back({std::move(poe), &texto});
 }
 
+void Orv6::TraduzQt(Idioma idioma) {
+    traducaoQt_.reset();  // a translator removes itself as it goes
+    if (idioma != Idioma::Portugues) return;
+    auto traducao = std::make_unique<QTranslator>();
+    const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!traducao->load(QStringLiteral("qtbase_pt_BR"), pasta)) {
+        qWarning().noquote() << "Orvanta: Qt's Portuguese translations (qtbase_pt_BR.qm) not found in" << pasta
+                             << "- its own dialogs stay in English";
+        return;
+    }
+    QCoreApplication::installTranslator(traducao.get());
+    traducaoQt_ = std::move(traducao);
+}
+
 void Orv6::AplicaIdioma(Idioma idioma) {
+    TraduzQt(idioma);
     if (detalhes_) detalhes_->AplicaIdioma(idioma);
     if (plano_) plano_->AplicaIdioma(idioma);
     if (comparacao_) comparacao_->AplicaIdioma(idioma);
@@ -754,13 +784,11 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
 
 void Orv6::Importa() {
     if (!PodeDescartarEstudo()) return;
-    const std::optional<QString> escolhido =
-        apresentador_->ArquivoParaAbrir(Q(textos::FiltroTabelas.em(g_.Idioma)), QString::fromStdString(DirDados));
+    const std::optional<QString> escolhido = apresentador_->ArquivoParaAbrir(
+        Q(textos::FiltroTabelas.em(g_.Idioma)), NomeExibido(DirDados), Q(textos::TituloImportar.em(g_.Idioma)));
     if (!escolhido || escolhido->isEmpty()) return;
     const QFileInfo info(*escolhido);
-    QString pasta = info.absolutePath();
-    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-    DirDados = QFile::encodeName(pasta).toStdString();
+    DirDados = PastaDoArquivo(*escolhido);
     Comando([&] { return ImportaTabela(QFile::encodeName(info.absoluteFilePath()).toStdString(), info.completeBaseName()); });
 }
 
@@ -827,11 +855,15 @@ Resultado<void> Orv6::GravaArquivo(const std::string& caminho) {
 DadosRelatorio Orv6::DadosImpressao() const {
     DadosRelatorio d = DadosDoRelatorio(EstudoDaJanela(), CaixasAtuais(), g_.Idioma);
     if (pontosCalculo_ && CalculoDisponivel()) {
-        // Worked out only when a details page is chosen, at the level the details window shows.
-        const double nivel = detalhes_ ? detalhes_->CmbConfianca->currentData().toDouble() : 0.90;
+        // Worked out only when a details page is chosen, as the details window shows them: its
+        // level and the B-life typed there.
+        const double nivel = detalhes_ ? detalhes_->Confianca() : 0.90;
+        const std::vector<double> extras = detalhes_ ? detalhes_->PercentuaisExtras() : std::vector<double>{};
         const EstudoDetalhes estudo{TxtTitul->text().toStdString(), TxtUnidade->text().toStdString()};
-        d.fonteDetalhes = [g = g_, pontos = *pontosCalculo_, nivel, estudo, idioma = d.idioma] {
-            return Escreve_Detalhes(Calcula_Detalhes(g, pontos, nivel), estudo, idioma);
+        d.fonteDetalhes = [g = g_, pontos = *pontosCalculo_, nivel, extras, estudo, idioma = d.idioma] {
+            // Numbers with the language's decimal separator, as the details window shows them.
+            return Escreve_Detalhes(Calcula_Detalhes(g, pontos, nivel, extras), estudo, idioma,
+                                    idioma == Idioma::Ingles ? '.' : ',');
         };
     }
     return d;

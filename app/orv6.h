@@ -32,6 +32,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolBar;
+class QTranslator;
 
 namespace orv {
 
@@ -271,6 +272,9 @@ private:
     // Puts a control's text in the list the language switch walks; `poe` sets it on the control.
     void Legenda(std::function<void(const QString&)> poe, const Texto& texto);
     void AplicaIdioma(Idioma idioma);
+    // Qt's own dialogs (file dialogs, print preview, standard buttons) in the same language: Qt's
+    // Portuguese translations installed while Portuguese is chosen.
+    void TraduzQt(Idioma idioma);
     CaixasResultado CaixasAtuais() const;
     // The report's data as the window shows it, with its details on demand.
     DadosRelatorio DadosImpressao() const;
@@ -289,6 +293,7 @@ private:
     };
     std::vector<TextoControle> legendas_;
     std::string caminhoConfiguracoes_;
+    std::unique_ptr<QTranslator> traducaoQt_;
     bool ocupado_ = false;
     JanelaDetalhes* detalhes_ = nullptr;
     DialogoPlano* plano_ = nullptr;

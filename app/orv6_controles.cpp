@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "icones.h"
 #include "superficie.h"
@@ -300,6 +301,8 @@ void Orv6::CriaControles(QWidget* area) {
     PosicionaTwips(*Grade, 7080, 2040, 4455, 5175);
     Legenda([this](const QString& s) { Grade->DefineTextMatrix(0, 2, s); }, textos::GradeQuantidade);
     Legenda([this](const QString& s) { Grade->DefineTextMatrix(0, 3, s); }, textos::GradeDesde);
+    Legenda([this](const QString& s) { Grade->DefineDica(0, s); }, textos::DicaTempo);
+    Legenda([this](const QString& s) { Grade->DefineDica(1, s); }, textos::DicaRotulo);
     Legenda([this](const QString& s) { Grade->DefineDica(2, s); }, textos::DicaQuantidade);
     Legenda([this](const QString& s) { Grade->DefineDica(3, s); }, textos::DicaDesde);
 

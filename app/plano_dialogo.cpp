@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "superficie.h"
+#include "tela.h"
 #include "textos.h"
 
 namespace orv {
@@ -104,6 +105,10 @@ DialogoPlano::DialogoPlano(QWidget* janela) : QDialog(janela) {
     LblMissao = new QLabel(this);
     LblConfianca = new QLabel(this);
     LblFalhas = new QLabel(this);
+    LblUnidadeMissao = new QLabel(this);
+    LblUnidadeMissao->setObjectName(QStringLiteral("LblUnidadeMissao"));
+    LblUnidadeTempo = new QLabel(this);
+    LblUnidadeTempo->setObjectName(QStringLiteral("LblUnidadeTempo"));
 
     auto* entradas = new QGridLayout;
     entradas->setHorizontalSpacing(10);
@@ -113,15 +118,17 @@ DialogoPlano::DialogoPlano(QWidget* janela) : QDialog(janela) {
     entradas->addWidget(TxtConfiabilidade, 1, 1);
     entradas->addWidget(LblMissao, 1, 2, Qt::AlignRight);
     entradas->addWidget(TxtMissao, 1, 3);
+    entradas->addWidget(LblUnidadeMissao, 1, 4);
     entradas->addWidget(LblConfianca, 2, 0);
     entradas->addWidget(TxtConfianca, 2, 1);
     entradas->addWidget(OpTempo, 3, 0);
     entradas->addWidget(TxtTempoEnsaio, 3, 1);
+    entradas->addWidget(LblUnidadeTempo, 3, 2);
     entradas->addWidget(OpUnidades, 4, 0);
     entradas->addWidget(TxtUnidades, 4, 1);
     entradas->addWidget(LblFalhas, 5, 0);
     entradas->addWidget(SpnFalhas, 5, 1);
-    entradas->setColumnStretch(4, 1);
+    entradas->setColumnStretch(5, 1);
     coluna->addLayout(entradas);
 
     auto* linha = new QFrame(this);
@@ -155,8 +162,17 @@ DialogoPlano::DialogoPlano(QWidget* janela) : QDialog(janela) {
     LblNotaTroca = new QLabel(this);
     LblNotaTroca->setObjectName(QStringLiteral("LblNotaTroca"));
     LblNotaTroca->setWordWrap(true);
+    AreaResposta = new QWidget(this);
+    AreaResposta->setObjectName(QStringLiteral("AreaResposta"));
+    auto* resposta = new QVBoxLayout(AreaResposta);
+    resposta->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : std::initializer_list<QWidget*>{LblErro, LblResposta, LblFrase, LblTroca, TabTroca, LblNotaTroca})
-        coluna->addWidget(w);
+        resposta->addWidget(w);
+    resposta->addStretch(1);
+    // The answer scrolls when the screen cannot hold the whole dialog; the inputs and the buttons
+    // stay in view.
+    RolagemResposta = new AreaRolavel(AreaResposta, this);
+    coluna->addWidget(RolagemResposta);
 
     auto* botoes = new QHBoxLayout;
     BtnCopiar = new QPushButton(this);
@@ -168,7 +184,6 @@ DialogoPlano::DialogoPlano(QWidget* janela) : QDialog(janela) {
     botoes->addWidget(BtnCopiar);
     botoes->addWidget(BtnFechar);
     coluna->addLayout(botoes);
-    coluna->setSizeConstraint(QLayout::SetFixedSize);
 
     for (QLineEdit* t : {TxtBeta, TxtConfiabilidade, TxtMissao, TxtConfianca, TxtTempoEnsaio, TxtUnidades})
         connect(t, &QLineEdit::textChanged, this, [this] { Recalcula(); });
@@ -197,7 +212,33 @@ void DialogoPlano::AplicaIdioma(Idioma idioma) {
     LblFalhas->setText(t(textos::PlanoFalhas));
     BtnCopiar->setText(t(textos::Copiar));
     BtnFechar->setText(t(textos::Fechar));
+    ReservaEspaco();
     Recalcula();  // the numbers follow the language's decimal separator
+}
+
+void DialogoPlano::DefineUnidade(const QString& unidade) {
+    unidade_ = unidade.trimmed().toStdString();
+    for (QLabel* l : {LblUnidadeMissao, LblUnidadeTempo}) l->setText(Q(unidade_));
+    Recalcula();
+}
+
+void DialogoPlano::ReservaEspaco() {
+    // A plan of the usual kind, with the note of a table row without units, in this language;
+    // the real inputs are shown again right after.
+    PedidoPlano p;
+    p.beta = 1.5;
+    p.confiabilidade = 0.999;
+    p.missao = 1000.5;
+    p.confianca = 0.95;
+    p.tempoEnsaio = 1000.5;
+    p.falhas = 10;
+    p.unidade = unidade_;
+    escrito_ = Escreve_Plano(p, Resolve_Plano(p), idioma_, Separador());
+    escrito_->troca.notas = {textos::TrocaSemUnidades.em(idioma_)};
+    LblErro->setText(QString::fromUtf8(textos::PlanoIncompleto.em(idioma_)));
+    Mostra();
+    LblErro->setVisible(true);
+    escrito_.reset();
 }
 
 void DialogoPlano::Recalcula() {
@@ -244,6 +285,7 @@ void DialogoPlano::Recalcula() {
     p.confianca = valores[3];
     (porTempo ? p.tempoEnsaio : p.unidades) = valores[4];
     p.falhas = SpnFalhas->value();
+    p.unidade = unidade_;
     if (erro.isEmpty() && !incompleto && !porTempo && !(p.falhas < *p.unidades)) {
         Marca(TxtUnidades, true);
         erro = QString::fromUtf8(textos::FalhasMenosQueUnidades.em(idioma_));
@@ -314,8 +356,12 @@ void DialogoPlano::Mostra() {
 
 void DialogoPlano::AjustaTextos() {
     // The sentences wrap at the width of the inputs or the table, whichever is wider.
-    const int largura = std::max(TabTroca->isVisible() || escrito_ ? TabTroca->width() : 0, 420);
+    const int largura = std::max({TabTroca->isVisible() || escrito_ ? TabTroca->width() : 0, 420,
+                                  AreaResposta->minimumWidth()});
     for (QLabel* l : {LblExplica, LblErro, LblFrase, LblTroca, LblNotaTroca}) LarguraFixa(l, largura);
+    AreaResposta->layout()->invalidate();
+    AreaResposta->setMinimumSize(AreaResposta->minimumSize().expandedTo(AreaResposta->layout()->sizeHint()));
+    CabeNaTela(*this, *RolagemResposta);
 }
 
 void DialogoPlano::Copia() {

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <optional>
+#include <string>
 
 #include "idioma.h"
 #include "plano_escrito.h"
@@ -21,12 +22,16 @@ class QTableWidget;
 
 namespace orv {
 
+class AreaRolavel;
+
 class DialogoPlano : public QDialog {
     Q_OBJECT
 public:
     explicit DialogoPlano(QWidget* janela);
 
     void AplicaIdioma(Idioma idioma);
+    // The study's time unit, written after the times (the boxes T and X, the answer, the table).
+    void DefineUnidade(const QString& unidade);
 
     // What is shown: the request and plan when the inputs give one, and why not otherwise.
     const std::optional<PedidoPlano>& Pedido() const { return pedido_; }
@@ -51,13 +56,20 @@ private:
     void Recalcula();
     void Mostra();
     void AjustaTextos();
+    // The answer's area keeps the largest size it has had, and starts as large as an answer of
+    // its kind, so the dialog does not jump as inputs become valid or invalid.
+    void ReservaEspaco();
     char Separador() const { return idioma_ == Idioma::Ingles ? '.' : ','; }
 
     Idioma idioma_ = Idioma::Ingles;
+    std::string unidade_;
     std::optional<PedidoPlano> pedido_;
     std::optional<PlanoDemonstracao> plano_;
     std::optional<PlanoEscrito> escrito_;
     QLabel *LblExplica, *LblBeta, *LblConfiabilidade, *LblMissao, *LblConfianca, *LblFalhas;
+    QLabel *LblUnidadeMissao, *LblUnidadeTempo;
+    QWidget* AreaResposta;
+    AreaRolavel* RolagemResposta;
 };
 
 }  // namespace orv

@@ -239,6 +239,13 @@ void Contorno(Desenhista& t, const std::vector<PontoContorno>& pontos, const Eix
 
 void Grafico_Contornos(Superficie& s, const DadosContornos& d, const Retangulo& r, const PerfilDispositivo& perfil) {
     Desenhista t(s, perfil);
+    // Numbers with the decimal separator of the captions' language, as the comparison's tables
+    // write them.
+    const auto Rotulo = [&d](double v) {
+        std::string texto = RotuloGrafico(v);
+        if (d.idioma == Idioma::Portugues) std::replace(texto.begin(), texto.end(), '.', ',');
+        return texto;
+    };
     std::vector<double> betas, etas;
     for (const EstudoContorno* e : {&d.a, &d.b}) {
         betas.push_back(e->estimativa.beta);
@@ -260,14 +267,14 @@ void Grafico_Contornos(Superficie& s, const DadosContornos& d, const Retangulo& 
     std::vector<int> prx;
     for (const double v : mx) {
         px.push_back(x.Posicao(v));
-        lx.push_back(t.Largura(RotuloGrafico(v)));
+        lx.push_back(t.Largura(Rotulo(v)));
         prx.push_back(x.Prioridade(v));
     }
     const std::vector<bool> rotX = RotulosQueCabem(px, lx, prx, 60);
     for (std::size_t i = 0; i < mx.size(); ++i) {
         for (double yy = r.Y1 - 30; yy > r.Y0; yy -= 30) t.Ponto(px[i], yy, CorGradeContornos);
         t.Linha(px[i], r.Y1, px[i], r.Y1 - 50, d.corEixos);
-        if (rotX[i]) t.Texto(px[i] - lx[i] / 2, r.Y1 + 30, RotuloGrafico(mx[i]));
+        if (rotX[i]) t.Texto(px[i] - lx[i] / 2, r.Y1 + 30, Rotulo(mx[i]));
     }
 
     // Eta: the same along the left edge, labels right-aligned against it.
@@ -285,7 +292,7 @@ void Grafico_Contornos(Superficie& s, const DadosContornos& d, const Retangulo& 
         for (double xx = r.X0 + 30; xx < r.X1; xx += 30) t.Ponto(xx, py[i], CorGradeContornos);
         t.Linha(r.X0, py[i], r.X0 + 50, py[i], d.corEixos);
         if (rotY[i]) {
-            const std::string rotulo = RotuloGrafico(my[i]);
+            const std::string rotulo = Rotulo(my[i]);
             const double xr = std::floor(r.X0 - t.Largura(rotulo) - 60);
             t.Texto(xr, py[i] - altura / 2, rotulo);
             esquerda = std::min(esquerda, xr);
@@ -305,7 +312,7 @@ void Grafico_Contornos(Superficie& s, const DadosContornos& d, const Retangulo& 
     t.Texto(r.X0 + (r.X1 - r.X0) / 2.0 - t.Largura(capX) / 2, r.Y1 + 60 + altura, capX);
     const std::string capY = std::string(textos::ContornoEta.em(d.idioma)) + (d.unidade.empty() ? "" : " (" + d.unidade + ")");
     t.Texto(std::max(esquerda, 60.0), r.Y0 - 1.5 * altura, capY);
-    const std::string nivel = textos::ContornoNivel.em(d.idioma) + RotuloGrafico(100 * d.confianca) + " %";
+    const std::string nivel = textos::ContornoNivel.em(d.idioma) + Rotulo(100 * d.confianca) + " %";
     t.Texto(r.X1 - t.Largura(nivel), r.Y0 - 1.5 * altura, nivel);
 
     // Legend: a line of each study's style with its marker, then its name, cut to the frame.

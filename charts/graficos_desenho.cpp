@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "analise.h"
 #include "numeros.h"
 #include "papel_weibull.h"
+#include "textos.h"
 
 namespace orv {
 namespace {
@@ -274,6 +276,12 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
                         papel.y(Y_Reta(tb, beta, eta) - YInicioPapel), CorConfianca);
             }
         }
+        // Its legend in the top left corner, where the paper holds long lives at early times:
+        // three dashes of the line, then what it is.
+        const double xLegenda = r.X0 + 120, yLegenda = r.Y0 + 80 + t.AlturaH() / 2;
+        for (int k = 0; k < 3; ++k)
+            t.Linha(xLegenda + 120.0 * k, yLegenda, xLegenda + 120.0 * k + 70, yLegenda, CorConfianca);
+        t.Texto(xLegenda + 400, r.Y0 + 80, Legenda_Eta_Inferior(g.opcoes, g.Idioma));
         return;
     }
 
@@ -340,22 +348,66 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
 
     const double XL = r.X0 + 100, XR = r.X1 - 100;
     const double sx = (c.E - g.config.HistMin) / (XR - XL);
-    const double sy = std::floor(0.9 * (r.Y1 - r.Y0)) / static_cast<double>(c.Cmax);
+
+    // Expected occurrences in a class-wide window around x, every half twip of axis, for each
+    // period between the crossings of its neighbours' hazard rates. Those crossings are times
+    // above the minimum life, as the fits' own times are; the axis holds whole times.
+    // Crossings that cannot be found stop the chart once its bars, axes and labels are drawn.
+    const double gama = g.dados.VidaMinima;
+    std::array<double, MaxPeriodos + 1> cruz{};
+    std::exception_ptr semCruzamento;
+    try {
+        cruz = Transicoes_Taxas(g.resultados);
+    } catch (const ErroGrafico&) {
+        semCruzamento = std::current_exception();
+    }
+    for (std::size_t k = 1; k < cruz.size(); ++k)
+        if (cruz[k] > 0) cruz[k] += gama;
+    struct PontoDensidade {
+        double x;
+        float e;
+    };
+    std::array<std::vector<PontoDensidade>, MaxPeriodos + 1> curvas;
+    double pico = 0;
+    for (int l = 1; l <= 3 && !semCruzamento; ++l) {
+        if (!g.resultados.Presente(l)) continue;
+        const double beta = g.resultados.Beta[l], eta = g.resultados.Eta[l];
+        double a = g.config.HistMin > 0 ? g.config.HistMin : 0.0;
+        if (cruz[l - 1] > a) a = cruz[l - 1];
+        double b = c.E;
+        if (l <= 2 && cruz[l] > 0 && cruz[l] < b) b = cruz[l];
+        if (!(cruz[l - 1] <= c.E)) continue;
+        // The period's distribution function at t above the minimum life; 0 at and below it.
+        const auto F = [beta, eta](double u) { return u > 0 ? -std::expm1(-std::pow(u / eta, beta)) : 0.0; };
+        for (double x = a; x <= b; Avanca(x, sx / 2)) {
+            if (!(x > gama)) continue;
+            const auto tf = static_cast<double>(static_cast<float>(x - gama));
+            const auto e = static_cast<float>(static_cast<double>(g.dados.TamAmostra) * (F(tf + c.w / 2) - F(tf - c.w / 2)));
+            if (!std::isfinite(e)) continue;
+            curvas[static_cast<std::size_t>(l)].push_back({x, e});
+            pico = std::max(pico, static_cast<double>(e));
+        }
+    }
+
+    // The frequency axis reaches the tallest class or the curve's peak, whichever is higher, so
+    // the whole curve lies inside the frame.
+    const std::int64_t topo = std::max<std::int64_t>(c.Cmax, static_cast<std::int64_t>(std::ceil(pico)));
+    const double sy = std::floor(0.9 * (r.Y1 - r.Y0)) / static_cast<double>(topo);
     const std::int32_t eixos = Cor(g.config.CorEixos);
 
     for (int j = 0; j < n; ++j) {
         const double xl = XL + (c.limite(g.config.HistMin, j) - g.config.HistMin) / sx;
         const double xr = XL + (c.limite(g.config.HistMin, j + 1) - g.config.HistMin) / sx;
-        const double topo = r.Y1 - sy * static_cast<double>(c.contagem[static_cast<std::size_t>(j)]);
-        t.Linha(xl, r.Y1, xr, topo, Cor(g.config.CorBarras), TipoLinha::CaixaCheia);
-        t.Linha(xl, r.Y1, xr, topo, eixos, TipoLinha::Caixa);
+        const double altura = r.Y1 - sy * static_cast<double>(c.contagem[static_cast<std::size_t>(j)]);
+        t.Linha(xl, r.Y1, xr, altura, Cor(g.config.CorBarras), TipoLinha::CaixaCheia);
+        t.Linha(xl, r.Y1, xr, altura, eixos, TipoLinha::Caixa);
     }
 
-    const int intervalos = IntervalosFrequencia(c.Cmax);
+    const int intervalos = IntervalosFrequencia(topo);
     for (int k = 0; k <= intervalos; ++k) {
         const double d = ArredondaPar(0.9 * (r.Y1 - r.Y0) * k / intervalos);
         t.Linha(r.X0, r.Y1 - d, r.X0 + 50, r.Y1 - d, eixos);
-        t.RotuloEsquerda(r.Y1 - d, r, RotuloGrafico(k * (static_cast<double>(c.Cmax) / intervalos)), 30);
+        t.RotuloEsquerda(r.Y1 - d, r, RotuloGrafico(k * (static_cast<double>(topo) / intervalos)), 30);
     }
 
     // Class midpoints, cut to whole numbers (all their digits, no float noise left to round) and
@@ -367,29 +419,20 @@ void Grafico_Histograma(Superficie& s, const Graficos& g, const Retangulo& r, co
         t.RotuloAbaixo(XL + c.w * (cl + 0.5) / sx, r, std::string(texto, fim).substr(0, 7));
     }
     t.Unidade(r, TxtUnidade, 220);
+    if (semCruzamento) std::rethrow_exception(semCruzamento);
 
-    // Crossing times of the hazard rates of neighbouring periods (entry 0 stays 0).
-    const std::array<double, MaxPeriodos + 1> cruz = Transicoes_Taxas(g.resultados);
-
-    // Expected occurrences per class: Weibull density times the sample size times the width,
-    // every half twip of axis.
-    const double gama = g.dados.VidaMinima;
-    for (int l = 1; l <= 3; ++l) {
-        if (!g.resultados.Presente(l)) continue;
-        const double beta = g.resultados.Beta[l], eta = g.resultados.Eta[l];
-        double a = g.config.HistMin > 0 ? g.config.HistMin : 0.0;
-        if (cruz[l - 1] > a) a = cruz[l - 1];
-        double b = c.E;
-        if (l <= 2 && cruz[l] > 0 && cruz[l] < b) b = cruz[l];
-        if (!(cruz[l - 1] <= c.E)) continue;
-        for (double x = a; x <= b; Avanca(x, sx / 2)) {
-            if (!(x > gama)) continue;
-            const auto tf = static_cast<float>(x - gama);
-            const double f = std::pow(tf / eta, beta - 1) * (beta / eta) * std::exp(-std::pow(tf / eta, beta)) *
-                             static_cast<double>(g.dados.TamAmostra);
-            const auto e = static_cast<float>(c.w * f);
-            if (sy * e <= r.Y1 - r.Y0) t.PontoCurva(XL + (x - g.config.HistMin) / sx, r.Y1 - sy * e, Cor(g.config.CorCurva));
-        }
+    // The curves, and where one period hands over to the next at their crossing, the step
+    // between their values, so the curve runs on without a gap.
+    const std::int32_t corCurva = Cor(g.config.CorCurva);
+    auto y = [&](float e) { return r.Y1 - sy * e; };
+    const PontoDensidade* anterior = nullptr;
+    for (const std::vector<PontoDensidade>& curva : curvas) {
+        if (curva.empty()) continue;
+        if (anterior && std::abs(curva.front().x - anterior->x) <= sx)
+            t.Linha(XL + (anterior->x - g.config.HistMin) / sx, y(anterior->e), XL + (curva.front().x - g.config.HistMin) / sx,
+                    y(curva.front().e), corCurva);
+        for (const PontoDensidade& p : curva) t.PontoCurva(XL + (p.x - g.config.HistMin) / sx, y(p.e), corCurva);
+        anterior = &curva.back();
     }
 }
 

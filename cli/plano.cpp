@@ -48,8 +48,11 @@ bool LeOpcoes(const QStringList& argumentos, OpcoesPlano& o, std::string& erro) 
     const QCommandLineOption falhas(QStringLiteral("failures"),
                                     QStringLiteral("The failures allowed during the test (default 0)."),
                                     QStringLiteral("K"));
+    const QCommandLineOption unidade(QStringLiteral("unit"),
+                                     QStringLiteral("The time unit, written after every time (h, cycles, km, ...)."),
+                                     QStringLiteral("U"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print the plan as JSON."));
-    p.addOptions({beta, confiabilidade, missao, confianca, tempo, unidades, falhas, json});
+    p.addOptions({beta, confiabilidade, missao, confianca, tempo, unidades, falhas, unidade, json});
     const auto resto = LeComando(p, argumentos, {}, erro);
     if (!resto) return false;
     if (!resto->isEmpty()) {
@@ -57,6 +60,7 @@ bool LeOpcoes(const QStringList& argumentos, OpcoesPlano& o, std::string& erro) 
         return false;
     }
     o.json = p.isSet(json);
+    o.unidade = p.value(unidade).trimmed().toStdString();
 
     // Each option: required or not, its check, and the words of its error.
     struct Campo {
@@ -132,6 +136,7 @@ std::string Json(const OpcoesPlano& o, const PlanoDemonstracao& plano) {
     j.Chave("beta").Numero(o.beta);
     j.Chave("reliability").Numero(o.confiabilidade);
     j.Chave("at").Numero(o.missao);
+    if (!o.unidade.empty()) j.Chave("unit").Texto(o.unidade);
     j.Chave("confidence").Numero(o.confianca);
     j.Chave("failures").Inteiro(static_cast<long long>(o.falhas));
     j.Chave("solved_for").Texto(o.tempoEnsaio ? "units" : "test_time");

@@ -70,9 +70,13 @@ int Relatorio(const QStringList& argumentos) {
     DadosRelatorio d = DadosDoRelatorio(rec.estudo, rec.caixas, o.idioma);
     if (o.detalhes.pedidos)
         d.detalhes = Escreve_Detalhes(DetalhesDoEstudo(rec, o.detalhes.confianca),
-                                      {rec.estudo.TxtTitul, rec.estudo.TxtUnidade}, o.idioma);
+                                      {rec.estudo.TxtTitul, rec.estudo.TxtUnidade}, o.idioma,
+                                      o.idioma == Idioma::Ingles ? '.' : ',');
 
-    if (const std::optional<FalhaImpressao> f = Grava_Relatorio_Pdf(o.saida, rec.g, d, o.copias, PapelPadraoLocal())) {
+    // The charts' words (the Weibayes bound's legend) in the report's language.
+    Graficos g = rec.g;
+    g.Idioma = o.idioma;
+    if (const std::optional<FalhaImpressao> f = Grava_Relatorio_Pdf(o.saida, g, d, o.copias, PapelPadraoLocal())) {
         std::fprintf(stderr, "orvanta-cli: ERROR: %s\n", f->descricao.c_str());
         // A chart that cannot be drawn is data the report refuses; the rest is a file failure.
         return f->grafico ? DadosRecusados : ErroUso;

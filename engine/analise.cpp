@@ -146,7 +146,7 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
     });
     const std::vector<PontoDado>& ordenados = p;
 
-    bool comReta = falhas >= 2;
+    const bool comReta = falhas >= 2;
     if (intervalos) {
         // No ranks, so no regression, no split and no line of a given shape through them: maximum
         // likelihood, not asked for.
@@ -175,12 +175,9 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
 
         Calcula_Postos(d);
         const int linhas = d.NumFalhas();
-        // Weibayes takes no line through the ranks; it shows the regression's Pearson coefficient
-        // when there is one.
-        if (auto reta = comReta ? Regressao_Weibull(d, 1, linhas, res) : Resultado<void>{}; !reta) {
-            if (!weibayes) return reta;
-            comReta = false;
-        }
+        // Weibayes takes no line through the ranks: a regression that fails does not stop it.
+        if (auto reta = comReta ? Regressao_Weibull(d, 1, linhas, res) : Resultado<void>{}; !reta && !weibayes)
+            return reta;
 
         bool dividido = false;
         if (weibayes) {
@@ -209,7 +206,8 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
                 ui.Ocupado(true);
                 if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
             } else if (o.Metodo == MetodoEstimacao::Weibayes) {
-                if (!comReta) res.PearsonAtual = 0.0f;
+                // Its line of the given shape need not pass through the points: no coefficient.
+                res.PearsonAtual = 0.0f;
                 if (auto estimada = Estima_Weibayes(d, ordenados, o, res); !estimada) return estimada;
             }
         }
@@ -220,8 +218,8 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
     res.Eta[k] = res.EtaAtual;
     res.Pearson[k] = res.PearsonAtual;
     Atualiza_Resultados(d, res, caixas);
-    // Without a line through the ranks there is no Pearson coefficient to show.
-    if (o.Metodo == MetodoEstimacao::Weibayes && !comReta) caixas.cp[k] = " ";
+    // Weibayes draws no line fitted through the ranks: no Pearson coefficient to show.
+    if (o.Metodo == MetodoEstimacao::Weibayes) caixas.cp[k] = " ";
     return {};
 }
 

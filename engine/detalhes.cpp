@@ -341,6 +341,7 @@ DetalhesAnalise Calcula_Detalhes(const Graficos& g, const std::vector<PontoDado>
                                  const std::vector<double>& percentuaisExtras) {
     DetalhesAnalise d;
     d.confianca = confianca;
+    d.confiancaWeibayes = g.opcoes.ConfiancaWeibayes;
     d.vidaMinima = g.dados.VidaMinima;
     d.tamanhoAmostra = g.dados.TamAmostra;
     // A split leaves period ends (or more than one period); without one the run fitted by the
@@ -357,7 +358,7 @@ DetalhesAnalise Calcula_Detalhes(const Graficos& g, const std::vector<PontoDado>
     d.mle = Protegido<AjusteVerossimilhanca>([&] { return Verossimilhanca(g.dados, pontos, confianca, percentuaisExtras); });
     d.melhorVidaMinima = Protegido<MelhorVidaMinima>([&] { return MelhorVida(g.dados, pontos); });
     if (d.mostrado == AjusteMostrado::Weibayes)
-        d.weibayes = Protegido<ResultadoWeibayes>([&] { return WeibayesDetalhado(g, pontos, confianca, percentuaisExtras); });
+        d.weibayes = Protegido<ResultadoWeibayes>([&] { return WeibayesDetalhado(g, pontos, d.confiancaWeibayes, percentuaisExtras); });
     return d;
 }
 

@@ -71,6 +71,9 @@ enum class AjusteMostrado {
 
 struct DetalhesAnalise {
     double confianca = 0.90;
+    // The Weibayes table's one-sided level: the run's own (OpcoesCalculo::ConfiancaWeibayes), the
+    // one its bound line, survival limit and report state, whatever two-sided level the rest take.
+    double confiancaWeibayes = 0.90;
     double vidaMinima = 0.0;  // the minimum life every fit here uses
     std::int64_t tamanhoAmostra = 0;
     AjusteMostrado mostrado = AjusteMostrado::Verossimilhanca;
@@ -81,7 +84,7 @@ struct DetalhesAnalise {
     // percentages as the likelihood fit's; empty without that regression.
     std::vector<VidaB> vidasBRegressao;
     Resultado<MelhorVidaMinima> melhorVidaMinima = NaoCalculada;
-    // The Weibayes fit with the run's shape, its lower bounds one-sided at `confianca`: only for a
+    // The Weibayes fit with the run's shape, its lower bounds one-sided at `confiancaWeibayes`: only for a
     // study the main window shows so. eta, eta's bound and the B-lives are measured from the
     // minimum life here (Calcula_Weibayes' own values).
     std::optional<Resultado<ResultadoWeibayes>> weibayes;
@@ -93,7 +96,8 @@ inline constexpr double PercentuaisVidaB[] = {1.0, 5.0, 10.0, 50.0};
 // All details of the record `g` after a successful analysis run, over all its failures (no
 // life-period split) and with its minimum life. `pontos` is every listed point, failures and
 // suspensions (Pontos_Da_Entrada); units of the sample size not listed are censored at the
-// largest listed time. `confianca` is the two-sided level of every bound, in (0, 1): outside
+// largest listed time. `confianca` is the two-sided level of every bound but Weibayes' (which
+// takes the run's one-sided level), in (0, 1): outside
 // it the bounds are absent. Extra percentages outside (0, 100), or already listed, are ignored.
 // Which fit the main window shows follows from the record: a split into periods, else Metodo.
 // Never throws; a part that cannot be computed carries its reason instead.

@@ -207,7 +207,9 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
         outros.linhas.push_back({melhor, "", ""});
         Nota(outros, T.em(textos::MelhorVidaMinima) + ": " + motivo(d.melhorVidaMinima.falha()));
     }
-    if (d.weibayes) r.tabelas.push_back(TabelaWeibayes(T, *d.weibayes, gama, e.unidade, nivel, num, motivo));
+    if (d.weibayes)
+        r.tabelas.push_back(
+            TabelaWeibayes(T, *d.weibayes, gama, e.unidade, num(100.0 * d.confiancaWeibayes) + " %", num, motivo));
     return r;
 }
 

@@ -36,8 +36,9 @@ struct DetalhesEscritos {
 };
 
 // The details in one language: the methods side by side, bounds on the likelihood fit at the
-// details' two-sided level, B-lives (the regression's too when the main window shows it) and the
-// other results (mean life, best minimum life). Numbers in the general form of the result boxes
+// details' two-sided level, B-lives (the regression's too when the main window shows it), the
+// other results (mean life, best minimum life) and, for Weibayes, its table at the run's one-sided
+// level; each title with a level says it. Numbers in the general form of the result boxes
 // (7 significant digits) with the given separator; η as measured from the minimum life; a part
 // that could not be computed leaves its cells empty and says why in a note under its table.
 DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes& estudo, Idioma idioma,

@@ -35,16 +35,19 @@ PlanoEscrito Escreve_Plano(const PedidoPlano& p, const PlanoDemonstracao& plano,
     const auto t = [idioma](const Texto& texto) { return std::string(texto.em(idioma)); };
     const auto g7 = [separador](double v) { return TextoGeral7(v, separador); };
     const auto porcento = [&g7](double fracao) { return g7(100 * fracao) + " %"; };
+    const std::string unidade = p.unidade.empty() ? "" : " " + p.unidade;
+    const auto tempo = [&g7, &unidade](double v) { return g7(v) + unidade; };
+    const auto cabecalho = [&p](const std::string& c) { return p.unidade.empty() ? c : c + " (" + p.unidade + ")"; };
 
     PlanoEscrito e;
     e.titulo = t(textos::PlanoCabecalho);
     e.entradas = {
         {t(textos::PlanoLinhaForma), g7(p.beta)},
-        {t(textos::PlanoLinhaConfiabilidade), Preenche(t(textos::PlanoNaMissao), {porcento(p.confiabilidade), g7(p.missao)})},
+        {t(textos::PlanoLinhaConfiabilidade), Preenche(t(textos::PlanoNaMissao), {porcento(p.confiabilidade), tempo(p.missao)})},
         {t(textos::PlanoLinhaConfianca), porcento(p.confianca)},
         {t(textos::PlanoLinhaFalhas), Inteiro(p.falhas)},
     };
-    const std::string n = Inteiro(plano.unidades), x = g7(plano.tempoEnsaio);
+    const std::string n = Inteiro(plano.unidades), x = tempo(plano.tempoEnsaio);
     if (p.tempoEnsaio) {
         e.entradas.emplace_back(t(textos::PlanoLinhaTempo), x);
         e.resposta = {t(textos::PlanoLinhaNecessarias), n};
@@ -58,11 +61,12 @@ PlanoEscrito Escreve_Plano(const PedidoPlano& p, const PlanoDemonstracao& plano,
                              : p.falhas == 1 ? textos::ConclusaoUma
                                              : textos::ConclusaoVarias;
     e.conclusao =
-        Preenche(t(conclusao), {porcento(p.confiabilidade), g7(p.missao), porcento(p.confianca), Inteiro(p.falhas)});
+        Preenche(t(conclusao), {porcento(p.confiabilidade), tempo(p.missao), porcento(p.confianca), Inteiro(p.falhas)});
 
     TabelaDetalhes& tab = e.troca;
-    tab.titulo = Preenche(t(textos::TrocaTitulo), {Inteiro(p.falhas)});
-    tab.cabecalho = {t(textos::TrocaTempo), t(textos::TrocaMultiplo), t(textos::Unidades), t(textos::TrocaTotal)};
+    tab.titulo = p.falhas == 1 ? t(textos::TrocaTituloUma) : Preenche(t(textos::TrocaTitulo), {Inteiro(p.falhas)});
+    tab.cabecalho = {cabecalho(t(textos::TrocaTempo)), t(textos::TrocaMultiplo), t(textos::Unidades),
+                     cabecalho(t(textos::TrocaTotal))};
     bool semResposta = false;
     for (const LinhaTrocaPlano& l : Troca_Plano(p)) {
         if (l.plano.valido())

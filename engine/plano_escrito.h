@@ -20,6 +20,7 @@ struct PedidoPlano {
     double beta = 0.0, confiabilidade = 0.0, missao = 0.0, confianca = 0.0;
     std::optional<double> tempoEnsaio, unidades;
     double falhas = 0.0;
+    std::string unidade;  // the time unit, written after every time; empty: none
 };
 
 // The units for the test time given, or the test time for the units given.
@@ -43,7 +44,8 @@ struct PlanoEscrito {
     TabelaDetalhes troca;   // units against test time, with the total test time of each
 };
 
-// A valid plan in words and numbers (7 significant digits with the separator, whole units).
+// A valid plan in words and numbers (7 significant digits with the separator, whole units), each
+// time followed by the request's unit and the table's time columns headed with it.
 PlanoEscrito Escreve_Plano(const PedidoPlano& p, const PlanoDemonstracao& plano, Idioma idioma,
                            char separador = SeparadorDecimal());
 

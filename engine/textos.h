@@ -36,12 +36,25 @@ inline constexpr Texto LblSobrev{"Survivor probability:", "Probabilidade de Sobr
 // The same caption when the limits come from the fit's Fisher matrix (inspection data have no ranks).
 inline constexpr Texto LblSobrevFisher{"Survivor probability (Fisher limits):",
                                        "Probabilidade de Sobrevivencia (limites de Fisher):"};
+// And for Weibayes, whose rows have a one-sided lower limit at the run's level (%1) and no upper one.
+inline constexpr Texto LblSobrevWeibayes{"Survivor probability (lower limit one-sided, %1):",
+                                         "Prob. de Sobrevivencia (limite inf. unilateral, %1):"};
 inline constexpr Texto TituloSemEscolha{"Maximum likelihood only", "Só máxima verossimilhança"};
 inline constexpr Texto LblUnidade{"Unit:", "Unidade:"};
 
 // ---- Main window: the grid's quantity and from columns, their headers and tool tips ----
 inline constexpr Texto GradeQuantidade{"Qty", "Quant."};
 inline constexpr Texto GradeDesde{"From", "Desde"};
+// The tool tips of the time and label headers, whose captions are the design's.
+inline constexpr Texto DicaTempo{
+    "Time: when the unit failed, or when it was suspended (taken off test, or still running at the end), in the "
+    "study's unit",
+    "Tempo: quando a unidade falhou, ou quando foi suspensa (retirada do ensaio, ou ainda funcionando no fim), na "
+    "unidade do estudo"};
+inline constexpr Texto DicaRotulo{"Label: SUSP marks a suspension (a unit that had not failed by that time); any other text "
+                                  "is a note on a failure",
+                                  "Rótulo: SUSP marca uma suspensão (uma unidade que não tinha falhado até esse tempo); "
+                                  "qualquer outro texto é uma nota sobre uma falha"};
 inline constexpr Texto DicaQuantidade{"Units the row stands for, a whole number (blank = 1)",
                                       "Unidades que a linha representa, um número inteiro (em branco = 1)"};
 inline constexpr Texto DicaDesde{
@@ -114,6 +127,12 @@ inline constexpr Texto ErroGravacao{"Error writing the file", "Erro ao gravar o 
 inline constexpr Texto FiltroTabelas{"Data tables (*.csv *.tsv)|*.csv;*.tsv|All files (*.*)|*.*",
                                      "Tabelas de dados (*.csv *.tsv)|*.csv;*.tsv|Todos os arquivos (*.*)|*.*"};
 
+// The captions of the Import and Compare file dialogs, and Compare's filter.
+inline constexpr Texto TituloImportar{"Import a data table (CSV or TSV)", "Importar uma tabela de dados (CSV ou TSV)"};
+inline constexpr Texto TituloCompararCom{"Compare with a study (B)", "Comparar com um estudo (B)"};
+inline constexpr Texto FiltroComparar{"Studies (*.orv)|*.orv|All files (*.*)|*.*",
+                                      "Estudos (*.orv)|*.orv|Todos os arquivos (*.*)|*.*"};
+
 // ---- The rows Calc does not read as typed ----
 inline constexpr Texto LinhasNaoLidas{"Calc does not read these rows as typed:",
                                       "O cálculo não lê estas linhas como foram digitadas:"};
@@ -134,6 +153,11 @@ inline constexpr Texto ResumoLinhas{"%1 rows of %2 units listed; sample size %3 
 // ---- What the survival limits are, under the survival rows (window and report) ----
 inline constexpr Texto LimitesPorPostos{"Limits: two-sided 90 %, from the rank bounds of the failures",
                                         "Limites: bilaterais de 90 %, dos limites dos postos das falhas"};
+inline constexpr Texto LimitesPorWeibayes{
+    "Limits: lower only, one-sided %1, from the line of η's lower bound (dashed on the Weibull paper)",
+    "Limites: só o inferior, unilateral de %1, da reta do limite inferior de η (tracejada no papel de Weibull)"};
+// The legend of that dashed line on the Weibull paper.
+inline constexpr Texto LegendaEtaInferior{"η lower bound, %1 one-sided", "limite inferior de η, %1 unilateral"};
 inline constexpr Texto LimitesPorFisher{
     "Limits: two-sided 90 %, Fisher-matrix bounds of the maximum-likelihood fit (inspection data have no ranks)",
     "Limites: bilaterais de 90 %, da matriz de Fisher do ajuste de máxima verossimilhança (dados de inspeção não têm postos)"};
@@ -279,7 +303,7 @@ inline constexpr Texto NotaSemFalhas{
     "Sem falhas, supõe-se uma: η é então ele mesmo um limite inferior a 63,2 %."};
 
 // ---- Tools > Test plan: the demonstration test plan (the dialog, and orvanta-cli plan in English) ----
-inline constexpr Texto MnFerramentas{"&Tools", "&Ferramentas"};
+inline constexpr Texto MnFerramentas{"&Tools", "Fe&rramentas"};
 inline constexpr Texto FuPlano{"&Test plan...", "&Plano de ensaio..."};
 inline constexpr Texto TituloPlano{"Test plan", "Plano de ensaio"};
 inline constexpr Texto PlanoExplicado{
@@ -332,6 +356,8 @@ inline constexpr Texto ConclusaoVarias{
     "Se no máximo %4 falharem, o ensaio demonstra uma confiabilidade de pelo menos %1 em %2 com %3 de confiança."};
 inline constexpr Texto TrocaTitulo{"Units needed against the test time per unit (%1 failures allowed)",
                                    "Unidades necessárias contra o tempo de ensaio por unidade (%1 falhas permitidas)"};
+inline constexpr Texto TrocaTituloUma{"Units needed against the test time per unit (1 failure allowed)",
+                                      "Unidades necessárias contra o tempo de ensaio por unidade (1 falha permitida)"};
 inline constexpr Texto TrocaTempo{"Test time", "Tempo de ensaio"};
 inline constexpr Texto TrocaMultiplo{"Multiple of the mission time", "Múltiplo do tempo de missão"};
 inline constexpr Texto TrocaTotal{"Total test time", "Tempo total de ensaio"};
@@ -339,7 +365,7 @@ inline constexpr Texto TrocaSemUnidades{"A row without units: more than 10^15 un
                                         "Linha sem unidades: mais de 10^15 unidades seriam necessárias."};
 
 // ---- File > Compare with: two studies compared (the window, and orvanta-cli compare in English) ----
-inline constexpr Texto FuComparar{"Compare &with...", "Co&mparar com..."};
+inline constexpr Texto FuComparar{"Compare &with...", "Com&parar com..."};
 inline constexpr Texto TituloComparacao{"Two studies compared", "Dois estudos comparados"};
 inline constexpr Texto ComparacaoCabecalho{"Two studies compared by maximum likelihood",
                                            "Dois estudos comparados por máxima verossimilhança"};
@@ -584,6 +610,12 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
 constexpr Texto TextoLimites(LimitesSobrevivencia limites) {
     return limites == LimitesSobrevivencia::Fisher ? textos::LimitesPorFisher : textos::LimitesPorPostos;
 }
+
+// The same for a calculated analysis, in one language, with Weibayes' one-sided level: the
+// sentence, the survival table's caption and the dashed line's legend.
+std::string Frase_Limites(const ResultadosAjuste& r, const OpcoesCalculo& o, Idioma idioma);
+std::string Legenda_Sobrevivencia(const ResultadosAjuste& r, const OpcoesCalculo& o, Idioma idioma);
+std::string Legenda_Eta_Inferior(const OpcoesCalculo& o, Idioma idioma);
 
 // ---- The words of a likelihood fit's reason (MotivoAjuste, by its order) ----
 namespace textos {

@@ -27,7 +27,7 @@ campo() { dpkg-deb -f "$deb" "$1"; }
 [ "$(campo Package)" = orvanta ] || falha "Package is $(campo Package)"
 [ "$(campo Version)" = "$versao" ] || falha "Version is $(campo Version), the project's is $versao"
 [ "$(campo Section)" = science ] || falha "Section is $(campo Section)"
-for biblioteca in libqt6widgets6 libqt6printsupport6 libc6; do
+for biblioteca in libqt6widgets6 libqt6printsupport6 libc6 qt6-translations-l10n; do
   campo Depends | grep -q "$biblioteca" || falha "Depends lacks $biblioteca: $(campo Depends)"
 done
 

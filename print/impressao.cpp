@@ -9,17 +9,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QLayout>
 #include <QToolBar>
 
 #include "fprint.h"
 #include "sistemaimpressao.h"
+#include "tela.h"
 #include "textos.h"
 
 namespace orv {
@@ -117,11 +117,6 @@ ResultadoVisualizacao VisualizaImpressao(const Graficos& g, const DadosRelatorio
     QPrintPreviewDialog dlg(&printer, parent);
     dlg.setObjectName(QStringLiteral("VisualizaImpressao"));
     dlg.setWindowTitle(QString::fromUtf8(textos::VisualizarImpressao.em(d.idioma)));
-    // Tall enough to read a whole page.
-    if (const QScreen* tela = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect r = tela->availableGeometry();
-        dlg.resize(std::min(r.width() * 9 / 10, r.height()), r.height() * 9 / 10);
-    }
 
     // The same pages as Print draws, one copy.
     std::optional<std::string> falha;
@@ -163,6 +158,20 @@ ResultadoVisualizacao VisualizaImpressao(const Graficos& g, const DadosRelatorio
         } else if (a->text() == configurar) {
             a->setVisible(false);
         }
+    }
+    // Tall enough to read a whole page, and wide enough for the whole toolbar (its own buttons and
+    // the details page's) where the screen allows; never larger than the screen's free area.
+    {
+        const QRect r = AreaDisponivel(parent ? *parent : static_cast<QWidget&>(dlg));
+        const QMargins moldura = MargensMoldura(dlg);
+        const int maxLargura = r.width() - moldura.left() - moldura.right();
+        const int maxAltura = r.height() - moldura.top() - moldura.bottom();
+        int largura = std::min(r.width() * 9 / 10, r.height());
+        if (barra) {
+            const QMargins m = dlg.layout() ? dlg.layout()->contentsMargins() : QMargins();
+            largura = std::max(largura, barra->sizeHint().width() + m.left() + m.right());
+        }
+        dlg.resize(std::min(largura, maxLargura), std::min(r.height() * 9 / 10, maxAltura));
     }
     ap.ExecutaVisualizacao(dlg);
     if (falha) ap.Mensagem(QString::fromUtf8(TituloImpressao), QStringLiteral("ERROR\r\n") + QString::fromStdString(*falha));

@@ -77,6 +77,28 @@ void TerminandoEm(PaginaRelatorio& P, const std::string& texto, float x, float y
 
 void Linha(PaginaRelatorio& P, float x1, float y1, float x2, float y2) { P.Line(x1, y1, x2, y2, Preto); }
 
+// The words of a text in lines no wider than `largura` in the current font.
+std::vector<std::string> Quebra(PaginaRelatorio& P, const std::string& texto, float largura) {
+    std::vector<std::string> linhas;
+    std::string linha;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        std::size_t fim = texto.find(' ', i);
+        if (fim == std::string::npos) fim = texto.size();
+        const std::string palavra = texto.substr(i, fim - i);
+        const std::string tentativa = linha.empty() ? palavra : linha + " " + palavra;
+        if (!linha.empty() && P.TextWidth(tentativa) > largura) {
+            linhas.push_back(linha);
+            linha = palavra;
+        } else {
+            linha = tentativa;
+        }
+        i = fim + 1;
+    }
+    if (!linha.empty()) linhas.push_back(linha);
+    return linhas;
+}
+
 }  // namespace
 
 DadosRelatorio DadosDoRelatorio(const Estudo& e, const CaixasResultado& caixas, Idioma idioma) {
@@ -165,15 +187,21 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
     Em(P, c.TxtLS2, 9700, 3950);
 
     // Field data say what the page summarises (rows of many units, or inspection data, whose
-    // limits are the fit's Fisher bounds) rather than listing them.
+    // limits are the fit's Fisher bounds) rather than listing them. Every survival table says
+    // what its limits are and at which level.
     const bool agrupado = g.dados.UnidadesListadas() != g.dados.NumDados();
+    P.SetFont("Courier New", 8, true);
+    float linha = 4250;
     if (agrupado || g.resultados.Limites == LimitesSobrevivencia::Fisher) {
-        P.SetFont("Courier New", 8, true);
         Em(P,
            Preenche(T(textos::ResumoLinhas), {std::to_string(g.dados.NumDados()), std::to_string(g.dados.UnidadesListadas()),
                                               std::to_string(g.dados.TamAmostra)}),
-           750, 4250);
-        Em(P, T(TextoLimites(g.resultados.Limites)), 750, 4480);
+           750, linha);
+        linha += 230;
+    }
+    for (const std::string& l : Quebra(P, Frase_Limites(g.resultados, g.opcoes, d.idioma), 11050 - 750)) {
+        Em(P, l, 750, linha);
+        linha += 230;
     }
 
     // Chart titles and charts.
@@ -197,28 +225,6 @@ void Desenha_Relatorio(PaginaRelatorio& P, const Graficos& g, const DadosRelator
 }
 
 namespace {
-
-// The words of a text in lines no wider than `largura` in the current font.
-std::vector<std::string> Quebra(PaginaRelatorio& P, const std::string& texto, float largura) {
-    std::vector<std::string> linhas;
-    std::string linha;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        std::size_t fim = texto.find(' ', i);
-        if (fim == std::string::npos) fim = texto.size();
-        const std::string palavra = texto.substr(i, fim - i);
-        const std::string tentativa = linha.empty() ? palavra : linha + " " + palavra;
-        if (!linha.empty() && P.TextWidth(tentativa) > largura) {
-            linhas.push_back(linha);
-            linha = palavra;
-        } else {
-            linha = tentativa;
-        }
-        i = fim + 1;
-    }
-    if (!linha.empty()) linhas.push_back(linha);
-    return linhas;
-}
 
 // The details page's body from y = 1000 in type of `pontos` points: drawn, or only measured.
 // The y where it ends; beyond any page when a table does not fit the width.

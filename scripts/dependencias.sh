@@ -15,8 +15,10 @@ instala_faltantes() {
 }
 
 # acl: setfacl and getfacl, for the tests of the access lists a replaced file keeps.
+# qt6-translations-l10n: Qt's own dialogs in Portuguese (qtbase_pt_BR.qm).
 instala_faltantes cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  libboost-math-dev libboost-dev locales poppler-utils clang libclang-rt-14-dev fonts-liberation acl
+  libboost-math-dev libboost-dev locales poppler-utils clang libclang-rt-14-dev fonts-liberation acl \
+  qt6-translations-l10n
 
 # A comma-decimal locale, so the number texts are tested under both separators.
 if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then

@@ -439,11 +439,14 @@ private slots:
         const QString tabela = Caminho(QStringLiteral("pump fleet.2024.csv"));
         EscreveArquivo(tabela, "Time;State;Qty;From\r\n150;S;40;\r\n120;F;;100\r\n\r\n90;;1000000000;\r\n");
         roteiro->arquivoAbrir = tabela;
+        const std::string dirAntes = janela->DirDados;
 
         janela->FuImport->trigger();
 
         QVERIFY(roteiro->mensagens.isEmpty());
         QCOMPARE(roteiro->dialogosAbrir.size(), 1);
+        QCOMPARE(roteiro->dialogosAbrir[0].titulo, QStringLiteral("Import a data table (CSV or TSV)"));
+        QCOMPARE(roteiro->dialogosAbrir[0].pasta, QString::fromStdString(dirAntes));
         QCOMPARE(roteiro->dialogosAbrir[0].filtro,
                  QStringLiteral("Data tables (*.csv *.tsv)|*.csv;*.tsv|All files (*.*)|*.*"));
         const std::vector<LinhaGrade> linhas = janela->Grade->LinhasDados();

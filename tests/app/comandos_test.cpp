@@ -330,14 +330,15 @@ private slots:
         QCOMPARE(QString::fromStdString(p.dados.caixas.B[3]), janela->B[3]->text());
         QCOMPARE(QString::fromStdString(p.dados.caixas.TxtProb), janela->TxtProb->text());
         QCOMPARE(p.pasta, QString::fromStdString(janela->DirDados));
-        // The details page, when chosen, is of this calculation and in the report's language.
+        // The details page, when chosen, is of this calculation and in the report's language, its
+        // numbers with that language's decimal separator.
         QVERIFY(p.dados.fonteDetalhes);
         const std::vector<TabelaDetalhes> detalhes = p.dados.fonteDetalhes().tabelas;
         QVERIFY(!detalhes.empty());
         std::vector<PontoDado> pontos;
         for (float t : {100, 150, 200, 250, 300, 350, 400, 500, 600, 800}) pontos.push_back({t, false});
         const std::vector<TabelaDetalhes> esperado =
-            Escreve_Detalhes(Calcula_Detalhes(g, pontos, 0.90), {"Bearings", "km"}, Idioma::Portugues).tabelas;
+            Escreve_Detalhes(Calcula_Detalhes(g, pontos, 0.90), {"Bearings", "km"}, Idioma::Portugues, ',').tabelas;
         QCOMPARE(detalhes.size(), esperado.size());
         for (std::size_t i = 0; i < esperado.size(); ++i) {
             QCOMPARE(detalhes[i].titulo, esperado[i].titulo);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -86,9 +87,9 @@ private slots:
         QVERIFY(janela->MnFerramentas->actions().contains(janela->FuPlano));
         QCOMPARE(janela->FuPlano->text(), QStringLiteral("&Test plan..."));
         janela->SelecionaIdioma(1);
-        QCOMPARE(janela->MnFerramentas->title(), QStringLiteral("&Ferramentas"));
+        QCOMPARE(janela->MnFerramentas->title(), QStringLiteral("Fe&rramentas"));
         QCOMPARE(janela->FuPlano->text(), QStringLiteral("&Plano de ensaio..."));
-        QCOMPARE(janela->FuComparar->text(), QStringLiteral("Co&mparar com..."));
+        QCOMPARE(janela->FuComparar->text(), QStringLiteral("Com&parar com..."));
     }
 
     // ---- Test plan ----
@@ -132,6 +133,47 @@ private slots:
         QCOMPARE(d->TabTroca->rowCount(), 7);
         for (int i = 1; i < 7; ++i)
             QVERIFY(d->TabTroca->item(i, 2)->text().toDouble() <= d->TabTroca->item(i - 1, 2)->text().toDouble());
+    }
+
+    // The plan's times carry the study's unit; one failure allowed is singular; the dialog keeps
+    // its size as the inputs become valid, invalid and valid again, in either language.
+    void planoUnidadeEAltura() {
+        janela->TxtUnidade->setText(QStringLiteral("h"));
+        DialogoPlano* d = AbrePlano();
+        QVERIFY(d);
+        auto tamanho = [d] {
+            d->layout()->activate();
+            return d->size();
+        };
+        const QSize inicial = tamanho();
+        QCOMPARE(d->findChild<QLabel*>(QStringLiteral("LblUnidadeMissao"))->text(), QStringLiteral("h"));
+        Preenche(*d, QStringLiteral("1.5"), QStringLiteral("0.9"), QStringLiteral("100"), QStringLiteral("0.95"), true,
+                 QStringLiteral("48"), 1);
+        QVERIFY2(d->Plano().has_value(), qPrintable(d->LblErro->text()));
+        QCOMPARE(tamanho().height(), inicial.height());
+        QVERIFY2(d->LblFrase->text().startsWith(QStringLiteral("Test 136 units for 48 h each.\nIf at most 1 fails")),
+                 qPrintable(d->LblFrase->text()));
+        QCOMPARE(d->LblTroca->text(), QStringLiteral("Units needed against the test time per unit (1 failure allowed)"));
+        QCOMPARE(d->TabTroca->horizontalHeaderItem(0)->text(), QStringLiteral("Test time (h)"));
+        const QSize comResposta = tamanho();
+        d->TxtConfiabilidade->setText(QStringLiteral("2"));
+        QVERIFY(!d->Plano());
+        QVERIFY(d->LblErro->isVisibleTo(d));
+        QCOMPARE(tamanho(), comResposta);
+        d->TxtConfiabilidade->clear();
+        QCOMPARE(tamanho(), comResposta);
+        d->TxtConfiabilidade->setText(QStringLiteral("0.9"));
+        QCOMPARE(tamanho(), comResposta);
+
+        // The study's unit follows the box; the other language keeps its own size alike.
+        janela->TxtUnidade->setText(QStringLiteral("km"));
+        QVERIFY2(d->LblFrase->text().contains(QStringLiteral("48 km each")), qPrintable(d->LblFrase->text()));
+        janela->SelecionaIdioma(1);
+        const QSize portugues = tamanho();
+        QVERIFY2(d->LblTroca->text().endsWith(QStringLiteral("(1 falha permitida)")), qPrintable(d->LblTroca->text()));
+        d->TxtBeta->setText(QStringLiteral("-1"));
+        QVERIFY(!d->Plano());
+        QCOMPARE(tamanho(), portugues);
     }
 
     void planoRecusa_data() {
@@ -410,8 +452,15 @@ private slots:
         roteiro->arquivoAbrir.reset();
         janela->FuComparar->trigger();
         QCOMPARE(roteiro->dialogosAbrir.size(), 1);
+        // The dialog says what it opens, in the window's language, from the data folder.
+        QCOMPARE(roteiro->dialogosAbrir[0].titulo, QStringLiteral("Compare with a study (B)"));
+        QCOMPARE(roteiro->dialogosAbrir[0].pasta, QString::fromStdString(janela->DirDados));
+        QCOMPARE(roteiro->dialogosAbrir[0].filtro, QStringLiteral("Studies (*.orv)|*.orv|All files (*.*)|*.*"));
         QVERIFY(roteiro->mensagens.isEmpty());
         QVERIFY(!janela->Comparacao());
+        janela->SelecionaIdioma(1);
+        janela->FuComparar->trigger();
+        QCOMPARE(roteiro->dialogosAbrir[1].titulo, QStringLiteral("Comparar com um estudo (B)"));
     }
 };
 

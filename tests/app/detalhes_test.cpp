@@ -95,8 +95,8 @@ private slots:
         QCOMPARE(Celula(d, 2, 2, 0), QStringLiteral("B10"));
     }
 
-    // A Weibayes study adds its table, at the window's level and one-sided; another study's
-    // details hide it again.
+    // A Weibayes study adds its table, one-sided at the run's level whatever the window's level;
+    // another study's details hide it again.
     void tabelaWeibayes() {
         janela->Grade->DefineTextMatrix(1, 0, QStringLiteral("40000"));
         janela->Grade->DefineTextMatrix(1, 1, QStringLiteral("SUSP"));
@@ -111,6 +111,14 @@ private slots:
         QVERIFY(d->Tabela[4]->isVisible());
         QVERIFY(d->Titulos[4]->text().contains(QStringLiteral("one-sided at 90 %")));
         QCOMPARE(d->Tabela[4]->rowCount(), 7);  // beta, failures, eta, B1, B5, B10, B50
+        // The survival caption says what its limit is, as the report does.
+        QCOMPARE(janela->LblSobrev->text(), QStringLiteral("Survivor probability (lower limit one-sided, 90 %):"));
+        QVERIFY(janela->LblLI->toolTip().startsWith(QStringLiteral("Limits: lower only, one-sided 90 %")));
+        const QString eta = Celula(d, 4, 2, 2);
+        d->CmbConfianca->setCurrentIndex(d->CmbConfianca->findText(QStringLiteral("99 %")));
+        QVERIFY(d->Titulos[4]->text().contains(QStringLiteral("one-sided at 90 %")));
+        QCOMPARE(Celula(d, 4, 2, 2), eta);
+        QVERIFY(d->Titulos[1]->text().contains(QStringLiteral("two-sided 99 %")));
         QCOMPARE(Celula(d, 4, 1, 1), QStringLiteral("0"));
         SoNumeros(d);
         d->close();
@@ -143,6 +151,32 @@ private slots:
         QCOMPARE(d->Tabela[2]->rowCount(), 5);
         QVERIFY(Celula(d, 2, 4, 0).startsWith(QStringLiteral("B2")));
         QCOMPARE(d->LblPercentualInvalido->text(), QString());
+    }
+
+    // A printed details page is the window's: its level and the B-life typed there.
+    void paginaImpressaComoAJanela() {
+        Calcula();
+        JanelaDetalhes* d = Abre();
+        d->CmbConfianca->setCurrentIndex(d->CmbConfianca->findText(QStringLiteral("95 %")));
+        d->TxtPercentual->setText(QStringLiteral("2.5"));
+        emit d->TxtPercentual->editingFinished();
+        janela->FuPrint->trigger();
+        QCOMPARE(roteiro->impressoes.size(), 1);
+        const DadosRelatorio& dados = roteiro->impressoes[0].dados;
+        QVERIFY(dados.fonteDetalhes);
+        const DetalhesEscritos pagina = dados.fonteDetalhes();
+        QCOMPARE(pagina.tabelas.size(), d->Tabelas().size());
+        for (std::size_t i = 0; i < pagina.tabelas.size(); ++i) QCOMPARE(pagina.tabelas[i].titulo, d->Tabelas()[i].titulo);
+        QVERIFY(pagina.tabelas[1].titulo.find("two-sided 95 %") != std::string::npos);
+        QCOMPARE(pagina.tabelas[2].linhas.size(), std::size_t(5));
+        QCOMPARE(pagina.tabelas[2].linhas[4][0], std::string("B2.5"));
+
+        // In Portuguese the page writes the decimal comma, as the window does.
+        janela->SelecionaIdioma(1);
+        janela->FuPrint->trigger();
+        const DetalhesEscritos pt = roteiro->impressoes.back().dados.fonteDetalhes();
+        QCOMPARE(pt.tabelas[2].linhas[4][0], std::string("B2,5"));
+        QCOMPARE(pt.tabelas[2].linhas[4], d->Tabelas()[2].linhas[4]);
     }
 
     // A percentage that gives no B-life is marked beside the box, not ignored in silence.

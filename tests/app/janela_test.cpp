@@ -2,9 +2,11 @@
 // the input checks, Refresh and its drawing hook, language switching, chart selector marks.
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -549,9 +551,9 @@ private slots:
         linha("FuTipo(3)", "Ha&zard function", "&Taxa de falhas");
         linha("FuIdioma(1)", "&Portuguese", "&Português");
         linha("FuEscalas", "&Graphics", "&Graficos");
-        linha("MnFerramentas", "&Tools", "&Ferramentas");
+        linha("MnFerramentas", "&Tools", "Fe&rramentas");
         linha("FuPlano", "&Test plan...", "&Plano de ensaio...");
-        linha("FuComparar", "Compare &with...", "Co&mparar com...");
+        linha("FuComparar", "Compare &with...", "Com&parar com...");
     }
     void idioma() {
         QFETCH(QString, controle);
@@ -658,6 +660,58 @@ private slots:
             const auto* botao = qobject_cast<QToolButton*>(janela->BFerr->widgetForAction(a));
             QVERIFY2(botao && !botao->icon().isNull(), qPrintable(a->objectName()));
         }
+    }
+
+    // Qt's own dialogs speak the interface's language: the standard buttons, the file dialog's
+    // words and the print preview's, in Portuguese while Portuguese is chosen and back in English.
+    void dialogosDoQtNoIdioma() {
+        auto textos = [] {
+            QDialogButtonBox caixa(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+            return QStringList{caixa.button(QDialogButtonBox::Cancel)->text(), caixa.button(QDialogButtonBox::Save)->text(),
+                               QCoreApplication::translate("QFileDialog", "Look in:"),
+                               QCoreApplication::translate("QPrintPreviewDialog", "Print")};
+        };
+        const QStringList ingles = textos();
+        QCOMPARE(ingles, (QStringList{"Cancel", "Save", "Look in:", "Print"}));
+        janela->FuIdioma[1]->trigger();
+        const QStringList portugues = textos();
+        QCOMPARE(portugues.value(0), QStringLiteral("Cancelar"));
+        QCOMPARE(portugues.value(1), QStringLiteral("Salvar"));
+        for (int i = 2; i < ingles.size(); ++i) QVERIFY2(portugues[i] != ingles[i], qPrintable(portugues[i]));
+        janela->FuIdioma[0]->trigger();
+        QCOMPARE(textos(), ingles);
+    }
+
+    // In either language each key of the menu bar and of each menu opens one thing: Alt+F or a
+    // letter in the File menu is never shared.
+    void teclasDosMenusUnicas() {
+        for (int idioma : {0, 1}) {
+            janela->SelecionaIdioma(idioma);
+            QList<QList<QAction*>> listas{janela->menuBar()->actions()};
+            for (QAction* m : janela->menuBar()->actions())
+                if (m->menu()) listas << m->menu()->actions();
+            for (const QList<QAction*>& lista : listas) {
+                QMap<QChar, QString> vistas;
+                for (QAction* a : lista) {
+                    const QString t = a->text();
+                    const qsizetype e = t.indexOf(QLatin1Char('&'));
+                    if (a->isSeparator() || e < 0 || e + 1 >= t.size()) continue;
+                    const QChar tecla = t[e + 1].toLower();
+                    QVERIFY2(!vistas.contains(tecla), qPrintable(vistas.value(tecla) + QStringLiteral(" / ") + t));
+                    vistas[tecla] = t;
+                }
+            }
+        }
+    }
+
+    // The grid's time and label headers say what their columns hold, in the interface's language.
+    void dicasDosCabecalhos() {
+        QAbstractItemModel* m = janela->Grade->model();
+        QVERIFY(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Time: when the unit failed")));
+        QVERIFY(m->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().contains(QStringLiteral("SUSP marks a suspension")));
+        janela->SelecionaIdioma(1);
+        QVERIFY(m->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Tempo: quando")));
+        QVERIFY(m->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().contains(QStringLiteral("SUSP marca uma suspensão")));
     }
 };
 

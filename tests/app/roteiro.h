@@ -26,6 +26,7 @@ struct DialogoArquivo {
     QString pasta;
     QString proposto;  // save dialog only
     QString extensao;  // save dialog only
+    QString titulo;    // open dialog only: its caption
 };
 
 struct ImpressaoPedida {
@@ -97,13 +98,14 @@ public:
     }
     float forma = 0.0f;  // the Weibayes shape typed with metodo 2
     float Forma_Weibayes() override { return forma; }
-    std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta) override {
-        dialogosAbrir.push_back({filtro, pasta, {}, {}});
+    std::optional<QString> ArquivoParaAbrir(const QString& filtro, const QString& pasta,
+                                            const QString& titulo = {}) override {
+        dialogosAbrir.push_back({filtro, pasta, {}, {}, titulo});
         return arquivoAbrir;
     }
     std::optional<QString> ArquivoParaGravar(const QString& filtro, const QString& proposto, const QString& extensao,
                                              const QString& pasta) override {
-        dialogosGravar.push_back({filtro, pasta, proposto, extensao});
+        dialogosGravar.push_back({filtro, pasta, proposto, extensao, {}});
         return arquivoGravar;
     }
     std::optional<ConfiguracaoGraficos> Opcoes(const Graficos& g) override {

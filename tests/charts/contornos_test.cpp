@@ -2,6 +2,7 @@
 // tick labels fit, and what the draw routine puts where (contours, estimates, captions in both
 // languages, the legend), with the values that stop it.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -213,6 +214,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "Contornos de verossimilhan\u00E7a a 95 %"}},
         CasoIdioma{"no_unit", Idioma::Ingles, "", {"Characteristic life \u03B7"}}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// The numbers on the axes and in the level take the captions' language's decimal separator, as
+// the comparison's tables beside the chart do.
+TEST(Contornos, NumbersWithTheLanguagesDecimalSeparator) {
+    for (const Idioma idioma : {Idioma::Ingles, Idioma::Portugues}) {
+        DadosContornos d = Motores(idioma);
+        d.confianca = 0.975;
+        SuperficieGravacao s;
+        ASSERT_FALSE(Desenha_Contornos(s, d));
+        const char certo = idioma == Idioma::Ingles ? '.' : ',', errado = idioma == Idioma::Ingles ? ',' : '.';
+        int decimais = 0;
+        for (const Reg& r : s.Textos()) {
+            if (r.texto.empty() || !std::isdigit(static_cast<unsigned char>(r.texto.front()))) continue;
+            EXPECT_EQ(r.texto.find(errado), std::string::npos) << r.texto;
+            decimais += r.texto.find(certo) != std::string::npos;
+        }
+        EXPECT_GT(decimais, 0);  // the shape's axis has fractional ticks
+        EXPECT_TRUE(TemTexto(s, idioma == Idioma::Ingles ? "Likelihood contours at 97.5 %"
+                                                         : "Contornos de verossimilhan\u00E7a a 97,5 %"));
+    }
+}
 
 TEST(Contornos, AStudyWithoutContourKeepsItsEstimateAndSaysSo) {
     DadosContornos d = Motores();

@@ -476,6 +476,49 @@ TEST(Histograma, PeriodsOneAndThreeMeetAtTheirCrossing) {
     for (const Reg& p : pts) EXPECT_GE(p.y1, R.Y0);  // points above the frame are skipped
 }
 
+// A bathtub split (the power-supply example's three periods): the frequency axis reaches the
+// curve's peak, so every point of it lies inside the frame, and the curve runs from its first point
+// to the axis end without a gap, a line joining the periods where one hands over to the next.
+TEST(Histograma, PeriodsCurveStaysInsideTheFrameWithoutGaps) {
+    for (const float gama : {0.0f, 300.0f}) {
+        Graficos g = Estado(48, 3.02687f, 4142.779f, gama);
+        g.resultados.Beta[1] = 0.7457049f, g.resultados.Eta[1] = 4340.416f;
+        g.resultados.Beta[2] = 1.006955f, g.resultados.Eta[2] = 2922.701f;
+        g.resultados.FimPeriodo[1] = 945, g.resultados.FimPeriodo[2] = 4930;
+        g.config.HistMin = gama + 7.5;
+        g.config.HistMax = gama + 6622.5;
+        g.config.HistClasses = 7;
+        SuperficieGravacao s;
+        Grafico_Histograma(s, g, R, "h", PerfilTela);
+        const auto pts = s.Pontos(Curva);
+        ASSERT_GT(pts.size(), 9000u) << gama;  // half a twip apart over the 4900-twip axis
+        for (const Reg& p : pts) {
+            EXPECT_TRUE(p.y1 >= R.Y0 && p.y1 <= R.Y1 && p.x1 >= R.X0 && p.x1 <= R.X1) << p.x1 << "," << p.y1;
+        }
+        std::vector<Reg> juntas;
+        for (const Reg& l : s.Com(Op::Linha))
+            if (l.cor == Curva) juntas.push_back(l);
+        ASSERT_EQ(juntas.size(), 2u) << gama;  // early to constant, constant to wear-out
+        for (std::size_t i = 1; i < pts.size(); ++i) {
+            const float passo = pts[i].x1 - pts[i - 1].x1;
+            ASSERT_GT(passo, 0.0f) << i;
+            ASSERT_LT(passo, 0.51f) << "a gap at x = " << pts[i - 1].x1;
+            // Where the value jumps, a joining line runs between the two points.
+            if (std::fabs(pts[i].y1 - pts[i - 1].y1) > 2) {
+                const bool junta = std::any_of(juntas.begin(), juntas.end(), [&](const Reg& l) {
+                    return l.x1 == pts[i - 1].x1 && l.y1 == pts[i - 1].y1 && l.x2 == pts[i].x1 && l.y2 == pts[i].y1;
+                });
+                EXPECT_TRUE(junta) << "a jump without a line at x = " << pts[i].x1;
+            }
+        }
+        EXPECT_GT(pts.back().x1, R.X1 - 101);  // to the axis end
+        // The handovers are where neighbouring hazard rates are equal, above the minimum life.
+        const double sx = 6615.0 / 4900;
+        EXPECT_NEAR(juntas[0].x2, 900 + (gama + TransicaoTaxas(0.7457049, 4340.416, 1.006955, 2922.701) - g.config.HistMin) / sx, 0.5);
+        EXPECT_NEAR(juntas[1].x2, 900 + (gama + TransicaoTaxas(1.006955, 2922.701, 3.02687, 4142.779) - g.config.HistMin) / sx, 0.5);
+    }
+}
+
 TEST(Histograma, NoCurvePointAtOrLeftOfTheMinimumLife) {
     Graficos g = Estado(10, 2, 1000, 200);
     g.config.HistMin = 0;
@@ -485,6 +528,30 @@ TEST(Histograma, NoCurvePointAtOrLeftOfTheMinimumLife) {
     const auto pts = s.Pontos(Curva);
     ASSERT_FALSE(pts.empty());
     for (const Reg& p : pts) EXPECT_GT(p.x1, 900 + 200 / sx - 0.01);
+}
+
+// Weibayes: the dashed line of eta's lower bound has its legend, in the study's language and at
+// the run's level.
+TEST(Weibull, WeibayesBoundLineHasItsLegend) {
+    for (const Idioma idioma : {Idioma::Ingles, Idioma::Portugues}) {
+        Graficos g = Estado();
+        g.opcoes.Metodo = MetodoEstimacao::Weibayes;
+        g.resultados.EtaInferior = 600;
+        g.Idioma = idioma;
+        SuperficieGravacao s;
+        Grafico_Weibull(s, g, R, "Hs", PerfilTela, "");
+        const std::string legenda = idioma == Idioma::Ingles ? "\u03B7 lower bound, 90 % one-sided"
+                                                             : "limite inferior de \u03B7, 90 % unilateral";
+        const auto textos = s.Textos();
+        const auto t = std::find_if(textos.begin(), textos.end(), [&](const Reg& r) { return r.texto == legenda; });
+        ASSERT_NE(t, textos.end()) << legenda;
+        EXPECT_TRUE(t->x1 > R.X0 && t->x1 < R.X1 && t->y1 > R.Y0 && t->y1 < R.Y1);
+        // Its sample: dashes of the confidence colour just left of the words.
+        int tracos = 0;
+        for (const Reg& l : s.Com(Op::Linha))
+            if (l.cor == CorConfianca && l.y1 == l.y2 && l.x2 < t->x1 && l.x1 > R.X0 && l.y1 < t->y1 + 200) ++tracos;
+        EXPECT_EQ(tracos, 3);
+    }
 }
 
 // ---- hazard function ----

@@ -88,6 +88,27 @@ TEST(PlanoTexto, AnswerInWordsAndTheTradeOff) {
     EXPECT_TRUE(Contem(u.out, "Run each of the 20 units for 214.9985.\nIf at most 2 fail, ")) << u.out;
 }
 
+// --unit names the unit after every time and in the time columns' heads; one failure allowed is
+// singular in the table's title as in the sentence.
+TEST(PlanoTexto, NamesTheUnitAndOneFailureInTheSingular) {
+    const Saida s = Executa(Anchor + " --test-time 48 --failures 1 --unit h");
+    ASSERT_EQ(s.status, 0) << s.err;
+    for (const char* t : {"Reliability to show:    90 % at the mission time 100 h\n", "Test time per unit:     48 h\n",
+                          "Test 136 units for 48 h each.\n", "If at most 1 fails, the test shows a reliability of at least 90 % at 100 h ",
+                          "Units needed against the test time per unit (1 failure allowed)\n", "Test time (h)",
+                          "Total test time (h)"})
+        EXPECT_TRUE(Contem(s.out, t)) << t << "\n" << s.out;
+    EXPECT_FALSE(Contem(s.out, "failures allowed)")) << s.out;
+
+    const Saida j = Executa(Anchor + " --units 20 --unit cycles --json");
+    ASSERT_EQ(j.status, 0) << j.err;
+    EXPECT_EQ(Json(j.out)["unit"].toString().toStdString(), "cycles");
+    // Without a unit the times stand alone, as before.
+    const Saida n = Executa(Anchor + " --units 20 --failures 2");
+    EXPECT_TRUE(Contem(n.out, "(2 failures allowed)\n")) << n.out;
+    EXPECT_TRUE(Contem(n.out, "   Test time  ")) << n.out;
+}
+
 TEST(PlanoErros, BadInputIsAUsageErrorNamingTheOption) {
     const struct {
         std::string args;

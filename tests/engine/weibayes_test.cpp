@@ -70,9 +70,10 @@ TEST(Weibayes, AStoredWeibayesStudyAsksNothingAndUsesItsLevel) {
     EXPECT_EQ(ui.perguntasMetodo + ui.perguntasLimite, 0);
     ExpectRelativo(g.resultados.Eta[3], EtaDuasFalhas);
     ExpectRelativo(g.resultados.EtaInferior, EtaInferiorDuasFalhas);
-    // Two failures give the regression's Pearson coefficient, as the likelihood fit shows it.
-    EXPECT_GT(g.resultados.Pearson[3], 0.0f);
-    EXPECT_EQ(c.cp[3], TextoSingle(g.resultados.Pearson[3]));
+    // Two failures have a regression line, but the line of the given shape is not it and need
+    // not pass through them: the Pearson box stays blank.
+    EXPECT_EQ(g.resultados.Pearson[3], 0.0f);
+    EXPECT_EQ(c.cp[3], " ");
 }
 
 // Five failures on a broken line: another method's stored threshold would split them.
@@ -157,18 +158,20 @@ TEST(Weibayes, ScalesAndSurvivalRowsOfAStudyWithoutFailures) {
     EXPECT_EQ(c.TxtLS, Percentual(*s.garantia->limiteInferior));
 }
 
-// The details of a Weibayes study: their own table at the details' level, one-sided, computed in
-// double from the listed rows (R's values to 1e-12, as the engine's Weibayes test takes them),
+// The details of a Weibayes study: their own table at the run's one-sided level (the one its bound
+// line, survival limit and report state), whatever two-sided level the other tables take, computed
+// in double from the listed rows (R's values to 1e-12, as the engine's Weibayes test takes them),
 // B-lives including the minimum life; the main window's fit named.
-TEST(Weibayes, DetailsAtTheirLevel) {
+TEST(Weibayes, DetailsTableAtTheRunsLevel) {
     Graficos g = DuasFalhas();
     g.opcoes.Calculado = SimNao::Sim;
     g.opcoes.Metodo = MetodoEstimacao::Weibayes;
     g.opcoes.BetaWeibayes = 1.5f;
+    g.opcoes.ConfiancaWeibayes = 0.95;
     CaixasResultado c;
     InteracaoRoteirizada ui;
     ASSERT_TRUE(Termina(Calcula_Estatistica(g.dados, g.resultados, g.opcoes, c, ui), ui));
-    const DetalhesAnalise d = Calcula_Detalhes(g, g.dados.Pontos, 0.95);
+    const DetalhesAnalise d = Calcula_Detalhes(g, g.dados.Pontos, 0.80);
     EXPECT_EQ(d.mostrado, AjusteMostrado::Weibayes);
     ASSERT_TRUE(d.weibayes && *d.weibayes);
     const ResultadoWeibayes& w = **d.weibayes;
@@ -181,6 +184,7 @@ TEST(Weibayes, DetailsAtTheirLevel) {
     ASSERT_EQ(e.tabelas.size(), 5u);
     const TabelaDetalhes& t = e.tabelas.back();
     EXPECT_EQ(t.titulo, "Weibayes, shape given (lower bounds one-sided at 95 %)");
+    EXPECT_NE(e.tabelas[1].titulo.find("two-sided 80 %"), std::string::npos) << e.tabelas[1].titulo;
     ASSERT_EQ(t.linhas.size(), 7u);  // beta, failures, eta, B1, B5, B10, B50
     EXPECT_EQ(t.linhas[0], (std::vector<std::string>{"β (given)", "1.5", ""}));
     EXPECT_EQ(t.linhas[1], (std::vector<std::string>{"Failures", "2", ""}));

@@ -90,6 +90,18 @@ TEST_F(RelatorioCli, DetailsAddASecondPageToEachCopy) {
     const std::string texto = SemBrancos(Saida("pdftotext -layout " + pdf + " -"));
     for (const char* t : {"ORVANTA-Detalhesdaanálise", "Métodosdeestimação", "Vidamédia", "B10"})
         EXPECT_NE(texto.find(t), std::string::npos) << t;
+    // The details' numbers in Portuguese take the decimal comma, none the point.
+    const std::size_t inicio = texto.find("Métodosdeestimação");
+    const std::string detalhes = texto.substr(inicio, texto.find("ORVANTA", inicio) - inicio);  // to the next copy
+    auto decimal = [&detalhes](char separador) {
+        for (std::size_t i = 1; i + 1 < detalhes.size(); ++i)
+            if (detalhes[i] == separador && std::isdigit(static_cast<unsigned char>(detalhes[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(detalhes[i + 1])))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(decimal(','));
+    EXPECT_FALSE(decimal('.'));
 }
 
 struct CasoPdf {

@@ -1,7 +1,12 @@
 // The report page on a recording surface: places, fonts and texts of every part, and copies.
 #include <QtTest>
 
+#include <algorithm>
+
 #include "apoio.h"
+#include "detalhes.h"
+#include "detalhes_tabelas.h"
+#include "numeros.h"
 #include "textos.h"
 
 using namespace orv;
@@ -33,6 +38,7 @@ private slots:
     void copias_data();
     void copias();
     void paginaDeDetalhes();
+    void nivelDeCadaTabela();
 };
 
 void RelatorioTest::textosDoIdioma_data() {
@@ -326,6 +332,62 @@ void RelatorioTest::paginaDeDetalhes() {
         QVERIFY(fins.size() > vidas.linhas.size());
         for (float f : fins) QCOMPARE(f, fins.front());
     }
+}
+
+namespace {
+
+// Weibayes with a shape of 2, chosen at the method question.
+class InteracaoWeibayes : public InteracaoMuda {
+public:
+    MetodoEstimacao Escolhe_Metodo() override { return MetodoEstimacao::Weibayes; }
+    float Forma_Weibayes() override { return 2.0f; }
+};
+
+}  // namespace
+
+// Every table of the report says its level and the pages agree: the survival table of the first
+// page says what its limits are (the ranks' two-sided 90 %, or Weibayes' one-sided lower limit at
+// the run's level), and the details page's Weibayes table is at that same level, whatever the
+// level of the other tables; the B-life typed is printed with them.
+void RelatorioTest::nivelDeCadaTabela() {
+    EstudoCalculado e = Rolamentos(0);
+    PaginaGravacao p = Desenha(e);
+    const PaginaGravacao::Texto* postos = p.Acha("Limits: two-sided 90 %, from the rank bounds of the failures");
+    QVERIFY(postos);
+    QCOMPARE(postos->y, 4250.0f);
+
+    EntradaCalculo entrada;
+    for (const char* t : {"120", "190", "260", "340", "410"}) entrada.grade.push_back({t, ""});
+    entrada.grade.push_back({"900", "SUSP"});
+    entrada.TxtAmostra = "6";
+    entrada.VidaMin = "0";
+    InteracaoWeibayes ui;
+    Graficos g;
+    e.d.caixas.LimpaTabela();
+    QVERIFY(Calcular(g, entrada, false, e.d.caixas, ui));
+    QVERIFY(g.resultados.EtaInferior > 0);
+    e.g = g;
+    Atualiza_Sobrevivencia(e.g.dados, e.g.resultados, e.g.opcoes, "200", "500", e.d.caixas);
+    e.d.detalhes = Escreve_Detalhes(Calcula_Detalhes(e.g, Pontos_Da_Entrada(entrada), 0.95, {2.5}),
+                                    {e.d.TxtTitul, e.d.TxtUnidade}, Idioma::Ingles, '.');
+    p = Desenha(e);
+    QVERIFY(p.Acha("Limits: lower only, one-sided 90 %, from the line of η's lower bound (dashed on the Weibull "
+                   "paper)"));
+    QVERIFY(!p.Acha("Limits: two-sided 90 %, from the rank bounds of the failures"));
+    const std::string linhaWeibayes = "(90 % one-sided)";
+    QVERIFY(std::any_of(p.textos.begin(), p.textos.end(), [&](const auto& t) {
+        return t.texto.size() > linhaWeibayes.size() && t.texto.compare(t.texto.size() - linhaWeibayes.size(),
+                                                                        linhaWeibayes.size(), linhaWeibayes) == 0;
+    }));
+
+    PaginaProporcional detalhes;
+    Desenha_Pagina_Detalhes(detalhes, e.d);
+    QVERIFY(detalhes.Acha("Weibayes, shape given (lower bounds one-sided at 90 %)"));
+    QVERIFY(detalhes.Acha("Bounds of the maximum-likelihood fit, two-sided 95 % (Fisher matrix; LR: likelihood ratio)"));
+    QVERIFY(detalhes.Acha("B2.5"));
+    // eta's bound on the details page is the first page's, to the first page's seven digits.
+    const TabelaDetalhes& w = e.d.detalhes->tabelas.back();
+    QCOMPARE(TextoSingle(Converte_Numero(w.linhas[2][2])), TextoSingle(g.resultados.EtaInferior));
 }
 
 QTEST_GUILESS_MAIN(RelatorioTest)
