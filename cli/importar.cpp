@@ -21,7 +21,8 @@ int Importar(const QStringList& argumentos) {
         "inspection; blank: an exact time). The study's sample size is the units of its rows; times and labels "
         "are kept whole, and a control character in the title or unit is written as a blank. A row that would "
         "be misread refuses the table with its line and reason (status 2) and nothing is written."));
-    const QCommandLineOption saida(QStringLiteral("o"), QStringLiteral("The study file to write, .orv (never the table itself)."),
+    const QCommandLineOption saida(QStringLiteral("o"),
+                                   QStringLiteral("The study file to write, .orv (never the table itself)."),
                                    QStringLiteral("FILE"));
     const QCommandLineOption titulo(QStringLiteral("title"),
                                     QStringLiteral("The study's title (default: the table's file name)."),

@@ -40,8 +40,7 @@ std::optional<Coluna> ColunaDoNome(std::string_view nome) {
 // A record's fields as read, the first ones kept.
 struct Registro {
     std::vector<std::string> campos;
-    bool demais = false;     // more fields followed than those kept
-    bool textoAlem = false;  // and one of them holds text
+    bool textoAlem = false;  // a field past those kept holds text
 };
 
 // The lines of the text, any of LF, CR LF and CR ending them, each with its number from 1. A
@@ -87,12 +86,8 @@ public:
                 aspas = true;
             } else if (c == sep) {
                 fecha();
-                if (r.campos.size() > limite) {
-                    descarta = true;
-                    r.demais = true;
-                } else {
-                    r.campos.emplace_back();
-                }
+                if (r.campos.size() > limite) descarta = true;
+                else r.campos.emplace_back();
             } else if (c == '\n' || c == '\r') {
                 if (c == '\r' && i_ < t_.size() && t_[i_] == '\n') ++i_;
                 fecha();
@@ -265,7 +260,8 @@ Resultado<LinhasDaGrade> Le_Tabela_Texto(std::string_view conteudo) {
 std::string Titulo_Da_Tabela(const std::string& caminho) {
     const std::size_t barra = caminho.find_last_of('/');
     std::string titulo = caminho.substr(barra == std::string::npos ? 0 : barra + 1);
-    if (const std::size_t ponto = titulo.find_last_of('.'); ponto != std::string::npos && ponto > 0) titulo.erase(ponto);
+    const std::size_t ponto = titulo.find_last_of('.');
+    if (ponto != std::string::npos && ponto > 0) titulo.erase(ponto);
     return titulo;
 }
 

@@ -79,7 +79,6 @@ std::string SemBrancosAEsquerda(const std::string& s) {
 
 std::string PrimeiroCaractere(const std::string& s) { return Trecho(s, 0, 1); }
 
-
 // Control characters other than the tab: a reader takes a line holding one for binary data.
 bool Controle(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
@@ -185,7 +184,8 @@ void LinhasDaGrade::push_back(const LinhaGrade& linha) {
 void LinhasDaGrade::resize(std::size_t n) {
     if (n < total_ && Armazenadas() > 0 && d_->posicoes.back() >= n) {
         Dados& d = Proprios();
-        const auto k = static_cast<std::size_t>(std::lower_bound(d.posicoes.begin(), d.posicoes.end(), n) - d.posicoes.begin());
+        const auto primeira = std::lower_bound(d.posicoes.begin(), d.posicoes.end(), n);
+        const auto k = static_cast<std::size_t>(primeira - d.posicoes.begin());
         d.texto.resize(k == 0 ? 0 : d.fins[k * Celulas - 1]);
         d.fins.resize(k * Celulas);
         d.posicoes.resize(k);
@@ -765,13 +765,14 @@ LeituraEstudo Le_Estudo(const std::string& caminho) {
 namespace {
 
 // Whether the design's form holds the study whole: no quantity or From time, a 16-bit sample
-// size, and every row with text within the rows it writes (the sample size's, at most the grid's).
+// size, every row with text within the rows it writes (the sample size's, at most the grid's) and
+// each of those rows' times and labels within what its columns give back.
 bool FormaDoProjeto(const Estudo& e, std::int16_t N) {
     for (std::size_t k = 0; k < e.grade.Armazenadas(); ++k) {
         const LinhaGrade l = e.grade.Armazenada(k);
         const std::size_t i = e.grade.Posicao(k);
-        if (!SemBrancosADireita(TextoDeUmaLinha(l.quantidade)).empty() || !SemBrancosADireita(TextoDeUmaLinha(l.desde)).empty())
-            return false;
+        for (const std::string* celula : {&l.quantidade, &l.desde})
+            if (!SemBrancosADireita(TextoDeUmaLinha(*celula)).empty()) return false;
         const bool escrita = static_cast<std::int64_t>(i) < N && i < static_cast<std::size_t>(LinhasGrade);
         if (!escrita && !LinhaVazia(l)) return false;
         if (escrita && !CabeNaFormaDoProjeto(l)) return false;
