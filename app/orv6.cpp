@@ -141,22 +141,6 @@ LinhaComando LeLinhaComando(const std::vector<std::string>& argumentos) {
     return l;
 }
 
-// The units of the rows (blank quantity 1), as the sample-size box shows them; nothing when the
-// sum does not fit 64 bits.
-std::optional<std::uint64_t> Unidades(const std::vector<LinhaGrade>& linhas) {
-    std::uint64_t soma = 0;
-    for (const LinhaGrade& l : linhas) {
-        std::uint64_t q = 1;
-        if (!l.quantidade.empty()) {
-            const auto [fim, erro] = std::from_chars(l.quantidade.data(), l.quantidade.data() + l.quantidade.size(), q);
-            if (erro != std::errc() || fim != l.quantidade.data() + l.quantidade.size()) return std::nullopt;
-        }
-        if (q > std::numeric_limits<std::uint64_t>::max() - soma) return std::nullopt;
-        soma += q;
-    }
-    return soma;
-}
-
 // The grid cell (row from 1, column) a refusal of a row names: the quantity or the From cell.
 std::optional<std::pair<int, int>> CelulaRecusada(const Falha& falha) {
     int coluna = 0;
@@ -772,7 +756,7 @@ Resultado<void> Orv6::AbreEstudo(const std::string& caminho) {
         return leitura.falha();
     }
 
-    Grade->DefineLinhas(e.grade);
+    Grade->DefineLinhas(e.grade.Vetor());
     ArquivoAtual = caminho;
     arquivoNaoLido_ = false;
 
@@ -793,15 +777,15 @@ void Orv6::Importa() {
 }
 
 Resultado<void> Orv6::ImportaTabela(const std::string& caminho, const QString& titulo) {
-    Resultado<std::vector<LinhaGrade>> lidas = Le_Tabela(caminho);
+    Resultado<LinhasDaGrade> lidas = Le_Tabela(caminho);
     if (!lidas) return lidas.falha();
     // A new study, not yet saved anywhere: Save asks for its name. Nothing typed is in it yet
     // (the table holds it all), so it is not a changed study.
+    const Estudo e = Estudo_Da_Tabela(std::move(*lidas), titulo.toStdString());
     LimpaEstudo();
-    PoeTexto(TxtTitul, titulo);
-    const std::optional<std::uint64_t> unidades = Unidades(*lidas);
-    PoeTexto(TxtAmostra, unidades ? QString::number(*unidades) : QStringLiteral("0"));
-    Grade->DefineLinhas(std::move(*lidas));
+    PoeTexto(TxtTitul, QString::fromStdString(e.TxtTitul));
+    PoeTexto(TxtAmostra, QString::fromStdString(e.TxtAmostra));
+    Grade->DefineLinhas(e.grade.Vetor());
     MarcaEstudoLimpo();
     return {};
 }

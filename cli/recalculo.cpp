@@ -22,7 +22,7 @@ LeituraEstudo LeEntradaPadrao() {
         conteudo.append(bloco, n);
         if (conteudo.size() > TamanhoMaximoEstudo) {
             LeituraEstudo r;
-            r.resultado = Falha(CodigoFalha::EntradaPadraoGrande, {std::to_string(TamanhoMaximoEstudo)});
+            r.resultado = Falha(CodigoFalha::EntradaPadraoGrande, {TextoTamanho(TamanhoMaximoEstudo)});
             return r;
         }
     }
@@ -52,40 +52,33 @@ LeituraEstudo LeTabela(const std::string& caminho) {
 }  // namespace
 
 Resultado<Estudo> EstudoDeTabela(const std::string& caminho, const std::string& titulo, const std::string& unidade) {
-    Resultado<std::vector<LinhaGrade>> linhas = Le_Tabela(caminho);
+    Resultado<LinhasDaGrade> linhas = Le_Tabela(caminho);
     if (!linhas) return linhas.falha();
-    Estudo e;
-    if (titulo.empty()) {
-        const std::size_t barra = caminho.find_last_of('/');
-        e.TxtTitul = caminho.substr(barra == std::string::npos ? 0 : barra + 1);
-        if (const std::size_t ponto = e.TxtTitul.find_last_of('.'); ponto != std::string::npos && ponto > 0)
-            e.TxtTitul.erase(ponto);
-    } else {
-        e.TxtTitul = titulo;
-    }
-    if (!unidade.empty()) e.TxtUnidade = unidade;
-    // The units of the rows, summed as the run counts them: a sum past what a study holds is the
-    // run's sample-size message, not an overflow.
-    double unidades = 0.0;
-    for (const LinhaGrade& l : *linhas) unidades += l.quantidade.empty() ? 1.0 : Val(l.quantidade);
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%.0f", unidades);
-    e.TxtAmostra = texto;
-    e.grade = std::move(*linhas);
-    return e;
+    return Estudo_Da_Tabela(std::move(*linhas), titulo.empty() ? Titulo_Da_Tabela(caminho) : titulo, unidade);
 }
 
-std::string LinhasFalha(const Falha& falha) {
-    if (TipoDeFalha(falha.codigo) != TipoFalha::Entrada)
-        return std::string(textos::ErroLeitura) + "\n" + DescreveFalha(falha) + "\n";
-    // The message's LF CR line break becomes a plain newline on the terminal.
-    const std::string m = MensagemFalha(falha);
+namespace {
+
+// A message's LF CR line breaks as plain newlines, for the terminal.
+std::string ParaTerminal(const std::string& m) {
     std::string linhas;
     for (std::size_t i = 0; i < m.size(); ++i) {
         if (m[i] == '\r' && i > 0 && m[i - 1] == '\n') continue;
         linhas += m[i];
     }
-    return linhas + "\n";
+    return linhas;
+}
+
+}  // namespace
+
+std::string LinhasFalha(const Falha& falha) {
+    switch (TipoDeFalha(falha.codigo)) {
+        case TipoFalha::Entrada: return ParaTerminal(MensagemFalha(falha)) + "\n";
+        // Headed as the window heads a file it could not write.
+        case TipoFalha::Gravacao:
+            return ParaTerminal(Mensagem_Dupla(textos::ErroGravacao)) + "\n" + DescreveFalha(falha) + "\n";
+        default: return std::string(textos::ErroLeitura) + "\n" + DescreveFalha(falha) + "\n";
+    }
 }
 
 int SaidaFalha(const Falha& falha) {
@@ -109,24 +102,23 @@ Resultado<EstudoRecalculado> RecalculaComSobrevivencia(const std::string& caminh
 Resultado<EstudoRecalculado> RecalculaEstudo(const std::string& caminho, const std::optional<MetodoEstimacao>& metodo,
                                              const std::optional<std::int16_t>& limite, const std::string& origem,
                                              const std::optional<float>& forma, double confiancaWeibayes) {
-    const LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao()
-                                  : E_Tabela(caminho)     ? LeTabela(caminho)
-                                                          : Le_Estudo(caminho);
+    LeituraEstudo leitura = caminho == EntradaPadrao ? LeEntradaPadrao()
+                            : E_Tabela(caminho)     ? LeTabela(caminho)
+                                                    : Le_Estudo(caminho);
     if (!leitura.ok()) return leitura.falha();
     EstudoRecalculado r;
-    r.estudo = leitura.estudo;
+    AplicaLeituraAoEstado(leitura, r.g);
+    r.estudo = std::move(leitura.estudo);
     const Estudo& e = r.estudo;
     Graficos& g = r.g;
 
-    AplicaLeituraAoEstado(leitura, g);
     const bool manterEscalas = e.Calculado == SimNao::Sim && e.EscalasUsuario == SimNao::Sim;
     if (forma) g.opcoes.BetaWeibayes = *forma;
     g.opcoes.ConfiancaWeibayes = confiancaWeibayes;
 
-    EntradaCalculo entrada{e.grade, e.TxtAmostra, e.VidaMin};
     // No one to ask here: the rows the window would ask about are told, and the run goes on
     // with the rows as read.
-    if (const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas(entrada); !linhas.empty())
+    if (const std::vector<LinhaNaoLida> linhas = Linhas_Nao_Lidas({e.grade, e.TxtAmostra, e.VidaMin}); !linhas.empty())
         std::fprintf(stderr, "orvanta-cli: warning: %s%s", origem.empty() ? "" : (origem + ": ").c_str(),
                      Texto_Linhas_Nao_Lidas(linhas, Idioma::Ingles, linhas.size(), '.').c_str());
     if (const Resultado<void> calculado = Recalcula_Quieto(g, e, metodo, limite, manterEscalas, r.caixas); !calculado)

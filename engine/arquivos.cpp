@@ -19,6 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "numeros.h"
+
 namespace orv {
 namespace {
 
@@ -485,7 +487,7 @@ struct LeituraArquivo {
 // A regular file read whole (inteiro: refused when larger than limite) or up to limite bytes.
 LeituraArquivo LeRegular(const std::string& caminho, std::size_t limite, bool inteiro) {
     LeituraArquivo r;
-    const std::string grande = caminho + " is too large: more than " + std::to_string(limite) + " bytes";
+    const std::string grande = caminho + " is too large: more than " + TextoTamanho(limite);
     // Looked at before opening, so a device is never opened at all; checked again on the open
     // descriptor, which O_NONBLOCK keeps from waiting for a FIFO's writer if the name changed.
     struct stat st {};
@@ -516,7 +518,9 @@ LeituraArquivo LeRegular(const std::string& caminho, std::size_t limite, bool in
     // past the limit, which is enough to know the file is too large.
     const std::size_t teto = inteiro ? limite + 1 : limite;
     std::string& s = r.conteudo;
-    s.resize(std::min(teto, std::max<std::size_t>(static_cast<std::size_t>(st.st_size), 4096)));
+    // One byte past the size reported, so the end of a file that kept its size is seen without
+    // growing the buffer to twice the file.
+    s.resize(std::min(teto, std::max<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, 4096)));
     std::size_t lido = 0;
     for (;;) {
         if (lido == s.size()) {
@@ -548,6 +552,12 @@ Resultado<std::string> Lido(LeituraArquivo l) {
 
 Resultado<std::string> Le_Arquivo(const std::string& caminho, std::size_t limite) {
     return Lido(LeRegular(caminho, limite, true));
+}
+
+bool Mesmo_Arquivo(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 Resultado<std::string> Le_Inicio_Arquivo(const std::string& caminho, std::size_t bytes) {

@@ -75,6 +75,10 @@ void Reserva_Descritores_Padrao();
 // The whole content through a GravacaoSegura.
 Resultado<void> Grava_Arquivo(const std::string& caminho, std::string_view conteudo);
 
+// Whether two paths name one file (the same device and inode, links followed): an output that
+// would replace the program's own input. False when either does not exist.
+bool Mesmo_Arquivo(const std::string& a, const std::string& b);
+
 // Temporary files are named ".<name>.orvtmp-XXXXXX" beside their target.
 inline constexpr std::string_view MarcaTemporario = ".orvtmp-";
 

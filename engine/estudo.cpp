@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "arquivos.h"
 #include "numeros.h"
+#include "textos.h"
 
 namespace orv {
 namespace {
@@ -58,7 +61,10 @@ std::string Trecho(const std::string& s, std::size_t primeiro, std::size_t quant
     return s.substr(a, b - a);
 }
 
-std::size_t Comprimento(const std::string& s) { return Inicios(s).size(); }
+std::size_t Comprimento(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) >> 6) != 0x2; }));
+}
 
 std::string SemBrancosADireita(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -73,12 +79,8 @@ std::string SemBrancosAEsquerda(const std::string& s) {
 
 std::string PrimeiroCaractere(const std::string& s) { return Trecho(s, 0, 1); }
 
-// One item a line: line breaks inside a box's text would shift every later line.
-std::string UmaLinha(std::string s) {
-    for (char& c : s)
-        if (c == '\r' || c == '\n') c = ' ';
-    return s;
-}
+// Control characters other than the tab: a reader takes a line holding one for binary data.
+bool Controle(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
 class Linhas {
 public:
@@ -95,7 +97,7 @@ public:
         linha = s_.substr(pos_, fim - pos_);
         // A study is text: control characters other than the tab mean a binary file.
         for (unsigned char c : linha)
-            if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            if (Controle(c)) {
                 binario_ = true;
                 return false;
             }
@@ -119,6 +121,115 @@ private:
 };
 
 }  // namespace
+
+// ---- The grid's rows ------------------------------------------------------------------------------
+
+namespace {
+
+// The four cells of a row in order, as LinhasDaGrade stores them and the row form writes them.
+constexpr std::string LinhaGrade::*CelulasGrade[] = {&LinhaGrade::tempo, &LinhaGrade::rotulo,
+                                                     &LinhaGrade::quantidade, &LinhaGrade::desde};
+
+}  // namespace
+
+LinhasDaGrade::LinhasDaGrade(std::initializer_list<LinhaGrade> linhas) {
+    for (const LinhaGrade& l : linhas) push_back(l);
+}
+
+LinhasDaGrade::LinhasDaGrade(const std::vector<LinhaGrade>& linhas) {
+    for (const LinhaGrade& l : linhas) push_back(l);
+}
+
+LinhaGrade LinhasDaGrade::Armazenada(std::size_t k) const {
+    LinhaGrade l;
+    std::size_t inicio = k == 0 ? 0 : d_->fins[k * Celulas - 1];
+    for (std::size_t j = 0; j < Celulas; ++j) {
+        const std::size_t fim = d_->fins[k * Celulas + j];
+        l.*CelulasGrade[j] = d_->texto.substr(inicio, fim - inicio);
+        inicio = fim;
+    }
+    return l;
+}
+
+LinhaGrade LinhasDaGrade::operator[](std::size_t i) const {
+    if (!d_) return {};
+    const std::vector<std::size_t>& p = d_->posicoes;
+    const auto onde = std::lower_bound(p.begin(), p.end(), i);
+    if (onde == p.end() || *onde != i) return {};
+    return Armazenada(static_cast<std::size_t>(onde - p.begin()));
+}
+
+LinhasDaGrade::Dados& LinhasDaGrade::Proprios() {
+    if (!d_) d_ = std::make_shared<Dados>();
+    else if (d_.use_count() > 1) d_ = std::make_shared<Dados>(*d_);
+    return *d_;
+}
+
+void LinhasDaGrade::push_back(const LinhaGrade& linha) {
+    if (!(linha == LinhaGrade{})) {
+        Dados& d = Proprios();
+        for (const auto c : CelulasGrade) {
+            const std::string& celula = linha.*c;
+            // Offsets are 32 bits: no grid a file or the window holds comes near 4 GiB of text.
+            if (celula.size() > std::numeric_limits<std::uint32_t>::max() - d.texto.size())
+                throw std::length_error("grid rows beyond 4 GiB of text");
+            d.texto += celula;
+            d.fins.push_back(static_cast<std::uint32_t>(d.texto.size()));
+        }
+        d.posicoes.push_back(total_);
+    }
+    ++total_;
+}
+
+void LinhasDaGrade::resize(std::size_t n) {
+    if (n < total_ && Armazenadas() > 0 && d_->posicoes.back() >= n) {
+        Dados& d = Proprios();
+        const auto primeira = std::lower_bound(d.posicoes.begin(), d.posicoes.end(), n);
+        const auto k = static_cast<std::size_t>(primeira - d.posicoes.begin());
+        d.texto.resize(k == 0 ? 0 : d.fins[k * Celulas - 1]);
+        d.fins.resize(k * Celulas);
+        d.posicoes.resize(k);
+    }
+    total_ = n;
+}
+
+void LinhasDaGrade::clear() {
+    d_.reset();
+    total_ = 0;
+}
+
+bool LinhasDaGrade::operator==(const LinhasDaGrade& o) const {
+    if (total_ != o.total_ || Armazenadas() != o.Armazenadas()) return false;
+    if (Armazenadas() == 0 || d_ == o.d_) return true;
+    return d_->posicoes == o.d_->posicoes && d_->fins == o.d_->fins && d_->texto == o.d_->texto;
+}
+
+std::vector<LinhaGrade> LinhasDaGrade::Vetor() const {
+    std::vector<LinhaGrade> v;
+    v.reserve(total_);
+    for (LinhaGrade l : *this) v.push_back(std::move(l));
+    return v;
+}
+
+bool LinhasDaGrade::const_iterator::EmArmazenada() const {
+    return armazenada_ < g_->Armazenadas() && g_->Posicao(armazenada_) == linha_;
+}
+
+LinhaGrade LinhasDaGrade::const_iterator::operator*() const {
+    return EmArmazenada() ? g_->Armazenada(armazenada_) : LinhaGrade{};
+}
+
+LinhasDaGrade::const_iterator& LinhasDaGrade::const_iterator::operator++() {
+    if (EmArmazenada()) ++armazenada_;
+    ++linha_;
+    return *this;
+}
+
+std::string TextoDeUmaLinha(std::string texto) {
+    for (char& c : texto)
+        if (Controle(static_cast<unsigned char>(c))) c = ' ';
+    return texto;
+}
 
 const char* Letra(SimNao v) { return v == SimNao::Sim ? "Y" : "N"; }
 const char* Letra(MetodoEstimacao v) {
@@ -208,6 +319,7 @@ struct Leitor {
     LeituraEstudo& r;
     bool formaLinhas = false;  // the row form: the rows' count follows the sample size
     std::int64_t numLinhas = 0;
+    int linhaContagem = 0;     // the line of that count
 
     // The next line; nothing, with the read's failure set, at the end of the file or at a line
     // that no study holds.
@@ -216,7 +328,7 @@ struct Leitor {
         if (linhas.proxima(l)) return l;
         const std::string proxima = std::to_string(linhas.numero() + 1);
         if (linhas.binario()) Falhou(CodigoFalha::EstudoLinhaBinaria, {proxima});
-        else if (linhas.longa()) Falhou(CodigoFalha::EstudoLinhaLonga, {proxima, std::to_string(LinhaMaximaEstudo)});
+        else if (linhas.longa()) Falhou(CodigoFalha::EstudoLinhaLonga, {proxima, TextoTamanho(LinhaMaximaEstudo)});
         else Falhou(CodigoFalha::EstudoTerminaCedo, {std::to_string(linhas.numero())});
         return std::nullopt;
     }
@@ -234,10 +346,16 @@ struct Escritor {
     bool formaLinhas = false;
     std::string conteudo;
     int numero = 0, longa = 0;
+    bool grande = false;  // past what a reader takes: the rest is not kept
     void Linha(const std::string& x) {
         ++numero;
         if (x.size() > LinhaMaximaEstudo && !longa) longa = numero;
-        conteudo += x + "\r\n";
+        if (grande || conteudo.size() + x.size() + 2 > TamanhoMaximoEstudo) {
+            grande = true;
+            return;
+        }
+        conteudo += x;
+        conteudo += "\r\n";
     }
 };
 
@@ -273,7 +391,7 @@ constexpr CampoEstudo Texto() {
                 if (linha) e.*M = *linha;
                 return linha.has_value();
             },
-            [](const Estudo& e, Escritor& w) { w.Linha(UmaLinha(e.*M)); }};
+            [](const Estudo& e, Escritor& w) { w.Linha(TextoDeUmaLinha(e.*M)); }};
 }
 
 // A box holding a number: read as it stands (the blanks of the printed form stay), written as the
@@ -284,24 +402,20 @@ constexpr CampoEstudo NumeroDeCaixa() {
             [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(Converte_Numero(e.*M), w.sep)); }};
 }
 
-// The four cells of a row in the row form, in order.
-constexpr std::string LinhaGrade::*CelulasFormaLinhas[] = {&LinhaGrade::tempo, &LinhaGrade::rotulo,
-                                                           &LinhaGrade::quantidade, &LinhaGrade::desde};
-
 // Blanks and tabs only: no text (the row form writes a tab inside a cell as a blank).
 bool EmBranco(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
 bool LinhaVazia(const LinhaGrade& l) {
-    for (const auto c : CelulasFormaLinhas)
+    for (const auto c : CelulasGrade)
         if (!EmBranco(l.*c)) return false;
     return true;
 }
 
 // The rows up to the last one with text: the row form leaves the grid's blank rows after it out.
 std::size_t LinhasComTexto(const Estudo& e) {
-    std::size_t n = e.grade.size();
-    while (n > 0 && LinhaVazia(e.grade[n - 1])) --n;
-    return n;
+    for (std::size_t k = e.grade.Armazenadas(); k > 0; --k)
+        if (!LinhaVazia(e.grade.Armazenada(k - 1))) return e.grade.Posicao(k - 1) + 1;
+    return 0;
 }
 
 // A whole number of units or rows in the row form: digits, at most MaxUnidades.
@@ -328,19 +442,20 @@ constexpr CampoEstudo Amostra() {
                     const auto amostra = l.Proxima();
                     if (!amostra) return false;
                     const auto n = Contagem(*amostra);
-                    if (!n) return l.Falhou(CodigoFalha::EstudoAmostraIlegivel);
+                    if (!n) return l.Falhou(CodigoFalha::EstudoAmostraIlegivel, {std::to_string(l.linhas.numero())});
                     const auto linhas = l.Proxima();
                     if (!linhas) return false;
                     const auto numero = Contagem(*linhas);
                     if (!numero) return l.Falhou(CodigoFalha::EstudoLinhasIlegiveis, {std::to_string(l.linhas.numero())});
                     l.formaLinhas = true;
                     l.numLinhas = *numero;
+                    l.linhaContagem = l.linhas.numero();
                     l.r.TamAmostra = *n;
                     e.TxtAmostra = *amostra;
                     return true;
                 }
                 const auto n = ArredondaInteiro(Val(*linha));
-                if (!n) return l.Falhou(CodigoFalha::EstudoAmostraIlegivel);
+                if (!n) return l.Falhou(CodigoFalha::EstudoAmostraIlegivel, {std::to_string(l.linhas.numero())});
                 l.r.TamAmostra = *n;
                 e.TxtAmostra = *linha;
                 return true;
@@ -370,15 +485,29 @@ constexpr ColunaGrade ColunasGrade[] = {
     {&LinhaGrade::rotulo, 0, 50, false},  // the label, read up to its 50th character
 };
 
+// Whether the design's columns give the row back whole: each cell as written (its trailing blanks
+// the padding of a fixed width) no longer than what is read of it. A longer time or label goes to
+// the row form, which keeps every cell whole.
+bool CabeNaFormaDoProjeto(const LinhaGrade& linha) {
+    for (const ColunaGrade& c : ColunasGrade) {
+        std::string celula = TextoDeUmaLinha(linha.*c.celula);
+        if (c.preenchida) celula = SemBrancosADireita(celula);
+        if (Comprimento(celula) > c.lidos) return false;
+    }
+    return true;
+}
+
 // A cell in the row form: one line, no tab inside.
 std::string CelulaLinhas(const std::string& s) {
-    std::string t = UmaLinha(s);
+    std::string t = TextoDeUmaLinha(s);
     for (char& c : t)
         if (c == '\t') c = ' ';
     return t;
 }
 
-// The row form's rows: as many as its count says, each its four cells between tabs.
+// The row form's rows: as many as its count says, each its four cells between tabs. A row without
+// text is read as an empty one, which takes no memory, and the rows past the last one with text
+// are left out, as the writer leaves them out.
 bool LeFormaLinhas(Leitor& l, Estudo& e) {
     e.grade.clear();
     for (std::int64_t i = 1; i <= l.numLinhas; ++i) {
@@ -386,13 +515,14 @@ bool LeFormaLinhas(Leitor& l, Estudo& e) {
         if (!texto) return false;
         LinhaGrade linha;
         std::size_t inicio = 0;
-        for (const auto c : CelulasFormaLinhas) {
+        for (const auto c : CelulasGrade) {
             const std::size_t fim = std::min(texto->find('\t', inicio), texto->size());
             if (inicio <= texto->size()) linha.*c = texto->substr(inicio, fim - inicio);
             inicio = fim + 1;
         }
-        e.grade.push_back(std::move(linha));
+        e.grade.push_back(LinhaVazia(linha) ? LinhaGrade{} : std::move(linha));
     }
+    e.grade.resize(LinhasComTexto(e));
     return true;
 }
 
@@ -431,11 +561,14 @@ constexpr CampoEstudo Grade() {
             },
             [](const Estudo& e, Escritor& w) {
                 if (w.formaLinhas) {
-                    for (std::size_t i = 0; i < LinhasComTexto(e); ++i) {
-                        const LinhaGrade& linha = e.grade[i];
+                    const std::size_t linhas = LinhasComTexto(e);
+                    auto proxima = e.grade.begin();
+                    for (std::size_t i = 0; i < linhas && !w.grande; ++i, ++proxima) {
+                        // A row without text is written empty, as it is read.
+                        const LinhaGrade linha = LinhaVazia(*proxima) ? LinhaGrade{} : *proxima;
                         std::string texto;
-                        for (const auto c : CelulasFormaLinhas) {
-                            if (!texto.empty() || c != CelulasFormaLinhas[0]) texto += '\t';
+                        for (const auto c : CelulasGrade) {
+                            if (c != CelulasGrade[0]) texto += '\t';
                             texto += CelulaLinhas(linha.*c);
                         }
                         w.Linha(texto);
@@ -448,7 +581,7 @@ constexpr CampoEstudo Grade() {
                     const LinhaGrade linha = i < e.grade.size() ? e.grade[i] : LinhaGrade{};
                     std::string texto;
                     for (const ColunaGrade& c : ColunasGrade) {
-                        std::string celula = UmaLinha(linha.*c.celula);
+                        std::string celula = TextoDeUmaLinha(linha.*c.celula);
                         if (c.largura > 0) {
                             celula = Trecho(celula, 0, c.largura);
                             celula.append(c.largura - Comprimento(celula), ' ');
@@ -460,14 +593,21 @@ constexpr CampoEstudo Grade() {
             }};
 }
 
-// A colour: a double in the printed form with 15 digits.
+// A colour: a double in the printed form with 15 digits. In the row form, where every row holds
+// tabs, a line with a tab here is a row the count left out: the count is refused rather than the
+// row read as a colour.
 template <double Estudo::*M>
 constexpr CampoEstudo Cor(Marco marco = Marco::Nenhum) {
     return {Presenca::Sempre, marco,
             [](Leitor& l, Estudo& e) {
                 const auto linha = l.Proxima();
-                if (linha) e.*M = Val(*linha);
-                return linha.has_value();
+                if (!linha) return false;
+                if (l.formaLinhas && linha->find('\t') != std::string::npos)
+                    return l.Falhou(CodigoFalha::EstudoLinhasAlemDaContagem,
+                                    {std::to_string(l.linhaContagem), std::to_string(l.numLinhas),
+                                     std::to_string(l.linhas.numero())});
+                e.*M = Val(*linha);
+                return true;
             },
             [](const Estudo& e, Escritor& w) { w.Linha(NumeroImpresso(e.*M, w.sep)); }};
 }
@@ -597,7 +737,7 @@ constexpr CampoEstudo CamposEstudo[] = {
 LeituraEstudo Le_Estudo_Texto(const std::string& conteudo) {
     LeituraEstudo r;
     if (conteudo.size() > TamanhoMaximoEstudo) {
-        r.resultado = Falha(CodigoFalha::EstudoGrande, {std::to_string(TamanhoMaximoEstudo)});
+        r.resultado = Falha(CodigoFalha::EstudoGrande, {TextoTamanho(TamanhoMaximoEstudo)});
         return r;
     }
     Leitor leitor{Linhas(conteudo), r};
@@ -625,14 +765,17 @@ LeituraEstudo Le_Estudo(const std::string& caminho) {
 namespace {
 
 // Whether the design's form holds the study whole: no quantity or From time, a 16-bit sample
-// size, and every row with text within the rows it writes (the sample size's, at most the grid's).
+// size, every row with text within the rows it writes (the sample size's, at most the grid's) and
+// each of those rows' times and labels within what its columns give back.
 bool FormaDoProjeto(const Estudo& e, std::int16_t N) {
-    for (std::size_t i = 0; i < e.grade.size(); ++i) {
-        const LinhaGrade& l = e.grade[i];
-        if (!SemBrancosADireita(UmaLinha(l.quantidade)).empty() || !SemBrancosADireita(UmaLinha(l.desde)).empty())
-            return false;
+    for (std::size_t k = 0; k < e.grade.Armazenadas(); ++k) {
+        const LinhaGrade l = e.grade.Armazenada(k);
+        const std::size_t i = e.grade.Posicao(k);
+        for (const std::string* celula : {&l.quantidade, &l.desde})
+            if (!SemBrancosADireita(TextoDeUmaLinha(*celula)).empty()) return false;
         const bool escrita = static_cast<std::int64_t>(i) < N && i < static_cast<std::size_t>(LinhasGrade);
         if (!escrita && !LinhaVazia(l)) return false;
+        if (escrita && !CabeNaFormaDoProjeto(l)) return false;
     }
     return true;
 }
@@ -648,7 +791,9 @@ Resultado<TextoEstudo> Texto_Estudo(const Estudo& e, char sep) {
     } else {
         const double v = std::nearbyint(Val(e.TxtAmostra));
         if (!(std::isfinite(v) && std::fabs(v) <= static_cast<double>(MaxUnidades)))
-            return Falha(CodigoFalha::EstudoAmostraNaoGravavel);
+            return Falha(CodigoFalha::EstudoAmostraNaoGravavel,
+                         {Trecho(SemBrancosADireita(SemBrancosAEsquerda(TextoDeUmaLinha(e.TxtAmostra))), 0, 24),
+                          textos::LimiteUnidades});
         // The row form counts units from 0: a sample size below is no sample size yet.
         w.N = v < 0 ? 0 : static_cast<std::int64_t>(v);
         w.formaLinhas = true;
@@ -656,9 +801,9 @@ Resultado<TextoEstudo> Texto_Estudo(const Estudo& e, char sep) {
     for (const CampoEstudo& c : CamposEstudo)
         if (Presente(c.presenca, e)) c.escreve(e, w);
     if (w.longa)
-        return Falha(CodigoFalha::EstudoLinhaLongaDemais, {std::to_string(w.longa), std::to_string(LinhaMaximaEstudo)});
-    if (w.conteudo.size() > TamanhoMaximoEstudo)
-        return Falha(CodigoFalha::EstudoGrandeDemais, {std::to_string(TamanhoMaximoEstudo)});
+        return Falha(CodigoFalha::EstudoLinhaLongaDemais, {std::to_string(w.longa), TextoTamanho(LinhaMaximaEstudo)});
+    if (w.grande)
+        return Falha(CodigoFalha::EstudoGrandeDemais, {TextoTamanho(TamanhoMaximoEstudo)});
     return TextoEstudo{std::move(w.conteudo), w.N};
 }
 

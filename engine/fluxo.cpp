@@ -25,52 +25,48 @@ namespace {
 bool Vazio(const std::string& s);
 std::string Citado(const std::string& s);
 
-// A grid row that is a data point: its time above 0, its number in the grid and its cells.
-struct LinhaComTempo {
-    float tempo;
-    int numero;
-    const LinhaGrade* linha;
-};
-
-// The grid rows that are data points (time above 0), in grid order.
-std::vector<LinhaComTempo> LinhasComTempo(const EntradaCalculo& entrada) {
-    std::vector<LinhaComTempo> linhas;
-    int numero = 0;
-    for (const LinhaGrade& linha : entrada.grade) {
-        ++numero;
+// Each grid row that is a data point (time above 0), in grid order, given to f with its time and
+// its number in the grid, until f returns false. Blank rows are none.
+template <class F>
+void ParaCadaLinhaComTempo(const EntradaCalculo& entrada, F f) {
+    for (std::size_t k = 0; k < entrada.grade.Armazenadas(); ++k) {
+        const LinhaGrade linha = entrada.grade.Armazenada(k);
         const float t = Converte_Numero(linha.tempo);
-        if (t > 0) linhas.push_back({t, numero, &linha});
+        if (t > 0 && !f(linha, t, static_cast<int>(entrada.grade.Posicao(k) + 1))) return;
     }
-    return linhas;
 }
 
-// A whole number of units as digits (a sum of quantities may pass what 64 bits hold).
+// A whole number of units as digits (a sum of quantities may pass what 64 bits hold), so a count
+// just above a limit never reads as the limit itself; one too large for its digits to matter in
+// the general form ("1E+300").
 std::string TextoUnidades(double n) {
+    if (!(std::fabs(n) < 1e18)) return TextoGeral7(n, '.');
     char texto[64];
     std::snprintf(texto, sizeof texto, "%.0f", n);
     return texto;
 }
 
 // A data row with its quantity and From cells checked: the point, or why the run refuses the row.
-Resultado<PontoDado> LePonto(const LinhaComTempo& l) {
+Resultado<PontoDado> LePonto(const LinhaGrade& l, float tempo, int numero) {
     PontoDado p;
-    p.tempo = l.tempo;
-    p.suspensao = RotuloArmazenado(l.linha->rotulo) == "SUSP";
-    const std::string linha = std::to_string(l.numero);
-    if (const std::string& q = l.linha->quantidade; !Vazio(q)) {
+    p.tempo = tempo;
+    p.suspensao = RotuloArmazenado(l.rotulo) == "SUSP";
+    if (Vazio(l.quantidade) && Vazio(l.desde)) return p;
+    const std::string linha = std::to_string(numero);
+    if (const std::string& q = l.quantidade; !Vazio(q)) {
         const LeituraNumero n = Le_Numero(q);
         const double v = n.exato;
         if (!(n.numero && n.inteiro && v >= 1 && v <= static_cast<double>(MaxUnidades) && v == std::floor(v)))
-            return Falha(CodigoFalha::LinhaQuantidadeInvalida, {linha, Citado(q), std::to_string(MaxUnidades)});
+            return Falha(CodigoFalha::LinhaQuantidadeInvalida, {linha, Citado(q), textos::LimiteUnidades});
         p.quantidade = static_cast<std::int64_t>(v);
     }
-    if (const std::string& d = l.linha->desde; !Vazio(d)) {
+    if (const std::string& d = l.desde; !Vazio(d)) {
         const LeituraNumero n = Le_Numero(d);
         if (!(n.numero && n.inteiro && !n.foraDoAlcance && n.valor >= 0))
             return Falha(CodigoFalha::LinhaDesdeInvalido, {linha, Citado(d)});
         if (p.suspensao) return Falha(CodigoFalha::LinhaDesdeEmSuspensao, {linha});
         if (!(n.valor < p.tempo))
-            return Falha(CodigoFalha::LinhaDesdeNaoAbaixo, {linha, Citado(d), Citado(l.linha->tempo)});
+            return Falha(CodigoFalha::LinhaDesdeNaoAbaixo, {linha, Citado(d), Citado(l.tempo)});
         p.desde = n.valor;
     }
     return p;
@@ -80,13 +76,14 @@ Resultado<PontoDado> LePonto(const LinhaComTempo& l) {
 
 Resultado<std::vector<PontoDado>> Le_Pontos(const EntradaCalculo& entrada) {
     std::vector<PontoDado> pontos;
-    const std::vector<LinhaComTempo> linhas = LinhasComTempo(entrada);
-    pontos.reserve(linhas.size());
-    for (const LinhaComTempo& l : linhas) {
-        Resultado<PontoDado> p = LePonto(l);
-        if (!p) return p.falha();
-        pontos.push_back(*p);
-    }
+    std::optional<Falha> falha;
+    ParaCadaLinhaComTempo(entrada, [&](const LinhaGrade& l, float t, int numero) {
+        Resultado<PontoDado> p = LePonto(l, t, numero);
+        if (!p) falha = p.falha();
+        else pontos.push_back(*p);
+        return p.ok();
+    });
+    if (falha) return *falha;
     return pontos;
 }
 
@@ -116,9 +113,9 @@ std::string Citado(const std::string& s) {
 
 std::vector<LinhaNaoLida> Linhas_Nao_Lidas(const EntradaCalculo& entrada) {
     std::vector<LinhaNaoLida> linhas;
-    int numero = 0;
-    for (const LinhaGrade& l : entrada.grade) {
-        ++numero;
+    for (std::size_t k = 0; k < entrada.grade.Armazenadas(); ++k) {
+        const LinhaGrade l = entrada.grade.Armazenada(k);
+        const int numero = static_cast<int>(entrada.grade.Posicao(k) + 1);
         if (Vazio(l.tempo)) {
             // A label, quantity or From time without a time: the row is skipped, named by the
             // first cell it has.
@@ -169,8 +166,10 @@ std::string Texto_Linhas_Nao_Lidas(const std::vector<LinhaNaoLida>& linhas, Idio
 
 std::vector<PontoDado> Pontos_Da_Entrada(const EntradaCalculo& entrada) {
     std::vector<PontoDado> pontos;
-    for (const LinhaComTempo& l : LinhasComTempo(entrada))
-        if (const Resultado<PontoDado> p = LePonto(l)) pontos.push_back(*p);
+    ParaCadaLinhaComTempo(entrada, [&](const LinhaGrade& l, float t, int numero) {
+        if (const Resultado<PontoDado> p = LePonto(l, t, numero)) pontos.push_back(*p);
+        return true;
+    });
     std::stable_sort(pontos.begin(), pontos.end(),
                      [](const PontoDado& a, const PontoDado& b) { return a.tempo < b.tempo; });
     return pontos;
@@ -192,16 +191,16 @@ Resultado<void> Calcular(Graficos& g, const EntradaCalculo& entrada, bool manter
     d.SomaYY.clear();
     d.Intervalos = false;
 
-    const std::vector<LinhaComTempo> linhas = LinhasComTempo(entrada);
-    if (linhas.empty()) return Falha(CodigoFalha::SemTempos);
+    // Without a row with a time no row is checked, so no row is refused before this.
     Resultado<std::vector<PontoDado>> lidos = Le_Pontos(entrada);
     if (!lidos) return lidos.falha();
-    float m = linhas.front().tempo;
-    for (const LinhaComTempo& l : linhas) m = std::min(m, l.tempo);
+    if (lidos->empty()) return Falha(CodigoFalha::SemTempos);
+    float m = lidos->front().tempo;
+    for (const PontoDado& p : *lidos) m = std::min(m, p.tempo);
     d.Pontos = std::move(*lidos);
 
     // Units are counted in 64 bits up to a limit that keeps their sums exact in a double.
-    const std::string limite = std::to_string(MaxUnidades);
+    const std::string limite = textos::LimiteUnidades;
     double listadas = 0.0;
     for (const PontoDado& p : d.Pontos) listadas += static_cast<double>(p.quantidade);
     // Halves to even, as the Integer conversion does.
@@ -209,7 +208,7 @@ Resultado<void> Calcular(Graficos& g, const EntradaCalculo& entrada, bool manter
     const double tam = std::nearbyint(n.exato);
     if (!(tam >= 1)) return Falha(CodigoFalha::AmostraMenorQueUm, {limite});
     if (tam > static_cast<double>(MaxUnidades))
-        return Falha(CodigoFalha::AmostraDemais, {TextoGeral7(tam, '.'), limite});
+        return Falha(CodigoFalha::AmostraDemais, {TextoUnidades(tam), limite});
     if (tam < listadas) return Falha(CodigoFalha::AmostraMenorQueLinhas, {TextoUnidades(tam), TextoUnidades(listadas)});
     d.TamAmostra = static_cast<std::int64_t>(tam);
 

@@ -14,7 +14,7 @@
 namespace orv {
 
 struct EntradaCalculo {
-    std::vector<LinhaGrade> grade;  // the grid's data rows in order
+    LinhasDaGrade grade;  // the grid's data rows in order
     std::string TxtAmostra;
     std::string VidaMin;
 };

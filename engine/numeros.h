@@ -2,6 +2,7 @@
 // way a number is written (result boxes, study-file form, percentages, chart labels).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ std::string TextoDecimalSimples(float valor);
 
 // A float rounded to a whole number (halves away from zero), as text without blanks.
 std::string TextoInteiro(float valor);
+
+// A size limit in bytes as people read it: "32 MiB", "96 KiB", or the bytes when not a whole
+// number of either.
+std::string TextoTamanho(std::size_t bytes);
 
 // Machine-readable floats for the command-line tool: 9 significant digits, point separator.
 std::string TextoExato(double valor);

@@ -31,6 +31,7 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::EstudoLinhaLonga:
         case C::EstudoAmostraIlegivel:
         case C::EstudoLinhasIlegiveis:
+        case C::EstudoLinhasAlemDaContagem:
         case C::EstudoLimiteIlegivel:
         case C::EstudoClassesIlegiveis:
         case C::EstudoMarcaWeibayes:
@@ -47,6 +48,7 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::TabelaTempoInvalido:
         case C::TabelaEstadoInvalido:
         case C::TabelaQuantidadeInvalida:
+        case C::TabelaUnidadesDemais:
         case C::TabelaDesdeInvalido:
         case C::TabelaSuspensaoComDesde:
         case C::TabelaSemLinhas: return TipoFalha::Leitura;

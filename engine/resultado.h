@@ -40,10 +40,11 @@ enum class CodigoFalha : std::uint8_t {
     EstudoTerminaCedo,        // after line %1
     EstudoLinhaBinaria,       // line %1
     EstudoLinhaLonga,         // line %1 longer than %2 bytes
-    EstudoAmostraIlegivel,    // the sample size line out of range
+    EstudoAmostraIlegivel,    // the sample size on line %1 out of range
     EstudoLinhasIlegiveis,    // the row count on line %1 out of range
+    EstudoLinhasAlemDaContagem,  // line %3 is a row past the %2 rows that line %1 counts
     EstudoLimiteIlegivel,     // the Pearson threshold on line %1 out of range
-    EstudoClassesIlegiveis,   // the number of classes out of range
+    EstudoClassesIlegiveis,   // the number of classes on line %1 out of range
     EstudoMarcaWeibayes,      // line %1 is not the Weibayes marker
     EstudoFormaIlegivel,      // the Weibayes shape on line %1 is not a number above 0
     EntradaPadraoGrande,      // standard input larger than %1 bytes
@@ -59,14 +60,15 @@ enum class CodigoFalha : std::uint8_t {
     TabelaAspasAbertas,         // line %1 ends inside quotes
     TabelaTempoInvalido,        // line %1, time %2
     TabelaEstadoInvalido,       // line %1, state %2
-    TabelaQuantidadeInvalida,   // line %1, quantity %2
+    TabelaQuantidadeInvalida,   // line %1, quantity %2, the limit %3
+    TabelaUnidadesDemais,       // line %1: the units so far pass the limit %2
     TabelaDesdeInvalido,        // line %1, from %2
     TabelaSuspensaoComDesde,    // line %1
     TabelaSemLinhas,            // no data row
 
     // Writing a file.
     ArquivoNaoGravado,           // %1: the file layer's reason, naming the file
-    EstudoAmostraNaoGravavel,    // the sample size cannot be written
+    EstudoAmostraNaoGravavel,    // the sample size %1 cannot be written (the limit %2)
     EstudoLinhaLongaDemais,      // line %1 would be longer than %2 bytes
     EstudoGrandeDemais,          // the study would be larger than %1 bytes
 

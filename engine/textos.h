@@ -435,6 +435,9 @@ inline constexpr const char* UnidadeInicial = "Hs";
 inline constexpr const char* TituloErro = "ERROR";
 inline constexpr const char* FiltroEstudos = "Arquivos de Dados (*.ORV)|*.orv|Todos os arquivos (*.*)|*.*";
 inline constexpr const char* ErroLeitura = "Erro ao ler o arquivo";
+// The most units a study holds, as messages write it.
+inline constexpr const char* LimiteUnidades = "10^15";
+static_assert(MaxUnidades == 1'000'000'000'000'000, "LimiteUnidades writes MaxUnidades");
 // Dialogs: the method dialog's caption before its first showing, the threshold dialog's error
 // title, the chart options' title and messages.
 inline constexpr const char* MetodoAUtilizar = "MÉTODO DE CALCULO A SER UTILIZADO ?";
@@ -513,30 +516,33 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         // Files and the settings: the file layer's reasons are English, so these are too.
         case C::ArquivoNaoLido: return {"%1", "%1"};
         case C::EstudoGrande:
-            return {"the file is larger than %1 bytes: not a study file", "the file is larger than %1 bytes: not a study file"};
+            return {"the file is larger than %1: not a study file", "the file is larger than %1: not a study file"};
         case C::EstudoTerminaCedo: return {"the file ends early, after line %1", "the file ends early, after line %1"};
         case C::EstudoLinhaBinaria:
             return {"line %1 holds binary data: not a study file", "line %1 holds binary data: not a study file"};
         case C::EstudoLinhaLonga:
-            return {"line %1 is longer than %2 bytes: not a study file", "line %1 is longer than %2 bytes: not a study file"};
+            return {"line %1 is longer than %2: not a study file", "line %1 is longer than %2: not a study file"};
         case C::EstudoAmostraIlegivel:
-            return {"the sample size on line 6 is out of range", "the sample size on line 6 is out of range"};
+            return {"the sample size on line %1 is out of range", "the sample size on line %1 is out of range"};
         case C::EstudoLinhasIlegiveis:
             return {"the number of rows on line %1 is out of range", "the number of rows on line %1 is out of range"};
+        case C::EstudoLinhasAlemDaContagem:
+            return {"line %3 is a grid row past the %2 rows that line %1 counts: the count is wrong",
+                    "line %3 is a grid row past the %2 rows that line %1 counts: the count is wrong"};
         case C::EstudoLimiteIlegivel:
             return {"the Pearson threshold on line %1 is out of range", "the Pearson threshold on line %1 is out of range"};
         case C::EstudoClassesIlegiveis:
-            return {"the number of classes is out of range", "the number of classes is out of range"};
+            return {"the number of classes on line %1 is out of range", "the number of classes on line %1 is out of range"};
         case C::EstudoMarcaWeibayes:
             return {"line %1 is not the line a Weibayes study holds there", "line %1 is not the line a Weibayes study holds there"};
         case C::EstudoFormaIlegivel:
             return {"the Weibayes shape on line %1 is not a number above 0",
                     "the Weibayes shape on line %1 is not a number above 0"};
         case C::EntradaPadraoGrande:
-            return {"standard input: larger than %1 bytes, not a study", "standard input: larger than %1 bytes, not a study"};
+            return {"standard input: larger than %1, not a study", "standard input: larger than %1, not a study"};
         case C::EntradaPadraoIlegivel: return {"standard input could not be read", "standard input could not be read"};
         case C::TabelaGrande:
-            return {"the file is larger than %1 bytes: not a data table", "o arquivo passa de %1 bytes: não é uma tabela de dados"};
+            return {"the file is larger than %1: not a data table", "o arquivo passa de %1: não é uma tabela de dados"};
         case C::TabelaSemCabecalho:
             return {"the first line must name the columns: time, and optionally state, qty, from",
                     "a primeira linha deve nomear as colunas: tempo e, se houver, estado, quant, desde"};
@@ -549,28 +555,34 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
             return {"line %1: more fields than the first line names", "linha %1: mais campos do que a primeira linha nomeia"};
         case C::TabelaAspasAbertas: return {"line %1: a quoted field is not closed", "linha %1: um campo entre aspas não foi fechado"};
         case C::TabelaTempoInvalido:
-            return {"line %1: the time \"%2\" is not a number above 0", "linha %1: o tempo \"%2\" não é um número maior que 0"};
+            return {"line %1: the time \"%2\" is not a number above 0 (digits with a decimal point, no thousands separator)",
+                    "linha %1: o tempo \"%2\" não é um número maior que 0 (algarismos com ponto decimal, sem separador de milhar)"};
         case C::TabelaEstadoInvalido:
             return {"line %1: the state \"%2\" is neither F (failed) nor S (suspended)",
                     "linha %1: o estado \"%2\" não é F (falha) nem S (suspensão)"};
         case C::TabelaQuantidadeInvalida:
-            return {"line %1: the quantity \"%2\" is not a whole number of 1 or more",
-                    "linha %1: a quantidade \"%2\" não é um número inteiro de 1 ou mais"};
+            return {"line %1: the quantity \"%2\" is not a whole number from 1 to %3",
+                    "linha %1: a quantidade \"%2\" não é um número inteiro de 1 a %3"};
+        case C::TabelaUnidadesDemais:
+            return {"line %1: the units of the rows up to this line pass %2, the most a study holds",
+                    "linha %1: as unidades das linhas até esta passam de %2, o máximo que um estudo comporta"};
         case C::TabelaDesdeInvalido:
-            return {"line %1: from \"%2\" is not a number from 0 up to below the time",
-                    "linha %1: desde \"%2\" não é um número de 0 até abaixo do tempo"};
+            return {"line %1: from \"%2\" is not a number from 0 up to below the time (digits with a decimal point)",
+                    "linha %1: desde \"%2\" não é um número de 0 até abaixo do tempo (algarismos com ponto decimal)"};
         case C::TabelaSuspensaoComDesde:
             return {"line %1: a suspension has no from time (only a failure found at an inspection)",
                     "linha %1: uma suspensão não tem tempo desde (só uma falha achada numa inspeção)"};
         case C::TabelaSemLinhas: return {"the file holds no data row", "o arquivo não tem nenhuma linha de dados"};
         case C::ArquivoNaoGravado: return {"%1", "%1"};
-        case C::EstudoAmostraNaoGravavel: return {"the sample size cannot be written", "the sample size cannot be written"};
+        case C::EstudoAmostraNaoGravavel:
+            return {"the sample size \"%1\" cannot be written: a study holds a whole number of units up to %2",
+                    "the sample size \"%1\" cannot be written: a study holds a whole number of units up to %2"};
         case C::EstudoLinhaLongaDemais:
-            return {"line %1 would be longer than the %2 bytes a study line may hold",
-                    "line %1 would be longer than the %2 bytes a study line may hold"};
+            return {"line %1 would be longer than the %2 a study line may hold",
+                    "line %1 would be longer than the %2 a study line may hold"};
         case C::EstudoGrandeDemais:
-            return {"the study would be larger than the %1 bytes a study file may hold",
-                    "the study would be larger than the %1 bytes a study file may hold"};
+            return {"the study would be larger than the %1 a study file may hold",
+                    "the study would be larger than the %1 a study file may hold"};
         case C::ConfiguracoesIncompletas:
             return {"%1 lacks a field or holds an index out of range", "%1 lacks a field or holds an index out of range"};
         case C::ConfiguracoesPastaLonga:

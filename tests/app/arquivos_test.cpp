@@ -468,6 +468,34 @@ private slots:
         QCOMPARE(roteiro->dialogosGravar.size(), 2);
     }
 
+    // A file name with a control character gives a title with a blank in its place (the one
+    // assembly the command line's import uses too), and times longer than the design's ten
+    // characters are saved whole: the study saved opens again as it was imported.
+    void importaESalvaInteiro() {
+        const QString tabela = Caminho(QStringLiteral("frota\x01" "2024.csv"));
+        EscreveArquivo(tabela, "time,state\n1.050000000000000000e+02,F\n12345678901,F\n300,S\n");
+        roteiro->arquivoAbrir = tabela;
+        janela->FuImport->trigger();
+        QVERIFY(roteiro->mensagens.isEmpty());
+        QCOMPARE(janela->TxtTitul->text(), QStringLiteral("frota 2024"));
+
+        const QString estudo = Caminho(QStringLiteral("frota.orv"));
+        roteiro->arquivoGravar = estudo;
+        janela->FuSave->trigger();
+        QVERIFY(roteiro->mensagens.isEmpty());
+        const QByteArray texto = LeArquivo(estudo);
+        QVERIFY(texto.startsWith("frota 2024\r\n"));
+        QVERIFY2(texto.contains("\r\n1.050000000000000000e+02\t\t\t\r\n12345678901\t\t\t\r\n300\tSUSP\t\t\r\n"),
+                 texto.constData());
+
+        roteiro->arquivoAbrir = estudo;
+        janela->FuOpen->trigger();
+        QVERIFY(roteiro->mensagens.isEmpty());
+        QCOMPARE(janela->TxtTitul->text(), QStringLiteral("frota 2024"));
+        QCOMPARE(janela->Grade->TextMatrix(1, 0), QStringLiteral("1.050000000000000000e+02"));
+        QCOMPARE(janela->Grade->TextMatrix(2, 0), QStringLiteral("12345678901"));
+    }
+
     // Inspection data: Calc asks neither question and says why, the survival caption says the limits
     // are the fit's Fisher bounds; a bad quantity typed in the grid is refused naming its row.
     void calculaInspecoes() {
@@ -510,7 +538,7 @@ private slots:
         QTest::addColumn<QString>("motivo");  // empty: no message
         QTest::newRow("a fractional quantity")
             << QByteArray("time,qty\n100,2\n200,1.5\n") << true << 0
-            << "line 3: the quantity \"1.5\" is not a whole number of 1 or more";
+            << "line 3: the quantity \"1.5\" is not a whole number from 1 to 10^15";
         QTest::newRow("a suspension with a from, in Portuguese")
             << QByteArray("tempo\testado\tdesde\r\n100\tS\t50\r\n") << true << 1
             << QString::fromUtf8("linha 2: uma suspensão não tem tempo desde (só uma falha achada numa inspeção)");

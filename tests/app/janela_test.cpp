@@ -216,12 +216,12 @@ private slots:
                                  "of the rows with a time; every unit listed belongs to the sample )");
         QTest::newRow("sample size zero")
             << QStringList{"100", "", "200", ""} << "0" << "0"
-            << QStringLiteral("Tam. da amostra invalido: deve ser de 1 a 1000000000000000 unidades\n\r"
-                              "( Invalid Sample size: it must be from 1 to 1000000000000000 units )");
+            << QStringLiteral("Tam. da amostra invalido: deve ser de 1 a 10^15 unidades\n\r"
+                              "( Invalid Sample size: it must be from 1 to 10^15 units )");
         QTest::newRow("sample size above the most units counted")
             << QStringList{"100", "", "200", ""} << "2e15" << "0"
-            << QString::fromUtf8("Tam. da amostra invalido: 2E+15 passa de 1000000000000000, o máximo de unidades que o "
-                                 "programa analisa\n\r( Invalid Sample size: 2E+15 is above 1000000000000000, the most "
+            << QString::fromUtf8("Tam. da amostra invalido: 2000000000000000 passa de 10^15, o máximo de unidades que o "
+                                 "programa analisa\n\r( Invalid Sample size: 2000000000000000 is above 10^15, the most "
                                  "units the program analyses )");
         QTest::newRow("minimum life above the first time, a failure")
             << QStringList{"100", "", "150", "susp"} << "2" << "120" << vida;

@@ -380,4 +380,104 @@ TEST_F(CliTeste, DataTableRefusals) {
     EXPECT_EQ(Executa("import " + ruim).status, 2);  // no -o
 }
 
+// What a table holds reaches the study whole: times that numpy, a long count or an exponent write
+// past ten characters are analysed as written, from the table and from the study imported.
+TEST_F(CliTeste, ImportKeepsEveryTimeWhole) {
+    const std::string tabela =
+        Estudo("numpy.csv", "time,state\n1.050000000000000000e+02,F\n12345678901,F\n1.23456e+10,S\n200,F\n");
+    const std::string estudo = (pasta_ / "numpy.orv").string();
+    ASSERT_EQ(Executa("import " + tabela + " -o " + estudo).status, 0);
+    std::ifstream f(estudo, std::ios::binary);
+    const std::string texto(std::istreambuf_iterator<char>(f), {});
+    EXPECT_NE(texto.find("\r\n1.050000000000000000e+02\t\t\t\r\n12345678901\t\t\t\r\n1.23456e+10\tSUSP\t\t\r\n"),
+              std::string::npos)
+        << texto;
+    for (const std::string& s : {tabela, estudo}) {
+        SCOPED_TRACE(s);
+        const Saida a = Executa("analyse " + s + " --json");
+        ASSERT_EQ(a.status, 0) << a.err;
+        std::vector<double> tempos;
+        for (const auto& d : Json(a.out)["data"].toArray()) tempos.push_back(d.toObject()["time"].toDouble());
+        ASSERT_EQ(tempos.size(), 4u);
+        // Sorted by time; each the float the time reads as (seven significant digits hold).
+        EXPECT_NEAR(tempos[0], 105.0, 105.0 * 1e-7);
+        EXPECT_NEAR(tempos[1], 200.0, 200.0 * 1e-7);
+        EXPECT_NEAR(tempos[2], 1.23456e10, 1.23456e10 * 1e-7);
+        EXPECT_NEAR(tempos[3], 12345678901.0, 12345678901.0 * 1e-7);
+    }
+}
+
+// The output of import is a study (.orv) and never the table it reads, by whatever name or link
+// it is given; the table stays as it was and nothing else is written.
+TEST_F(CliTeste, ImportNeverReplacesItsTable) {
+    const std::string conteudo = "time\n100\n200\n";
+    const std::string tabela = Estudo("dados.orv", conteudo);  // a table may have any name
+    const std::string csv = Estudo("dados.csv", conteudo);
+    fs::create_directories(pasta_ / "sub");
+    fs::create_symlink(pasta_ / "dados.csv", pasta_ / "ligacao.orv");
+    fs::create_hard_link(pasta_ / "dados.csv", pasta_ / "outro_nome.orv");
+    const std::string p = pasta_.string();
+    struct {
+        const char* nome;
+        std::string tabela, saida;
+        const char* motivo;
+    } casos[] = {
+        {"the same name", tabela, tabela, "-o names the table itself"},
+        {"another path to it", tabela, p + "/sub/../dados.orv", "-o names the table itself"},
+        {"a symbolic link to it", csv, p + "/ligacao.orv", "-o names the table itself"},
+        {"a hard link to it", csv, p + "/outro_nome.orv", "-o names the table itself"},
+        {"the table's own name", csv, csv, "the output file must end in .orv"},
+        {"no extension", csv, p + "/estudo", "the output file must end in .orv"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Saida s = Executa("import " + c.tabela + " -o " + c.saida);
+        EXPECT_EQ(s.status, 2);
+        EXPECT_NE(s.err.find(c.motivo), std::string::npos) << s.err;
+        for (const std::string& t : {tabela, csv}) {
+            std::ifstream f(t, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), conteudo);
+        }
+    }
+    EXPECT_FALSE(fs::exists(pasta_ / "estudo"));
+    EXPECT_EQ(Executa("import " + csv + " -o " + p + "/novo.ORV").status, 0);  // the extension in any case
+}
+
+// One table, one refusal: a quantity past 10^15 is the table reader's, with its line, whether the
+// table is analysed or imported; a study that cannot be written is headed as a write failure.
+TEST_F(CliTeste, TableRefusalsAreTheSameEverywhere) {
+    const std::string tabela = Estudo("grande.csv", "time,qty\n100,2\n200,1000000000000001\n");
+    const std::string motivo =
+        "Erro ao ler o arquivo\nline 3: the quantity \"1000000000000001\" is not a whole number from 1 to 10^15\n";
+    const Saida a = Executa("analyse " + tabela);
+    const Saida i = Executa("import " + tabela + " -o " + (pasta_ / "g.orv").string());
+    EXPECT_EQ(a.status, 2);
+    EXPECT_EQ(i.status, 2);
+    EXPECT_EQ(a.err, motivo);
+    EXPECT_EQ(i.err, motivo);
+    EXPECT_FALSE(fs::exists(pasta_ / "g.orv"));
+
+    const std::string boa = Estudo("boa.csv", "time\n100\n200\n");
+    const Saida g = Executa("import " + boa + " -o " + (pasta_ / "no" / "such" / "b.orv").string());
+    EXPECT_EQ(g.status, 2);
+    EXPECT_EQ(g.err.rfind("Erro ao gravar o arquivo\n( Error writing the file )\n", 0), 0u) << g.err;
+}
+
+// A title or unit with a control character (from --title, --unit or the table's file name) is
+// written with a blank in its place: the study imported opens.
+TEST_F(CliTeste, ImportedTitlesAndUnitsReadBack) {
+    const std::string tabela = Estudo("t\001b.csv", "time\n100\n200\n300\n");
+    const std::string estudo = (pasta_ / "t.orv").string();
+    for (const std::string& opcoes : {std::string(), std::string(" --title \"$(printf 'a\\033[2Jb')\" --unit \"$(printf 'h\\001')\"")}) {
+        SCOPED_TRACE(opcoes);
+        ASSERT_EQ(Executa("import '" + tabela + "' -o " + estudo + opcoes).status, 0);
+        const Saida s = Executa("analyse " + estudo + " --json");
+        ASSERT_EQ(s.status, 0) << s.err;
+        std::ifstream f(estudo, std::ios::binary);
+        std::string linha;
+        std::getline(f, linha);
+        EXPECT_EQ(linha, opcoes.empty() ? "t b\r" : "a [2Jb\r");
+    }
+}
+
 }  // namespace

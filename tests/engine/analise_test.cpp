@@ -185,12 +185,12 @@ TEST(Atualiza_Resultados, PeriodTextsAndCharacteristicLifeAboveMinimum) {
 // minimum life is compared with suspensions too.
 TEST(Calcular, InputChecks) {
     const std::string amostra = "Tam. da amostra invalido: ";
-    const std::string limites = amostra + "deve ser de 1 a 1000000000000000 unidades\n\r( Invalid Sample size: it must "
-                                          "be from 1 to 1000000000000000 units )";
+    const std::string limites =
+        amostra + "deve ser de 1 a 10^15 unidades\n\r( Invalid Sample size: it must be from 1 to 10^15 units )";
     auto quantidade = [](const char* linha, const char* texto) {
         return std::string("Linha ") + linha + ": a quantidade \"" + texto +
-               "\" não é um número inteiro de 1 a 1000000000000000\n\r( Row " + linha + ": the quantity \"" + texto +
-               "\" is not a whole number from 1 to 1000000000000000 )";
+               "\" não é um número inteiro de 1 a 10^15\n\r( Row " + linha + ": the quantity \"" + texto +
+               "\" is not a whole number from 1 to 10^15 )";
     };
     struct {
         const char* nome;
@@ -213,8 +213,15 @@ TEST(Calcular, InputChecks) {
         {"sample zero", {{"100", ""}}, "0", "0", limites},
         {"sample not a number", {{"100", ""}}, "n", "0", limites},
         {"sample above 10^15", {{"100", ""}, {"200", ""}}, "2e15", "0",
-         amostra + "2E+15 passa de 1000000000000000, o máximo de unidades que o programa analisa\n\r"
-                   "( Invalid Sample size: 2E+15 is above 1000000000000000, the most units the program analyses )"},
+         amostra + "2000000000000000 passa de 10^15, o máximo de unidades que o programa analisa\n\r"
+                   "( Invalid Sample size: 2000000000000000 is above 10^15, the most units the program analyses )"},
+        // Just above the limit: written whole, never rounded to a number that reads as the limit.
+        {"sample one unit above 10^15", {{"100", ""}, {"200", ""}}, "1000000000000001", "0",
+         amostra + "1000000000000001 passa de 10^15, o máximo de unidades que o programa analisa\n\r"
+                   "( Invalid Sample size: 1000000000000001 is above 10^15, the most units the program analyses )"},
+        {"sample far above 10^15", {{"100", ""}, {"200", ""}}, "1e300", "0",
+         amostra + "1E+300 passa de 10^15, o máximo de unidades que o programa analisa\n\r"
+                   "( Invalid Sample size: 1E+300 is above 10^15, the most units the program analyses )"},
         {"quantity 0", {{"100", ""}, {"200", "", "0"}}, "9", "0", quantidade("2", "0")},
         {"fractional quantity", {{"100", "", "1.5"}}, "9", "0", quantidade("1", "1.5")},
         {"negative quantity", {{"100", "", "-3"}}, "9", "0", quantidade("1", "-3")},

@@ -87,17 +87,17 @@ TEST_F(EstudoTeste, RoundTripKeepsTextsAsTypedAndUserScales) {
     EXPECT_EQ(n, 4);
     const LeituraEstudo r = Le_Estudo(p.string());
     ASSERT_TRUE(r.ok()) << r.motivo();
-    // Texts come back as typed, cut where the design cuts them (a time to 10 characters on
-    // writing, a label to 50 on reading); scale values pass through a float on reading, so the
-    // double of 0.1f exactly (DOUBLE_EQ's 4 ulps are spare); the rest is what was written.
+    // Texts come back as typed: a time longer than the design's ten characters and a label longer
+    // than its fifty take the row form, which keeps them whole (and leaves out the blank rows
+    // after the last one with text); scale values pass through a float on reading, so the double
+    // of 0.1f exactly (DOUBLE_EQ's 4 ulps are spare); the rest is what was written.
     EXPECT_EQ(r.TamAmostra, 4);
     EXPECT_EQ(r.estudo.VidaMin, " 0 ");  // the blanks of the number form stay
-    ASSERT_EQ(r.estudo.grade.size(), 4u);
+    ASSERT_EQ(r.estudo.grade.size(), 2u);
     EXPECT_EQ(r.estudo.grade[0].tempo, "1,5");
     EXPECT_EQ(r.estudo.grade[0].rotulo, "susp");
-    EXPECT_EQ(r.estudo.grade[1].tempo, "1234567890");  // cut to ten characters
-    EXPECT_EQ(r.estudo.grade[1].rotulo, std::string(50, 'x'));  // label cut to fifty on reading
-    EXPECT_EQ(r.estudo.grade[3].tempo, "");
+    EXPECT_EQ(r.estudo.grade[1].tempo, "12345678901234");
+    EXPECT_EQ(r.estudo.grade[1].rotulo, std::string(60, 'x'));
     EXPECT_EQ(r.estudo.Metodo, MetodoEstimacao::Grafico);
     EXPECT_EQ(r.estudo.EscalasUsuario, SimNao::Sim);
     EXPECT_DOUBLE_EQ(r.estudo.WeibullIni, static_cast<float>(0.1));  // through float precision
@@ -291,13 +291,65 @@ TEST_F(EstudoTeste, SavingNeverDestroysAGoodFile) {
     EXPECT_EQ(arquivos, 1);
 }
 
-TEST_F(EstudoTeste, LineBreaksInsideABoxDoNotShiftTheLines) {
+// Every control character but the tab in a box or a cell (a line break, an escape, DEL) is written
+// as a blank: the lines stay where they are and the file reads back rather than as binary data.
+TEST_F(EstudoTeste, ControlCharactersAreWrittenAsBlanks) {
     Estudo e = Bearings();
     e.TxtTitul = "two\nlines";
+    e.TxtUnidade = "h\x01\x1b[0m\x7f";
+    e.grade = {{"100", "a\x02z"}, {"200", "SUSP"}, {"400\x1f", ""}};
     const LeituraEstudo r = Le_Estudo_Texto(Texto_Estudo(e)->conteudo);
-    ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r.estudo.TxtTitul, "two lines");  // the program writes a line break as a blank
-    EXPECT_EQ(r.estudo.grade.size(), 3u);
+    ASSERT_TRUE(r.ok()) << r.motivo();
+    EXPECT_EQ(r.estudo.TxtTitul, "two lines");
+    EXPECT_EQ(r.estudo.TxtUnidade, "h  [0m ");
+    EXPECT_EQ(r.estudo.grade, (LinhasDaGrade{{"100", "a z"}, {"200", "SUSP"}, {"400", ""}}));
+    EXPECT_EQ(TextoDeUmaLinha("a\tb\r\n\x01\x7f"), "a\tb    ");
+    // Field rows go to the row form: there a control character is a blank as well.
+    e.grade = {{"100\x1b", "x", "2"}};
+    e.TxtAmostra = "9";
+    const LeituraEstudo f = Le_Estudo_Texto(Texto_Estudo(e)->conteudo);
+    ASSERT_TRUE(f.ok()) << f.motivo();
+    EXPECT_EQ(f.estudo.grade, (LinhasDaGrade{{"100 ", "x", "2"}}));
+}
+
+// A row whose time or label the design's columns would cut (a time's first ten characters, its
+// trailing blanks being padding; a label's first fifty) sends the study to the row form, which
+// keeps every cell; a study whose rows all fit is written in the design's form as before.
+TEST_F(EstudoTeste, CellsTheDesignFormWouldCutTakeTheRowForm) {
+    struct {
+        const char* nome;
+        LinhaGrade linha;
+        bool formaLinhas;
+        LinhaGrade lida;  // as read back
+    } casos[] = {
+        {"numpy's savetxt", {"1.050000000000000000e+02", ""}, true, {"1.050000000000000000e+02", ""}},
+        {"eleven digits", {"12345678901", ""}, true, {"12345678901", ""}},
+        {"an exponent past ten characters", {"1.23456e+10", "SUSP"}, true, {"1.23456e+10", "SUSP"}},
+        {"a label of 51 characters", {"100", std::string(51, 'L')}, true, {"100", std::string(51, 'L')}},
+        {"ten characters", {"1234567890", "SUSP"}, false, {"1234567890", "SUSP"}},
+        {"ten characters and blanks", {"1234567890   ", "SUSP"}, false, {"1234567890", "SUSP"}},
+        {"ten accented characters", {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", ""},
+         false, {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", ""}},
+        {"a label of 50 characters", {"100", std::string(50, 'L')}, false, {"100", std::string(50, 'L')}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Estudo e = Bearings();
+        e.grade = {{"50", ""}, c.linha, {"300", ""}};
+        const Resultado<TextoEstudo> t = Texto_Estudo(e, '.');
+        ASSERT_TRUE(t) << t.motivo();
+        EXPECT_EQ(t->conteudo.find("\r\n65536 ROWS\r\n3\r\n3\r\n") != std::string::npos, c.formaLinhas);
+        const LeituraEstudo r = Le_Estudo_Texto(t->conteudo);
+        ASSERT_TRUE(r.ok()) << r.motivo();
+        EXPECT_EQ(r.estudo.grade, (LinhasDaGrade{{"50", ""}, c.lida, {"300", ""}}));
+        EXPECT_EQ(r.TamAmostra, 3);
+    }
+    // Fitting rows, byte for byte as before: the time padded to ten, then the label.
+    Estudo e = Bearings();
+    e.grade = {{"1234567890   ", "SUSP"}, {"200", std::string(50, 'L')}, {"400", ""}};
+    EXPECT_EQ(Texto_Estudo(e)->conteudo, "Bearings\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n 3 \r\n1234567890SUSP\r\n200       " +
+                                            std::string(50, 'L') + "\r\n400       \r\n-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\n"
+                                            "Y\r\nG\r\n-1 \r\nN\r\n");
 }
 
 }  // namespace
@@ -359,6 +411,115 @@ TEST(FormaLinhas, TabsAreBlanks) {
     ASSERT_TRUE(x.ok()) << x.motivo();
     EXPECT_EQ(x.estudo.grade.front().rotulo, "a b");
     EXPECT_EQ(Texto_Estudo(x.estudo, '.')->conteudo, Texto_Estudo(e, '.')->conteudo);
+}
+
+// A count a file gets wrong is refused, naming the line it is on: a row-form study that holds more
+// rows than its count (line 8) says would otherwise have its extra rows read as colours. Every
+// message that names a value names its line (the sample size is on line 6 in the design's form,
+// on line 7 in the row form).
+TEST(FormaLinhas, CountsThatLieAreRefusedWithTheirLine) {
+    const std::string cabecalho = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n";
+    const std::string cores = "-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\nN\r\nN\r\nE\r\n-1 \r\n";
+    struct {
+        const char* nome;
+        std::string conteudo;
+        const char* motivo;
+    } casos[] = {
+        {"one row more than counted", cabecalho + "65536 ROWS\r\n9\r\n2\r\n100\t\t\t\r\n200\t\t\t\r\n300\tSUSP\t\t\r\n" + cores,
+         "line 11 is a grid row past the 2 rows that line 8 counts: the count is wrong"},
+        {"no row counted, one written", cabecalho + "65536 ROWS\r\n9\r\n0\r\n100\t\t3\t\r\n" + cores,
+         "line 9 is a grid row past the 0 rows that line 8 counts: the count is wrong"},
+        {"a blank row past the count", cabecalho + "65536 ROWS\r\n9\r\n1\r\n100\t\t\t\r\n\t\t\t\r\n" + cores,
+         "line 10 is a grid row past the 1 rows that line 8 counts: the count is wrong"},
+        {"row form: the sample size not a count", cabecalho + "65536 ROWS\r\n3x\r\n1\r\n100\t\t\t\r\n" + cores,
+         "the sample size on line 7 is out of range"},
+        {"row form: the row count not a count", cabecalho + "65536 ROWS\r\n3\r\n-1\r\n" + cores,
+         "the number of rows on line 8 is out of range"},
+        {"design form: the sample size beyond 16 bits", cabecalho + " 40000 \r\n", "the sample size on line 6 is out of range"},
+        {"the number of classes", cabecalho + " 1 \r\n100\r\n" + "-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\n" +
+                                      "Y\r\nG\r\n-1 \r\nY\r\n 1 \r\n 100 \r\nS\r\n 0 \r\n 500 \r\n 99999 \r\n 600 \r\n",
+         "the number of classes on line 21 is out of range"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const LeituraEstudo r = Le_Estudo_Texto(c.conteudo);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.motivo(), c.motivo);
+    }
+
+    // A study the program wrote, its count lowered by hand.
+    Estudo e;
+    e.TxtAmostra = "50";
+    e.grade = {{"100", "", "20"}, {"200", "SUSP", "30"}};
+    std::string texto = Texto_Estudo(e, '.')->conteudo;
+    ASSERT_NE(texto.find("\r\n65536 ROWS\r\n50\r\n2\r\n"), std::string::npos);
+    texto.replace(texto.find("\r\n2\r\n100"), 5, "\r\n1\r\n");
+    EXPECT_EQ(Le_Estudo_Texto(texto).motivo(), "line 10 is a grid row past the 1 rows that line 8 counts: the count is wrong");
+}
+
+// Blank rows take no memory: a grid keeps only its rows with text (Armazenadas), however many
+// blank rows lie between them; the rows after the last one with text are left out on reading; a
+// row count far above the lines a file holds is not believed before the rows are there (the read
+// ends with the file); and writing stops growing at the size a reader takes.
+TEST(FormaLinhas, BlankRowsTakeNoMemory) {
+    const std::string cabecalho = "T\r\n 0 \r\nHs\r\n 0 \r\n 0 \r\n65536 ROWS\r\n9\r\n";
+    const std::string cores = "-2147483643 \r\n 0 \r\n 255 \r\n 65535 \r\nN\r\nN\r\nE\r\n-1 \r\n";
+    constexpr std::size_t Brancas = 2'000'000;
+    std::string brancas;
+    for (std::size_t i = 0; i < Brancas; ++i) brancas += i % 2 ? "\r\n" : " \t\t \t\r\n";  // no text in either
+
+    LeituraEstudo r = Le_Estudo_Texto(cabecalho + std::to_string(Brancas + 1) + "\r\n" + brancas + "100\tx\t\t\r\n" + cores);
+    ASSERT_TRUE(r.ok()) << r.motivo();
+    EXPECT_EQ(r.estudo.grade.size(), Brancas + 1);
+    EXPECT_EQ(r.estudo.grade.Armazenadas(), 1u);
+    EXPECT_EQ(r.estudo.grade[Brancas], (LinhaGrade{"100", "x"}));
+    EXPECT_EQ(r.estudo.grade[7], LinhaGrade{});
+
+    r = Le_Estudo_Texto(cabecalho + std::to_string(Brancas + 1) + "\r\n100\t\t\t\r\n" + brancas + cores);
+    ASSERT_TRUE(r.ok()) << r.motivo();
+    EXPECT_EQ(r.estudo.grade.size(), 1u);
+    EXPECT_EQ(r.estudo.grade.Armazenadas(), 1u);
+
+    r = Le_Estudo_Texto(cabecalho + "1000000000000000\r\n100\t\t\t\r\n" + cores);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.falha().codigo, CodigoFalha::EstudoTerminaCedo);
+
+    // Forty million rows, one with text at the end: the row form would pass what a reader takes.
+    Estudo e;
+    e.TxtAmostra = "1";
+    e.grade.resize(40'000'000);
+    e.grade.push_back({"100", ""});
+    EXPECT_EQ(e.grade.Armazenadas(), 1u);
+    const Resultado<TextoEstudo> t = Texto_Estudo(e, '.');
+    ASSERT_FALSE(t);
+    EXPECT_EQ(t.falha().codigo, CodigoFalha::EstudoGrandeDemais);
+    EXPECT_EQ(t.motivo(), "the study would be larger than the 32 MiB a study file may hold");
+}
+
+// The rows as a vector reads them: positions, blank rows, dropping the rows past a size, equality
+// by content, and copies that stay apart once one changes.
+TEST(FormaLinhas, GridRowsReadAsAVector) {
+    const std::vector<LinhaGrade> v = {{"", ""}, {"100", "SUSP", "3", ""}, {"", ""}, {"", "", "", "7"}, {"", ""}};
+    LinhasDaGrade g = v;
+    EXPECT_EQ(g.size(), 5u);
+    EXPECT_EQ(g.Armazenadas(), 2u);
+    EXPECT_EQ(g.Posicao(1), 3u);
+    EXPECT_EQ(g.Vetor(), v);
+    EXPECT_EQ(std::vector<LinhaGrade>(g.begin(), g.end()), v);
+    EXPECT_EQ(g.front(), LinhaGrade{});
+    EXPECT_EQ(g[1], (LinhaGrade{"100", "SUSP", "3", ""}));
+    EXPECT_EQ(g[3].desde, "7");
+
+    LinhasDaGrade copia = g;
+    EXPECT_EQ(copia, g);
+    copia.push_back({"5", ""});
+    copia.resize(2);
+    EXPECT_EQ(copia, (LinhasDaGrade{{"", ""}, {"100", "SUSP", "3", ""}}));
+    EXPECT_EQ(g.Vetor(), v);  // the original keeps its rows
+    EXPECT_NE(copia, g);
+    g.clear();
+    EXPECT_TRUE(g.empty());
+    EXPECT_EQ(g, LinhasDaGrade{});
 }
 
 }  // namespace
