@@ -8,6 +8,8 @@
 #include <limits>
 #include <utility>
 
+#include "politica_boost.h"
+
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/math/tools/minima.hpp>
@@ -320,16 +322,21 @@ Resultado<ResultadoWeibayes> WeibayesDetalhado(const Graficos& g, const std::vec
     const std::vector<double> ps = ListaPercentuais(extras);
     ResultadoWeibayes w = Weibayes_Da_Analise(pontos, g.dados.TamAmostra, g.dados.VidaMinima, beta, confianca, ps);
     if (w.motivo == MotivoDecisao::TempoInvalido) return Sem(CodigoFalha::TempoAbaixoVidaMinima);
+    if (w.motivo == MotivoDecisao::FalhaNumerica) return Sem(CodigoFalha::FalhaNumerica);
     if (!w.valido()) return Sem(CodigoFalha::WeibayesImpossivel);
     return w;
 }
 
-// A part whose numerics throw (Boost.Math reports its failures so) is absent, not fatal: the one
-// place where the details turn an exception into a result.
+// A part whose numerics fail (a Boost.Math error, which the policy counts rather than throws, or
+// anything that does throw) is absent, not fatal: the one place where the details turn such a
+// failure into a result.
 template <class T, class F>
 Resultado<T> Protegido(F calcula) {
     try {
-        return calcula();
+        const VigiaNumerica vigia;
+        Resultado<T> r = calcula();
+        if (vigia.falhou()) return Sem(CodigoFalha::FalhaNumerica);
+        return r;
     } catch (const std::exception&) {
         return Sem(CodigoFalha::FalhaNumerica);
     }

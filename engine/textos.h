@@ -297,6 +297,10 @@ inline constexpr Texto SemPlanoUnidades{"No plan: more than 10^15 units would be
                                         "Sem plano: mais de 10^15 unidades seriam necessárias; tente um ensaio mais longo"};
 inline constexpr Texto SemPlanoTempo{"No plan: the test time needed cannot be represented",
                                      "Sem plano: o tempo de ensaio necessário não pode ser representado"};
+inline constexpr Texto SemPlanoNumerico{"No plan: the answer cannot be computed for numbers this large",
+                                        "Sem plano: a resposta não pode ser calculada para números tão grandes"};
+inline constexpr Texto SemPlanoBusca{"No plan: the search for the answer stopped without reaching it",
+                                     "Sem plano: a busca da resposta parou sem alcançá-la"};
 inline constexpr Texto PlanoCabecalho{"Demonstration test plan (parametric binomial, Weibull shape known)",
                                       "Plano de ensaio de demonstração (binomial paramétrico, forma de Weibull conhecida)"};
 inline constexpr Texto PlanoLinhaForma{"Shape parameter:", "Fator de forma:"};
@@ -327,6 +331,8 @@ inline constexpr Texto TrocaMultiplo{"Multiple of the mission time", "Múltiplo 
 inline constexpr Texto TrocaTotal{"Total test time", "Tempo total de ensaio"};
 inline constexpr Texto TrocaSemUnidades{"A row without units: more than 10^15 units would be needed.",
                                         "Linha sem unidades: mais de 10^15 unidades seriam necessárias."};
+inline constexpr Texto TrocaSemCalculo{"A row without units: the answer cannot be computed for its numbers.",
+                                       "Linha sem unidades: a resposta não pode ser calculada para os seus números."};
 
 // ---- File > Compare with: two studies compared (the window, and orvanta-cli compare in English) ----
 inline constexpr Texto FuComparar{"Compare &with...", "Co&mparar com..."};
