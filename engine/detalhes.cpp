@@ -174,9 +174,21 @@ Resultado<AjusteVerossimilhanca> Verossimilhanca(const ConjuntoDados& dados, con
     if (!nivel) {
         m.razaoBeta = m.razaoEta = Sem(CodigoFalha::ConfiancaFora);
     } else {
-        auto intervalo = [](const LimitesRazao& l, double deslocamento) -> Resultado<Intervalo> {
-            if (!l.inferior || !l.superior) return Sem(CodigoFalha::LimiteRazaoAusente);
-            return Intervalo{deslocamento + *l.inferior, deslocamento + *l.superior};
+        auto fim = [](const std::optional<double>& valor, FimLimite como, double deslocamento) -> Resultado<double> {
+            if (valor) return deslocamento + *valor;
+            switch (como) {
+                case FimLimite::Aberto: return Sem(CodigoFalha::LimiteRazaoAberto);
+                case FimLimite::GrandeDemais: return Sem(CodigoFalha::LimiteGrandeDemais);
+                case FimLimite::Interrompido: return Sem(CodigoFalha::LimiteRazaoInterrompido);
+                default: return Sem(CodigoFalha::LimiteRazaoAusente);
+            }
+        };
+        // An end may be open while the other is found: the interval is then half-open.
+        auto intervalo = [&](const LimitesRazao& l, double deslocamento) -> Resultado<IntervaloRazao> {
+            IntervaloRazao i;
+            i.inferior = fim(l.inferior, l.fimInferior, deslocamento);
+            i.superior = fim(l.superior, l.fimSuperior, deslocamento);
+            return i;
         };
         m.razaoBeta = intervalo(Limites_Razao_Beta(v.amostra, f, confianca), 0.0);
         m.razaoEta = intervalo(Limites_Razao_Eta(v.amostra, f, confianca), gama);

@@ -81,6 +81,8 @@ enum class CodigoFalha : std::uint8_t {
     MatrizSingular,
     ConfiancaFora,
     LimiteRazaoAusente,
+    LimiteRazaoAberto,        // the profile stays above the level on that side: an open end
+    LimiteRazaoInterrompido,  // the bound's search stopped at its step or iteration limit
     LogVerossimilhancaInfinita,
     TempoAbaixoVidaMinima,
     TempoListadoNaoPositivo,

@@ -237,6 +237,8 @@ inline constexpr Texto FisherInferior{"Fisher lower", "Fisher inf."};
 inline constexpr Texto FisherSuperior{"Fisher upper", "Fisher sup."};
 inline constexpr Texto RazaoInferior{"LR lower", "RV inf."};
 inline constexpr Texto RazaoSuperior{"LR upper", "RV sup."};
+// The cell of a likelihood-ratio bound that does not exist: the interval is open on that side.
+inline constexpr Texto LimiteNenhum{"none", "nenhum"};
 inline constexpr Texto BetaForma{"β (shape)", "β (forma)"};
 inline constexpr Texto EtaEscala{"η (scale)", "η (escala)"};
 inline constexpr Texto LimitesFisher{"Fisher bounds", "Limites de Fisher"};
@@ -556,6 +558,12 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::ConfiancaFora: return {"confidence level outside (0, 1)", "nível de confiança fora de (0, 1)"};
         case C::LimiteRazaoAusente:
             return {"likelihood-ratio bound not found", "limite da razão de verossimilhança não encontrado"};
+        case C::LimiteRazaoAberto:
+            return {"no bound on this side: the profile likelihood stays above the level, so the interval is open there",
+                    "nenhum limite deste lado: a verossimilhança perfilada fica acima do nível, e o intervalo é aberto ali"};
+        case C::LimiteRazaoInterrompido:
+            return {"the search for the bound stopped at its step limit without finding it",
+                    "a busca do limite parou no seu limite de passos sem encontrá-lo"};
         case C::LogVerossimilhancaInfinita: return {"log-likelihood not finite", "log-verossimilhança não finita"};
         case C::TempoAbaixoVidaMinima:
             return {"a time is not above the minimum life", "um tempo não está acima da vida mínima"};

@@ -380,4 +380,31 @@ TEST_F(CliTeste, DataTableRefusals) {
     EXPECT_EQ(Executa("import " + ruim).status, 2);  // no -o
 }
 
+// Where the profile crosses the level on one side only, the details give the finite end and mark
+// the other as open: "none" in the text, null in the JSON with its reason beside the pair.
+// Current-status data of the engine's referencias/sem_reta.saida.txt, whose 99 % bound on beta
+// above the estimate is R's 8.48189906807 (9 digits in the JSON: 1e-8).
+TEST_F(CliTeste, HalfOpenLikelihoodRatioIntervals) {
+    const std::string tabela = Estudo("status.csv", "time,state,qty,from\n100,F,1,0\n100,S,4,\n200,F,3,0\n200,S,2,\n");
+    Saida s = Executa("analyse " + tabela + " --json --details --confidence 0.99");
+    ASSERT_EQ(s.status, 0) << s.err;
+    const QJsonObject j = Json(s.out);
+    const QJsonObject razao = j["details"]["mle"]["likelihood_ratio"].toObject();
+    const QJsonArray beta = razao["beta"].toArray();
+    ASSERT_EQ(beta.size(), 2);
+    EXPECT_TRUE(beta[0].isNull());
+    EXPECT_NEAR(beta[1].toDouble(), 8.48189906807, 1e-8 * 8.48189906807);
+    EXPECT_NE(razao["beta_lower_reason"].toString().indexOf(QLatin1String("no bound on this side")), -1);
+    EXPECT_FALSE(razao.contains(QLatin1String("beta_upper_reason")));
+    const QJsonArray eta = razao["eta"].toArray();
+    ASSERT_EQ(eta.size(), 2);
+    EXPECT_TRUE(eta[0].isNull() && eta[1].isNull());
+    EXPECT_TRUE(razao.contains(QLatin1String("eta_lower_reason")) && razao.contains(QLatin1String("eta_upper_reason")));
+
+    s = Executa("analyse " + tabela + " --details --confidence 0.99");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NE(s.out.find("    none  8.481899"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("β (shape), LR lower: no bound on this side"), std::string::npos) << s.out;
+}
+
 }  // namespace
