@@ -158,6 +158,7 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
         o.LimitePearson = -1;
         Pontos_Turnbull(d);
         if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+        comReta = false;
         res.PearsonAtual = 0.0f;
         res.Limites = LimitesSobrevivencia::Fisher;
     } else {
@@ -173,16 +174,16 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
 
         Calcula_Postos(d);
         const int linhas = d.NumFalhas();
-        // Weibayes takes no line through the ranks; it shows the regression's Pearson coefficient
-        // when there is one.
-        if (auto reta = comReta ? Regressao_Weibull(d, 1, linhas, res) : Resultado<void>{}; !reta) {
-            if (!weibayes) return reta;
-            comReta = false;
-        }
+        // The line through the ranks: the graphical method is that line, and the life-period split
+        // and its threshold question need its Pearson coefficient. Maximum likelihood and Weibayes
+        // fit without it (failures at one time, or ranks that round to 1 in single precision, give
+        // none) and show its Pearson coefficient when there is one.
+        const Resultado<void> reta = comReta ? Regressao_Weibull(d, 1, linhas, res) : Resultado<void>{};
+        if (!reta) comReta = false;
 
         bool dividido = false;
-        if (weibayes) {
-            // The shape is given: no life-period split.
+        if (weibayes || !comReta) {
+            // The shape is given, or there is no line to split: no life-period split.
         } else if (o.Calculado == SimNao::Sim) {
             if (linhas >= 5 && o.LimitePearson >= 0) dividido = Testa_Periodos(d, o.LimitePearson, res);
         } else if (linhas >= 5 && res.PearsonAtual < 98.0f) {
@@ -204,9 +205,12 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
             if (o.Metodo == MetodoEstimacao::Verossimilhanca) {
                 ui.Ocupado(true);
                 if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+                if (!comReta) res.PearsonAtual = 0.0f;
             } else if (o.Metodo == MetodoEstimacao::Weibayes) {
                 if (!comReta) res.PearsonAtual = 0.0f;
                 if (auto estimada = Estima_Weibayes(d, ordenados, o, res); !estimada) return estimada;
+            } else if (!reta) {
+                return reta;  // the graphical method is the line itself
             }
         }
     }
@@ -217,7 +221,7 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
     res.Pearson[k] = res.PearsonAtual;
     Atualiza_Resultados(d, res, caixas);
     // Without a line through the ranks there is no Pearson coefficient to show.
-    if (o.Metodo == MetodoEstimacao::Weibayes && !comReta) caixas.cp[k] = " ";
+    if (!comReta) caixas.cp[k] = " ";
     return {};
 }
 

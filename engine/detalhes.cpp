@@ -30,11 +30,17 @@ bool ConfiancaValida(double c) { return c > 0.0 && c < 1.0; }
 // ---------------------------------------------------------------------------------------------
 // Regressions
 
+// Fewer than two failure rows: too few failures, or failures that all share one time.
+Falha PoucasLinhas(const ConjuntoDados& dados) {
+    return Sem(dados.UnidadesFalhas() >= 2 ? CodigoFalha::TemposSemReta : CodigoFalha::PoucasFalhas);
+}
+
 Resultado<AjusteRegressao> RegressaoYX(const ConjuntoDados& dados) {
     if (dados.Intervalos) return Sem(CodigoFalha::SemPostosInspecao);
-    if (dados.NumFalhas() < 2) return Sem(CodigoFalha::PoucasFalhas);
+    if (dados.NumFalhas() < 2) return PoucasLinhas(dados);
     ResultadosAjuste copia;  // the fit writes a latest fit of its own
-    if (!Regressao_Weibull(dados, 1, dados.NumFalhas(), copia)) return Sem(CodigoFalha::TemposSemReta);
+    if (const Resultado<void> reta = Regressao_Weibull(dados, 1, dados.NumFalhas(), copia); !reta)
+        return Sem(reta.falha().codigo == CodigoFalha::PostosNoLimite ? CodigoFalha::PostoUm : CodigoFalha::TemposSemReta);
     return AjusteRegressao{copia.BetaAtual, static_cast<double>(dados.VidaMinima) + copia.EtaAtual, copia.PearsonAtual};
 }
 
@@ -72,7 +78,7 @@ double DesvioY(const LinhasRegressao& l, std::size_t k) {
 Resultado<AjusteRegressao> RegressaoXY(const ConjuntoDados& dados) {
     if (dados.Intervalos) return Sem(CodigoFalha::SemPostosInspecao);
     const int r = dados.NumFalhas();
-    if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
+    if (r < 2) return PoucasLinhas(dados);
     const double gama = dados.VidaMinima;
     const LinhasRegressao l = Linhas(dados);
     std::vector<double> X(static_cast<std::size_t>(r));
@@ -94,7 +100,7 @@ Resultado<AjusteRegressao> RegressaoXY(const ConjuntoDados& dados) {
     const double eta = std::exp(mx - inclinacao * my);
     const double pearson = 100.0 * sxy / std::sqrt(sxx * syy);
     if (!(Finito(beta) && beta > 0 && Finito(eta) && eta > 0 && Finito(pearson)))
-        return Sem(CodigoFalha::TemposSemReta);
+        return Sem(PostosNoPapel(dados, 1, r) ? CodigoFalha::TemposSemReta : CodigoFalha::PostoUm);
     return AjusteRegressao{beta, gama + eta, pearson};
 }
 
@@ -259,7 +265,7 @@ double PearsonCom(const std::vector<double>& t, const std::vector<double>& q, co
 Resultado<MelhorVidaMinima> MelhorVida(const ConjuntoDados& dados, const std::vector<PontoDado>& pontos) {
     if (dados.Intervalos) return Sem(CodigoFalha::SemPostosInspecao);
     const int r = dados.NumFalhas();
-    if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
+    if (r < 2) return PoucasLinhas(dados);
     float menor = dados.Tempos[1];
     for (const PontoDado& p : pontos) menor = std::min(menor, p.tempo);
     if (!(menor > 0)) return Sem(CodigoFalha::TempoListadoNaoPositivo);
@@ -280,7 +286,7 @@ Resultado<MelhorVidaMinima> MelhorVida(const ConjuntoDados& dados, const std::ve
     auto rho = [&](double v) { return PearsonCom(t, l.q, y, syy, l.unidades, gamaDe(v), x); };
 
     const double rhoZero = rho(0.0);
-    if (!Finito(rhoZero)) return Sem(CodigoFalha::TemposSemReta);
+    if (!Finito(rhoZero)) return Sem(PostosNoPapel(dados, 1, r) ? CodigoFalha::TemposSemReta : CodigoFalha::PostoUm);
 
     // Eighths of T near 0, then halving steps of T - gama up to the float resolution.
     std::vector<double> grade;

@@ -15,6 +15,7 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::VidaMinimaAcima:
         case C::FalhasInsuficientes:
         case C::TemposIguais:
+        case C::PostosNoLimite:
         case C::VerossimilhancaForaDoIntervalo:
         case C::LinhaQuantidadeInvalida:
         case C::LinhaDesdeInvalido:

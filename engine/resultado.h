@@ -23,7 +23,8 @@ enum class CodigoFalha : std::uint8_t {
     AmostraMenorQueLinhas,           // sample size %1 below the %2 rows with a time
     VidaMinimaAcima,                 // the minimum life is not below the first time
     FalhasInsuficientes,             // fewer than two failures
-    TemposIguais,                    // failure times equal or too close for a line
+    TemposIguais,                    // failure times equal or too close for a line (the regression only)
+    PostosNoLimite,                  // a median rank rounds to 1 in single precision: no line
     VerossimilhancaForaDoIntervalo,  // the likelihood estimate is outside (0.001, 30)
     LinhaQuantidadeInvalida,         // row %1: the quantity %2 is not a whole number from 1 to %3
     LinhaDesdeInvalido,              // row %1: the From time %2 is not a number of 0 or more
@@ -77,6 +78,7 @@ enum class CodigoFalha : std::uint8_t {
     PoucasFalhas,
     SemCalculo,
     TemposSemReta,
+    PostoUm,  // a median rank rounds to 1 in single precision
     VerossimilhancaFora,
     MatrizSingular,
     ConfiancaFora,

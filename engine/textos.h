@@ -455,8 +455,13 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::VidaMinimaAcima: return {"Minimum Life >= First Fault", "Vida mínima >= Primeira falha"};
         case C::FalhasInsuficientes: return {"Insuficient Fails Number", "Numero de falhas insuficiente"};
         case C::TemposIguais:
-            return {"No fit possible: failure times equal or too close together",
-                    "Ajuste impossível: tempos das falhas iguais ou muito próximos"};
+            return {"No rank regression possible: failure times equal or too close together",
+                    "Regressão por postos impossível: tempos das falhas iguais ou muito próximos"};
+        case C::PostosNoLimite:
+            return {"No rank regression possible: a median rank rounds to 1 in single precision (a sample of more "
+                    "than about 23 million units)",
+                    "Regressão por postos impossível: um posto mediano arredonda para 1 em precisão simples (uma "
+                    "amostra de mais de cerca de 23 milhões de unidades)"};
         case C::VerossimilhancaForaDoIntervalo:
             return {"Maximum likelihood estimate outside the range 0.001 to 30",
                     "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
@@ -551,6 +556,8 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::SemCalculo: return {"no analysis run", "nenhum cálculo feito"};
         case C::TemposSemReta:
             return {"failure times equal or too close for a line", "tempos das falhas iguais ou muito próximos para uma reta"};
+        case C::PostoUm:
+            return {"a median rank rounds to 1 in single precision", "um posto mediano arredonda para 1 em precisão simples"};
         case C::VerossimilhancaFora:
             return {"maximum likelihood estimate outside the range 0.001 to 30",
                     "estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};

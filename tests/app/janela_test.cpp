@@ -253,6 +253,33 @@ private slots:
         QVERIFY(janela->cursor().shape() != Qt::WaitCursor);
     }
 
+    // Failures at one time with suspensions on both sides give no rank line but a likelihood
+    // maximum (R's survreg: 1.79699881563, tests/engine/referencias/sem_reta.saida.txt): Calc asks
+    // the method, no threshold (no Pearson coefficient to split by), and shows the fit with a blank
+    // Pearson box and its chart; the graphical method alone is refused with the line's reason.
+    void calcSemRetaDePostos() {
+        const std::vector<Linha_> linhas{{"100", ""},      {"100", ""},      {"100", ""},     {"50", "SUSP"},
+                                         {"150", "SUSP"}, {"200", "SUSP"}, {"250", "SUSP"}};
+        roteiro->metodo = 1;
+        roteiro->limite = 90;
+        Preenche(linhas, "7");
+        janela->cmdCalc->click();
+        QVERIFY2(roteiro->mensagens.isEmpty(), qPrintable(roteiro->mensagens.value(0).texto));
+        QCOMPARE(roteiro->perguntasLimite, 0);
+        QCOMPARE(roteiro->perguntasMetodo, 1);
+        QVERIFY(std::abs(g.resultados.Beta[3] - 1.79699881563) < 2e-7 * 1.797);
+        QCOMPARE(janela->cp[3]->text(), QStringLiteral(" "));
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(desenhos, 1);
+
+        roteiro->metodo = 0;
+        janela->cmdCalc->click();
+        QCOMPARE(roteiro->mensagens.size(), 1);
+        QVERIFY2(roteiro->mensagens[0].texto.startsWith(QString::fromUtf8("Regressão por postos impossível")),
+                 qPrintable(roteiro->mensagens[0].texto));
+        QVERIFY(!janela->Graf->isEnabled());
+    }
+
     // Calc always starts from the default chart scales, whatever the options dialog had set.
     void calcRepoeEscalasPadrao() {
         g.opcoes.EscalasUsuario = SimNao::Sim;

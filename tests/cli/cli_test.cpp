@@ -380,6 +380,26 @@ TEST_F(CliTeste, DataTableRefusals) {
     EXPECT_EQ(Executa("import " + ruim).status, 2);  // no -o
 }
 
+// Data whose rank line cannot be drawn are fitted by maximum likelihood, their Pearson box blank
+// (referencias of the engine, sem_reta.saida.txt: survreg's beta 2.45319694663 for 24 million units
+// in four rows; the JSON's 9 digits of the stored float: 2e-7); the regression alone is refused,
+// with its own reason.
+TEST_F(CliTeste, MaximumLikelihoodNeedsNoRankLine) {
+    const std::string grande = Estudo("large.csv", "time,state,qty\n100,F,6000000\n200,F,6000000\n300,F,6000000\n"
+                                                   "400,F,6000000\n");
+    Saida s = Executa("analyse " + grande + " --json --details");
+    ASSERT_EQ(s.status, 0) << s.err;
+    const QJsonObject j = Json(s.out);
+    EXPECT_NEAR(j["periods"][0]["beta"].toDouble(), 2.45319694663, 2e-7 * 2.45319694663);
+    EXPECT_EQ(j["table"]["cp3"].toString(), " ");
+    EXPECT_NE(j["details"]["rry_reason"].toString().indexOf(QLatin1String("median rank rounds to 1")), -1);
+    s = Executa("analyse " + grande + " --method regression");
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.err.find("( No rank regression possible: a median rank rounds to 1 in single precision"),
+              std::string::npos)
+        << s.err;
+}
+
 // Where the profile crosses the level on one side only, the details give the finite end and mark
 // the other as open: "none" in the text, null in the JSON with its reason beside the pair.
 // Current-status data of the engine's referencias/sem_reta.saida.txt, whose 99 % bound on beta

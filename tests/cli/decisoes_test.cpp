@@ -471,4 +471,17 @@ TEST_F(Comparar, WeibayesBadInputIsAUsageError) {
     }
 }
 
+// Studies whose rank line cannot be drawn are compared by the maximum-likelihood fit they have:
+// three failures at 100 h with suspensions on both sides (engine referencias/sem_reta.saida.txt,
+// survreg's beta 1.79699881563; 9 digits in the JSON: 2e-8).
+TEST_F(Comparar, StudiesWithoutARankLineAreCompared) {
+    const std::string umTempo = Estudo("onetime.orv", TextoEstudo({{"100", ""}, {"100", ""}, {"100", ""}, {"50", "SUSP"},
+                                                                  {"150", "SUSP"}, {"200", "SUSP"}, {"250", "SUSP"}},
+                                                                 7));
+    const Saida s = Executa("compare " + umTempo + " " + Rig + " --json");
+    ASSERT_EQ(s.status, 0) << s.err;
+    const QJsonObject j = Json(s.out);
+    EXPECT_NEAR(j["a"]["beta"].toDouble(), 1.79699881563, 2e-8 * 1.79699881563);
+}
+
 }  // namespace

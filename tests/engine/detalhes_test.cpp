@@ -428,6 +428,34 @@ TEST(Calcula_Detalhes, HalfOpenLikelihoodRatioIntervals) {
     }
 }
 
+// Without a rank line the details say why, each regression and the straightest minimum life, while
+// the likelihood fit the run showed stands (referencias/sem_reta.saida.txt, as in analise_test).
+TEST(Calcula_Detalhes, NoRankLineSaysWhy) {
+    const struct {
+        const char* nome;
+        std::vector<LinhaGrade> grade;
+        const char* amostra;
+        const char* motivo;
+    } casos[] = {
+        {"one row of failures with a quantity", {{"200", "", "5"}, {"100", "SUSP", "2"}, {"300", "SUSP", "10"}}, "17",
+         "failure times equal or too close for a line"},
+        {"a complete sample of 24 million units",
+         {{"100", "", "6000000"}, {"200", "", "6000000"}, {"300", "", "6000000"}, {"400", "", "6000000"}}, "24000000",
+         "a median rank rounds to 1 in single precision"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Analisado a = AnalisaVerossimilhanca(c.grade, c.amostra);
+        const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos);
+        EXPECT_EQ(d.mostrado, AjusteMostrado::Verossimilhanca);
+        EXPECT_EQ(d.rry.motivo(), c.motivo);
+        EXPECT_EQ(d.rrx.motivo(), c.motivo);
+        EXPECT_EQ(d.melhorVidaMinima.motivo(), c.motivo);
+        ASSERT_TRUE(d.mle) << d.mle.motivo();
+        EXPECT_EQ(static_cast<float>(d.mle->beta), a.g.resultados.Beta[3]);
+    }
+}
+
 TEST(Calcula_Detalhes, RecordWithoutAnalysisHasOnlyReasons) {
     const Graficos g;
     const DetalhesAnalise d = Calcula_Detalhes(g, {});
