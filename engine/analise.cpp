@@ -116,6 +116,7 @@ Resultado<void> Estima_Weibayes(const ConjuntoDados& d, const std::vector<PontoD
     const ResultadoWeibayes w = Weibayes_Da_Analise(ordenados, d.TamAmostra, d.VidaMinima, o.BetaWeibayes,
                                                     o.ConfiancaWeibayes);
     if (w.motivo == MotivoDecisao::FormaInvalida) return Falha(CodigoFalha::WeibayesFormaInvalida);
+    if (w.motivo == MotivoDecisao::FalhaNumerica) return Falha(CodigoFalha::WeibayesNumerico);
     if (!w.valido() || !(w.eta <= FLT_MAX) || !(static_cast<float>(w.etaInferior) > 0))
         return Falha(CodigoFalha::WeibayesImpossivel);
     r.BetaAtual = o.BetaWeibayes;

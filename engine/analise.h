@@ -93,8 +93,8 @@ bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& p
 std::vector<Observacao> Observacoes_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra,
                                                float vidaMinima);
 
-// The run's likelihood sample and fit, over Observacoes_Da_Analise. `aceito` when the fit converged with a shape inside (0.001, 30) and a scale that a float
-// holds. The details use the same.
+// The run's likelihood sample and fit, over Observacoes_Da_Analise. `aceito` when the fit converged
+// with a shape inside (0.001, 30) and a scale that a float holds. The details use the same.
 struct VerossimilhancaDaAnalise {
     AmostraWeibull amostra;
     AjusteWeibull ajuste;
@@ -103,9 +103,15 @@ struct VerossimilhancaDaAnalise {
 VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra,
                                                     float vidaMinima);
 
+// Why a fit was not accepted, from the kernel's reason: a flat ridge, a shape running to infinity or
+// to 0, a scale running off, no convergence, an estimate outside (0.001, 30) or a scale too large.
+// In the run's words (the ERROR box), or in the details' (a reason under a table).
+Falha Falha_Verossimilhanca(const VerossimilhancaDaAnalise& v);
+Falha Falha_Verossimilhanca_Detalhe(const VerossimilhancaDaAnalise& v);
+
 // Maximum-likelihood shape and scale (right-censored, the likelihood kernel's Newton fit) of the
 // listed points, into the latest fit, with the covariance of (ln eta, ln beta) that the Fisher
-// limits take. VerossimilhancaForaDoIntervalo when the fit is not accepted; the latest fit is then
+// limits take. Why not (Falha_Verossimilhanca) when the fit is not accepted; the latest fit is then
 // unchanged.
 Resultado<void> Estima_Verossimilhanca(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados,
                                        ResultadosAjuste& r);

@@ -142,7 +142,7 @@ Resultado<AjusteVerossimilhanca> Verossimilhanca(const ConjuntoDados& dados, con
     if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
 
     const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(pontos, dados.TamAmostra, dados.VidaMinima);
-    if (!v.aceito) return Sem(CodigoFalha::VerossimilhancaFora);
+    if (!v.aceito) return Falha_Verossimilhanca_Detalhe(v);
     const AjusteWeibull& f = v.ajuste;
 
     // The estimates as the run holds them (single precision), so the details show the result

@@ -12,6 +12,7 @@
 #include "graficos.h"
 #include "idioma.h"
 #include "resultado.h"
+#include "verossimilhanca.h"
 
 namespace orv::textos {
 
@@ -439,6 +440,26 @@ inline constexpr const char* SemInfoSistema = "System Information Is Unavailable
 
 namespace orv {
 
+// ---- The words of a likelihood fit's reason (MotivoAjuste, by its order) ----
+namespace textos {
+inline constexpr Texto MotivosAjuste[] = {
+    {"converged", "convergiu"},
+    {"a time, interval or quantity is not usable", "um tempo, intervalo ou quantidade não é utilizável"},
+    {"no failures: the likelihood keeps rising as the characteristic life grows",
+     "nenhuma falha: a verossimilhança continua a subir conforme a vida característica cresce"},
+    {"no interior maximum: the likelihood keeps rising as the shape grows (every failure fits one instant)",
+     "sem máximo interior: a verossimilhança continua a subir conforme a forma cresce (todas as falhas num instante)"},
+    {"no interior maximum: the likelihood keeps rising as the shape falls to 0",
+     "sem máximo interior: a verossimilhança continua a subir conforme a forma cai a 0"},
+    {"no interior maximum: the characteristic life runs off with no maximum",
+     "sem máximo interior: a vida característica foge sem máximo"},
+    {"every row is at one time: the shape cannot be estimated",
+     "todas as linhas estão num mesmo tempo: a forma não pode ser estimada"},
+    {"the fit did not converge within its iteration limit",
+     "o ajuste não convergiu dentro do seu limite de iterações"},
+};
+}  // namespace textos
+
 // ---- The words of every failure code: a refused run, a file not read or written, the settings,
 // a part of the details without a value. "%1", "%2": the failure's values in order. ----
 constexpr Texto TextoFalha(CodigoFalha codigo) {
@@ -465,6 +486,34 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::VerossimilhancaForaDoIntervalo:
             return {"Maximum likelihood estimate outside the range 0.001 to 30",
                     "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+        case C::VerossimilhancaDadosInvalidos:
+            return {"No maximum likelihood estimate: a time, interval or quantity cannot be used",
+                    "Sem estimativa de máxima verossimilhança: um tempo, intervalo ou quantidade não pode ser usado"};
+        case C::VerossimilhancaFormaSemLimite:
+            return {"No maximum likelihood estimate: the likelihood keeps rising as the shape grows without bound "
+                    "(the failures fit one instant)",
+                    "Sem estimativa de máxima verossimilhança: a verossimilhança continua a subir conforme a forma "
+                    "cresce sem limite (as falhas cabem num instante)"};
+        case C::VerossimilhancaFormaAZero:
+            return {"No maximum likelihood estimate: the likelihood keeps rising as the shape falls towards 0",
+                    "Sem estimativa de máxima verossimilhança: a verossimilhança continua a subir conforme a forma "
+                    "cai a 0"};
+        case C::VerossimilhancaVidaSemLimite:
+            return {"No maximum likelihood estimate: the characteristic life runs off to 0 or infinity with no maximum",
+                    "Sem estimativa de máxima verossimilhança: a vida característica foge para 0 ou infinito sem "
+                    "máximo"};
+        case C::VerossimilhancaUmSoTempo:
+            return {"No maximum likelihood estimate: every row is at one time, so any shape fits as well (a flat "
+                    "ridge)",
+                    "Sem estimativa de máxima verossimilhança: todas as linhas estão num mesmo tempo, e qualquer forma "
+                    "se ajusta igualmente bem (uma crista plana)"};
+        case C::VerossimilhancaSemConvergencia:
+            return {"No maximum likelihood estimate: the fit did not converge within its iteration limit",
+                    "Sem estimativa de máxima verossimilhança: o ajuste não convergiu dentro do seu limite de "
+                    "iterações"};
+        case C::VerossimilhancaVidaGrande:
+            return {"Maximum likelihood estimate of the characteristic life too large to represent",
+                    "Estimativa de máxima verossimilhança da vida característica grande demais para ser representada"};
         case C::LinhaQuantidadeInvalida:
             return {"Row %1: the quantity %2 is not a whole number from 1 to %3",
                     "Linha %1: a quantidade %2 não é um número inteiro de 1 a %3"};
@@ -485,6 +534,11 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::WeibayesImpossivel:
             return {"No Weibayes estimate: the characteristic life is too large to represent",
                     "Sem estimativa Weibayes: a vida característica é grande demais para ser representada"};
+        case C::WeibayesNumerico:
+            return {"No Weibayes estimate: the lower bound on the characteristic life cannot be computed for so many "
+                    "failures",
+                    "Sem estimativa Weibayes: o limite inferior da vida característica não pode ser calculado para "
+                    "tantas falhas"};
 
         // Files and the settings: the file layer's reasons are English, so these are too.
         case C::ArquivoNaoLido: return {"%1", "%1"};
@@ -561,6 +615,14 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::VerossimilhancaFora:
             return {"maximum likelihood estimate outside the range 0.001 to 30",
                     "estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+        case C::AjusteDadosInvalidos: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::DadosInvalidos)];
+        case C::AjusteFormaSemLimite: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::FormaSemLimite)];
+        case C::AjusteFormaAZero: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::FormaTendeAZero)];
+        case C::AjusteVidaSemLimite: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::VidaSemLimite)];
+        case C::AjusteUmSoTempo: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::UmSoTempo)];
+        case C::AjusteSemConvergencia: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::SemConvergencia)];
+        case C::VidaCaracteristicaGrandeDemais:
+            return {"characteristic life too large to represent", "vida característica grande demais para ser representada"};
         case C::MatrizSingular: return {"information matrix is singular", "matriz de informação singular"};
         case C::ConfiancaFora: return {"confidence level outside (0, 1)", "nível de confiança fora de (0, 1)"};
         case C::LimiteRazaoAusente:
@@ -595,24 +657,5 @@ constexpr Texto TextoLimites(LimitesSobrevivencia limites) {
     return limites == LimitesSobrevivencia::Fisher ? textos::LimitesPorFisher : textos::LimitesPorPostos;
 }
 
-// ---- The words of a likelihood fit's reason (MotivoAjuste, by its order) ----
-namespace textos {
-inline constexpr Texto MotivosAjuste[] = {
-    {"converged", "convergiu"},
-    {"a time, interval or quantity is not usable", "um tempo, intervalo ou quantidade não é utilizável"},
-    {"no failures: the likelihood keeps rising as the characteristic life grows",
-     "nenhuma falha: a verossimilhança continua a subir conforme a vida característica cresce"},
-    {"no interior maximum: the likelihood keeps rising as the shape grows (every failure fits one instant)",
-     "sem máximo interior: a verossimilhança continua a subir conforme a forma cresce (todas as falhas num instante)"},
-    {"no interior maximum: the likelihood keeps rising as the shape falls to 0",
-     "sem máximo interior: a verossimilhança continua a subir conforme a forma cai a 0"},
-    {"no interior maximum: the characteristic life runs off with no maximum",
-     "sem máximo interior: a vida característica foge sem máximo"},
-    {"every row is at one time: the shape cannot be estimated",
-     "todas as linhas estão num mesmo tempo: a forma não pode ser estimada"},
-    {"the fit did not converge within its iteration limit",
-     "o ajuste não convergiu dentro do seu limite de iterações"},
-};
-}  // namespace textos
 
 }  // namespace orv

@@ -427,4 +427,35 @@ TEST_F(CliTeste, HalfOpenLikelihoodRatioIntervals) {
     EXPECT_NE(s.out.find("β (shape), LR lower: no bound on this side"), std::string::npos) << s.out;
 }
 
+// Why there is no fit, in the design's two lines; and a Weibayes study of 10^11 failures, whose
+// bound cannot be computed, refused with its reason by analyse and report alike (it used to abort).
+TEST_F(CliTeste, NoFitSaysWhy) {
+    const std::string crista = Estudo("ridge.csv", "time,state,qty,from\n100,F,3,0\n100,S,5,\n");
+    Saida s = Executa("analyse " + crista);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.err.find("Sem estimativa de máxima verossimilhança: todas as linhas estão num mesmo tempo"),
+              std::string::npos)
+        << s.err;
+    EXPECT_NE(s.err.find("\n( No maximum likelihood estimate: every row is at one time, so any shape fits as well"),
+              std::string::npos)
+        << s.err;
+
+    // A study stored as Weibayes (shape 2) in the row form: 10^11 failures at 100 h, as many units
+    // suspended at 200 h.
+    const std::string muitas =
+        Estudo("many.orv", "Many\r\n 0 \r\nh\r\n 0 \r\n 0 \r\n65536 ROWS\r\n200000000000\r\n2\r\n"
+                           "100\t\t100000000000\t\r\n200\tSUSP\t100000000000\t\r\n-2147483643 \r\n 0 \r\n 255 \r\n"
+                           " 65535 \r\nY\r\nW\r\n99999 Weibayes\r\n 2 \r\n-1 \r\nN\r\n");
+    const std::string pdf = (pasta_ / "many.pdf").string();
+    for (const std::string& comando : {"analyse " + muitas, "analyse " + muitas + " --json --details",
+                                       "report " + muitas + " -o " + pdf}) {
+        s = Executa(comando);
+        EXPECT_EQ(s.status, 1) << comando;
+        EXPECT_NE(s.err.find("( No Weibayes estimate: the lower bound on the characteristic life cannot be computed"),
+                  std::string::npos)
+            << comando << "\n" << s.err;
+    }
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
 }  // namespace

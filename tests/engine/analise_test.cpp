@@ -124,6 +124,93 @@ TEST_P(SemReta, MaximumLikelihoodFitsAndOnlyTheRegressionIsRefused) {
 INSTANTIATE_TEST_SUITE_P(R, SemReta, testing::ValuesIn(CasosSemReta),
                          [](const testing::TestParamInfo<CasoSemReta>& i) { return "caso" + std::to_string(i.index); });
 
+// Data without a likelihood estimate the run accepts say why, in the design's two lines: the
+// kernel's reason (referencias/sem_reta.saida.txt: 1000, 1001, 1002 give survreg a shape of 1397).
+TEST(Calcula_Estatistica, NoLikelihoodFitSaysWhy) {
+    const struct {
+        const char* nome;
+        std::vector<LinhaGrade> grade;
+        const char* amostra;
+        CodigoFalha codigo;
+        const char* portugues;  // the start of the message
+    } casos[] = {
+        {"every failure left-censored at one inspection", {{"100", "", "3", "0"}, {"100", "SUSP", "5"}}, "8",
+         CodigoFalha::VerossimilhancaUmSoTempo, "Sem estimativa de máxima verossimilhança: todas as linhas"},
+        {"every failure at one time", {{"100", ""}, {"100", ""}, {"100", ""}}, "3",
+         CodigoFalha::VerossimilhancaFormaSemLimite, "Sem estimativa de máxima verossimilhança: a verossimilhança continua a subir conforme a forma cresce"},
+        {"a failed fraction that does not grow",
+         {{"100", "", "1", "0"}, {"100", "SUSP", "3"}, {"200", "", "1", "0"}, {"200", "SUSP", "3"}}, "8",
+         CodigoFalha::VerossimilhancaFormaAZero, "Sem estimativa de máxima verossimilhança: a verossimilhança continua a subir conforme a forma cai"},
+        {"a shape beyond 30", {{"1000", ""}, {"1001", ""}, {"1002", ""}}, "3",
+         CodigoFalha::VerossimilhancaForaDoIntervalo, "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Graficos g;
+        CaixasResultado caixas;
+        InteracaoRoteirizada ui;
+        ui.metodo = 1;
+        const Resultado<void> r = Calcular(g, Entrada(c.grade, c.amostra), false, caixas, ui);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.falha().codigo, c.codigo);
+        const std::string m = MensagemFalha(r.falha());
+        EXPECT_EQ(m.rfind(c.portugues, 0), 0u) << m;
+        EXPECT_EQ(m.find("\n\r( "), m.find('\n')) << m;  // then the English line in brackets
+        EXPECT_EQ(m.back(), ')');
+    }
+}
+
+// Every reason of the kernel has its words in the run (the ERROR box) and in the details.
+TEST(Falha_Verossimilhanca, EveryReasonHasItsOwnWords) {
+    std::vector<std::string> execucao, detalhe;
+    auto com = [](MotivoAjuste m, double beta, double eta) {
+        VerossimilhancaDaAnalise v;
+        v.ajuste.motivo = m;
+        v.ajuste.beta = beta;
+        v.ajuste.eta = eta;
+        return v;
+    };
+    const VerossimilhancaDaAnalise casos[] = {
+        com(MotivoAjuste::DadosInvalidos, 0, 0), com(MotivoAjuste::FormaSemLimite, 0, 0),
+        com(MotivoAjuste::FormaTendeAZero, 0, 0), com(MotivoAjuste::VidaSemLimite, 0, 0),
+        com(MotivoAjuste::UmSoTempo, 0, 0),       com(MotivoAjuste::SemConvergencia, 0, 0),
+        com(MotivoAjuste::Convergiu, 45, 100),    com(MotivoAjuste::Convergiu, 2, 1e39),
+    };
+    for (const VerossimilhancaDaAnalise& v : casos) {
+        const Falha e = Falha_Verossimilhanca(v), d = Falha_Verossimilhanca_Detalhe(v);
+        EXPECT_EQ(TipoDeFalha(e.codigo), TipoFalha::Entrada);
+        EXPECT_EQ(TipoDeFalha(d.codigo), TipoFalha::Detalhe);
+        for (const Idioma i : {Idioma::Ingles, Idioma::Portugues}) {
+            EXPECT_FALSE(DescreveFalha(e, i).empty());
+            EXPECT_FALSE(DescreveFalha(d, i).empty());
+        }
+        execucao.push_back(DescreveFalha(e));
+        detalhe.push_back(DescreveFalha(d));
+    }
+    for (auto* lista : {&execucao, &detalhe}) {
+        std::sort(lista->begin(), lista->end());
+        EXPECT_EQ(std::unique(lista->begin(), lista->end()), lista->end());
+    }
+    EXPECT_EQ(Falha_Verossimilhanca(casos[6]).codigo, CodigoFalha::VerossimilhancaForaDoIntervalo);
+    EXPECT_EQ(Falha_Verossimilhanca(casos[7]).codigo, CodigoFalha::VerossimilhancaVidaGrande);
+}
+
+// A Weibayes study of 10^11 failures: its bound's chi-square quantile cannot be computed. The run
+// refuses it with the reason (it used to end the program with Boost.Math's exception).
+TEST(Calcula_Estatistica, WeibayesBeyondTheQuantilesIsRefusedWithItsReason) {
+    Graficos g;
+    g.opcoes.Calculado = SimNao::Sim;
+    g.opcoes.Metodo = MetodoEstimacao::Weibayes;
+    g.opcoes.BetaWeibayes = 2.0f;
+    CaixasResultado caixas;
+    InteracaoRoteirizada ui;
+    const Resultado<void> r = Calcular(g, Entrada({{"100", "", "100000000000"}, {"200", "SUSP", "100000000000"}},
+                                                  "200000000000"), false, caixas, ui);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.falha().codigo, CodigoFalha::WeibayesNumerico);
+    EXPECT_EQ(TipoDeFalha(r.falha().codigo), TipoFalha::Entrada);
+}
+
 // 1.3887 (regression) and 2.0125 (likelihood) are the design's worked shapes for 100, 200, 400;
 // R gives 1.388674 and 2.012498 (referencias/detalhes.saida.txt, rry and mle). 1e-4 absolute is
 // twice the half unit of their fourth decimal. The boxes hold the stored floats through the
