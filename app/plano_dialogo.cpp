@@ -297,8 +297,9 @@ void DialogoPlano::Recalcula() {
             plano_ = plano;
             escrito_ = Escreve_Plano(p, plano, idioma_, Separador());
         } else {
-            // The inputs were checked above: what is left is an answer too large to write down.
-            erro = QString::fromUtf8((porTempo ? textos::SemPlanoUnidades : textos::SemPlanoTempo).em(idioma_));
+            // The inputs were checked above: what is left is an answer too large to write down or
+            // to compute.
+            erro = QString::fromUtf8(Texto_Sem_Plano(p, plano.motivo).em(idioma_));
         }
     }
     // A hint while inputs are missing, in the usual colour; a fault in red.

@@ -229,10 +229,11 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
     for (std::size_t i = 0; i < rotulos.size(); i += passo) t.RotuloAbaixo(rotulos[i].x, r, rotulos[i].texto, false);
     t.Unidade(r, TxtUnidade, 220);
 
-    // Failures at their median ranks.
+    // Failures at their median ranks; a rank of 1 (single precision, some 23.5 million units) lies
+    // beyond the paper's top, where no point can be placed.
     for (int i = 1; i <= nf; ++i) {
         const float tf = Acima_Vida_Minima(g.dados.Tempos[i], g.dados.VidaMinima);
-        if (A <= tf && tf <= B) {
+        if (A <= tf && tf <= B && g.dados.PostoMediano[i] < 1.0f) {
             const double x = papel.x(tf), y = papel.y(EscalaProbabilidade(g.dados.PostoMediano[i]));
             t.Marcador(x, y, curva);
         }
@@ -324,7 +325,8 @@ void Grafico_Weibull(Superficie& s, const Graficos& g, const Retangulo& r, const
         const double uA = EscalaProbabilidade(tabela.PostoSuperior[j] / 100.0);
         const double lB = EscalaProbabilidade(tabela.PostoInferior[j + 1] / 100.0);
         const double uB = EscalaProbabilidade(tabela.PostoSuperior[j + 1] / 100.0);
-        if (tA >= A && tA > 0 && tB > 0 && tB <= B) {
+        const bool noPapel = std::isfinite(lA) && std::isfinite(uA) && std::isfinite(lB) && std::isfinite(uB);
+        if (noPapel && tA >= A && tA > 0 && tB > 0 && tB <= B) {
             t.Linha(papel.x(tA), papel.y(lA), papel.x(tB), papel.y(lB), CorConfianca);
             t.Linha(papel.x(tA), papel.y(uA), papel.x(tB), papel.y(uB), CorConfianca);
         }

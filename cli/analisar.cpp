@@ -169,9 +169,21 @@ void JsonDetalhes(EscritorJson& j, const DetalhesAnalise& d) {
             par(l.eta);
             j.FechaObjeto();
         });
+        // An end without a bound is null, with why beside the pair ("<key>_lower_reason"): for an
+        // open end the profile stays above the level on that side.
+        auto razao = [&j](const char* chave, const Resultado<IntervaloRazao>& r) {
+            Insere(j, chave, r, [&j](const IntervaloRazao& i) {
+                j.AbreLista();
+                for (const Resultado<double>* fim : {&i.inferior, &i.superior}) *fim ? j.Numero(**fim) : j.Nulo();
+                j.FechaLista();
+            });
+            if (!r) return;
+            for (const auto& [fim, lado] : {std::pair{&r->inferior, "_lower_reason"}, std::pair{&r->superior, "_upper_reason"}})
+                if (!*fim) j.Chave(std::string(chave) + lado).Texto(fim->motivo());
+        };
         j.Chave("likelihood_ratio").AbreObjeto();
-        Insere(j, "beta", m.razaoBeta, par);
-        Insere(j, "eta", m.razaoEta, par);
+        razao("beta", m.razaoBeta);
+        razao("eta", m.razaoEta);
         j.FechaObjeto();
         j.Chave("b_lives").AbreLista();
         for (const VidaB& b : m.vidasB) {

@@ -165,11 +165,13 @@ int Plano(const QStringList& argumentos) {
     std::string erro;
     if (!LeOpcoes(argumentos, o, erro)) return ErroDeUso(erro);
     const PlanoDemonstracao plano = Resolve_Plano(o);
-    if (plano.motivo == MotivoDecisao::GrandeDemais) {
-        // Valid numbers without a plan that can be written down: the data refused, not the line.
-        std::fprintf(stderr, "orvanta-cli: no plan: %s\n",
-                     o.tempoEnsaio ? "more than 10^15 units would be needed; try a longer test time"
-                                   : "the test time needed cannot be represented");
+    if (plano.motivo == MotivoDecisao::GrandeDemais || plano.motivo == MotivoDecisao::FalhaNumerica ||
+        plano.motivo == MotivoDecisao::BuscaInterrompida) {
+        // Valid numbers without a plan that can be written down or computed: the data refused,
+        // not the line.
+        std::string motivo = Texto_Sem_Plano(o, plano.motivo).ingles;
+        motivo[0] = 'n';  // "No plan: ..." within the line
+        std::fprintf(stderr, "orvanta-cli: %s\n", motivo.c_str());
         return DadosRecusados;
     }
     if (!plano.valido()) return ErroDeUso(TextoMotivoDecisao(plano.motivo));

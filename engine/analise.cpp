@@ -116,6 +116,7 @@ Resultado<void> Estima_Weibayes(const ConjuntoDados& d, const std::vector<PontoD
     const ResultadoWeibayes w = Weibayes_Da_Analise(ordenados, d.TamAmostra, d.VidaMinima, o.BetaWeibayes,
                                                     o.ConfiancaWeibayes);
     if (w.motivo == MotivoDecisao::FormaInvalida) return Falha(CodigoFalha::WeibayesFormaInvalida);
+    if (w.motivo == MotivoDecisao::FalhaNumerica) return Falha(CodigoFalha::WeibayesNumerico);
     if (!w.valido() || !(w.eta <= FLT_MAX) || !(static_cast<float>(w.etaInferior) > 0))
         return Falha(CodigoFalha::WeibayesImpossivel);
     r.BetaAtual = o.BetaWeibayes;
@@ -158,6 +159,7 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
         o.LimitePearson = -1;
         Pontos_Turnbull(d);
         if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+        comReta = false;
         res.PearsonAtual = 0.0f;
         res.Limites = LimitesSobrevivencia::Fisher;
     } else {
@@ -175,13 +177,16 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
 
         Calcula_Postos(d);
         const int linhas = d.NumFalhas();
-        // Weibayes takes no line through the ranks: a regression that fails does not stop it.
-        if (auto reta = comReta ? Regressao_Weibull(d, 1, linhas, res) : Resultado<void>{}; !reta && !weibayes)
-            return reta;
+        // The line through the ranks: the graphical method is that line, and the life-period split
+        // and its threshold question need its Pearson coefficient. Maximum likelihood and Weibayes
+        // fit without it (failures at one time, or ranks that round to 1 in single precision, give
+        // none) and show its Pearson coefficient when there is one.
+        const Resultado<void> reta = comReta ? Regressao_Weibull(d, 1, linhas, res) : Resultado<void>{};
+        if (!reta) comReta = false;
 
         bool dividido = false;
-        if (weibayes) {
-            // The shape is given: no life-period split.
+        if (weibayes || !comReta) {
+            // The shape is given, or there is no line to split: no life-period split.
         } else if (o.Calculado == SimNao::Sim) {
             if (linhas >= 5 && o.LimitePearson >= 0) dividido = Testa_Periodos(d, o.LimitePearson, res);
         } else if (linhas >= 5 && res.PearsonAtual < 98.0f) {
@@ -205,10 +210,13 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
             if (o.Metodo == MetodoEstimacao::Verossimilhanca) {
                 ui.Ocupado(true);
                 if (auto estimada = Estima_Verossimilhanca(d, ordenados, res); !estimada) return estimada;
+                if (!comReta) res.PearsonAtual = 0.0f;
             } else if (o.Metodo == MetodoEstimacao::Weibayes) {
                 // Its line of the given shape need not pass through the points: no coefficient.
                 res.PearsonAtual = 0.0f;
                 if (auto estimada = Estima_Weibayes(d, ordenados, o, res); !estimada) return estimada;
+            } else if (!reta) {
+                return reta;  // the graphical method is the line itself
             }
         }
     }
@@ -218,8 +226,9 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
     res.Eta[k] = res.EtaAtual;
     res.Pearson[k] = res.PearsonAtual;
     Atualiza_Resultados(d, res, caixas);
-    // Weibayes draws no line fitted through the ranks: no Pearson coefficient to show.
-    if (o.Metodo == MetodoEstimacao::Weibayes) caixas.cp[k] = " ";
+    // Without a line fitted through the ranks (Weibayes' line of the given shape need not pass
+    // through the points, and some data give no line) there is no Pearson coefficient to show.
+    if (!comReta || o.Metodo == MetodoEstimacao::Weibayes) caixas.cp[k] = " ";
     return {};
 }
 

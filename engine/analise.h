@@ -34,9 +34,14 @@ struct CaixasResultado {
 void Calcula_Postos(ConjuntoDados& d);
 
 // Median-rank least-squares fit of failures first..last into the latest fit of `r`
-// (BetaAtual/EtaAtual/PearsonAtual). TemposIguais, leaving the latest fit at 0, when the times of
-// the range are all equal or so close that no finite line results.
+// (BetaAtual/EtaAtual/PearsonAtual). Leaving the latest fit at 0: TemposIguais when the times of
+// the range are all equal or so close that no finite line results; PostosNoLimite when a median
+// rank is 1 in single precision (more than about 23.5 million units), whose Y is infinite.
 Resultado<void> Regressao_Weibull(const ConjuntoDados& d, int first, int last, ResultadosAjuste& r);
+
+// True when every failure row first..last has a finite Y on the Weibull paper (its units' sum for a
+// row of several).
+bool PostosNoPapel(const ConjuntoDados& d, int first, int last);
 
 // The sums of one fit, accumulated in double in index order, and the fit they give. The
 // life-period search grows ranges one point at a time with these, which gives the same bits
@@ -88,8 +93,8 @@ bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& p
 std::vector<Observacao> Observacoes_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra,
                                                float vidaMinima);
 
-// The run's likelihood sample and fit, over Observacoes_Da_Analise. `aceito` when the fit converged with a shape inside (0.001, 30) and a scale that a float
-// holds. The details use the same.
+// The run's likelihood sample and fit, over Observacoes_Da_Analise. `aceito` when the fit converged
+// with a shape inside (0.001, 30) and a scale that a float holds. The details use the same.
 struct VerossimilhancaDaAnalise {
     AmostraWeibull amostra;
     AjusteWeibull ajuste;
@@ -98,9 +103,15 @@ struct VerossimilhancaDaAnalise {
 VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>& pontos, std::int64_t tamanhoAmostra,
                                                     float vidaMinima);
 
+// Why a fit was not accepted, from the kernel's reason: a flat ridge, a shape running to infinity or
+// to 0, a scale running off, no convergence, an estimate outside (0.001, 30) or a scale too large.
+// In the run's words (the ERROR box), or in the details' (a reason under a table).
+Falha Falha_Verossimilhanca(const VerossimilhancaDaAnalise& v);
+Falha Falha_Verossimilhanca_Detalhe(const VerossimilhancaDaAnalise& v);
+
 // Maximum-likelihood shape and scale (right-censored, the likelihood kernel's Newton fit) of the
 // listed points, into the latest fit, with the covariance of (ln eta, ln beta) that the Fisher
-// limits take. VerossimilhancaForaDoIntervalo when the fit is not accepted; the latest fit is then
+// limits take. Why not (Falha_Verossimilhanca) when the fit is not accepted; the latest fit is then
 // unchanged.
 Resultado<void> Estima_Verossimilhanca(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados,
                                        ResultadosAjuste& r);
@@ -151,8 +162,10 @@ void Atualiza_Resultados(const ConjuntoDados& d, const ResultadosAjuste& r, Caix
 
 // One complete analysis of the loaded data set: sorts and ranks it, fits it (asking the questions
 // a calculated study's options do not answer, and storing the answers in them) and fills the
-// fit results and the result table; the run's failure (too few failures, no line, no likelihood
-// estimate) otherwise. Data with failures found at inspections are fitted by maximum likelihood
+// fit results and the result table; the run's failure (too few failures, no line for the graphical
+// method, no likelihood estimate and why) otherwise. Only the graphical method and the life-period
+// split need the median-rank line: without one (failures at one time, a median rank of 1 in single
+// precision) maximum likelihood and Weibayes still fit, with no Pearson coefficient shown. Data with failures found at inspections are fitted by maximum likelihood
 // without a question (a calculated study whose options ask for regression or a split is refused),
 // their points are Turnbull's estimate and their survival limits the fit's Fisher bounds. A
 // question the user cancels ends the run with CalculoCancelado, the data and results part-way:
@@ -191,12 +204,14 @@ bool Carrega_Tabela_Postos(int n, TabelaPostos& tabela, const std::string& camin
 bool Obtem_Tabela_Postos(int n, TabelaPostos& tabela, const std::string& caminho = CaminhoTabelaPostos());
 
 // Fills the table for n (1 and up) from the beta distribution itself, with the same floats the
-// file holds for n up to 50; false, and the table untouched, when n is below 1.
+// file holds for n up to 50; false, and the table untouched, when n is below 1 or a quantile
+// cannot be computed.
 bool Calcula_Tabela_Postos(int n, TabelaPostos& tabela);
 
 // The table of the analysed failure rows: the table for their number when each row is one unit;
 // when rows hold several, one entry per row at its middle unit among all the failed units (the
-// nominal rank and the 5 % and 95 % ranks of that order number), never one per unit.
+// nominal rank and the 5 % and 95 % ranks of that order number), never one per unit. False when
+// the table cannot be had (the file, or a quantile of so many units that it cannot be computed).
 bool Tabela_Postos_Dados(const ConjuntoDados& d, TabelaPostos& tabela, const std::string& caminho = CaminhoTabelaPostos());
 
 // The survival limits of a fit with LimitesSobrevivencia::Fisher: two-sided 90 %, as the rank

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "politica_boost.h"
+
 #include <boost/math/distributions/chi_squared.hpp>
 
 namespace orv {

@@ -66,13 +66,18 @@ bool Carrega_Tabela_Postos(int n, TabelaPostos& t, const std::string& caminho) {
 
 bool Calcula_Tabela_Postos(int n, TabelaPostos& t) {
     if (n < 1) return false;
-    for (auto* v : {&t.PostoInferior, &t.PostoSuperior, &t.PostoNominal}) v->assign(static_cast<std::size_t>(n) + 1, 0.0f);
+    TabelaPostos calculada;
+    for (auto* v : {&calculada.PostoInferior, &calculada.PostoSuperior, &calculada.PostoNominal})
+        v->assign(static_cast<std::size_t>(n) + 1, 0.0f);
+    const VigiaNumerica vigia;
     for (int i = 1; i <= n; ++i) {
         const float v = Posto_Cinco_Porcento(i, n);
-        t.PostoInferior[static_cast<std::size_t>(i)] = v;
-        t.PostoNominal[static_cast<std::size_t>(i)] = static_cast<float>((i - 0.3) / (n + 0.4));
-        t.PostoSuperior[static_cast<std::size_t>(n + 1 - i)] = 100.0f - v;
+        calculada.PostoInferior[static_cast<std::size_t>(i)] = v;
+        calculada.PostoNominal[static_cast<std::size_t>(i)] = static_cast<float>((i - 0.3) / (n + 0.4));
+        calculada.PostoSuperior[static_cast<std::size_t>(n + 1 - i)] = 100.0f - v;
     }
+    if (vigia.falhou()) return false;  // a beta quantile that could not be computed: no table
+    t = std::move(calculada);
     return true;
 }
 
@@ -101,6 +106,7 @@ bool Tabela_Postos_Dados(const ConjuntoDados& d, TabelaPostos& t, const std::str
     for (auto* v : {&calculada.PostoInferior, &calculada.PostoSuperior, &calculada.PostoNominal})
         v->assign(static_cast<std::size_t>(n) + 1, 0.0f);
     double antes = 0.0;
+    const VigiaNumerica vigia;
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const double q = d.Quantidade(i);
@@ -111,6 +117,7 @@ bool Tabela_Postos_Dados(const ConjuntoDados& d, TabelaPostos& t, const std::str
         calculada.PostoInferior[k] = static_cast<float>(100.0 * l.inferior);
         calculada.PostoSuperior[k] = static_cast<float>(100.0 * l.superior);
     }
+    if (vigia.falhou()) return false;  // a beta quantile that could not be computed: no table
     t = std::move(calculada);
     return true;
 }

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "politica_boost.h"
+
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/special_functions/beta.hpp>
 
@@ -34,6 +36,8 @@ const char* TextoMotivoDecisao(MotivoDecisao motivo) {
         return "the failures allowed must be a whole number of at least 0 and fewer than the units";
     case MotivoDecisao::SoExatasESuspensoes: return "Weibayes takes failure and suspension times only, no inspection rows";
     case MotivoDecisao::GrandeDemais: return "the answer is too large to represent";
+    case MotivoDecisao::FalhaNumerica: return "the answer cannot be computed for numbers this large";
+    case MotivoDecisao::BuscaInterrompida: return "the search for the answer stopped without reaching it";
     }
     return "";
 }
@@ -64,7 +68,12 @@ ResultadoWeibayes Calcula_Weibayes(std::span<const Observacao> linhas, double be
     for (const Observacao& o : linhas) s += o.quantidade * std::pow(o.tempo / tMax, beta);
     const double lnSoma = beta * std::log(tMax) + std::log(s);
     const double r = std::max(w.falhas, 1.0);
+    const VigiaNumerica vigia;
     const double qui = boost::math::quantile(boost::math::chi_squared_distribution<double>(2.0 * w.falhas + 2.0), confianca);
+    if (vigia.falhou()) {
+        w.motivo = MotivoDecisao::FalhaNumerica;  // the chi-square quantile of some 10^11 failures
+        return w;
+    }
     const double lnEta = (lnSoma - std::log(r)) / beta;
     const double lnEtaL = (std::log(2.0) + lnSoma - std::log(qui)) / beta;
     w.eta = std::exp(lnEta);
@@ -113,21 +122,42 @@ PlanoDemonstracao Unidades_Necessarias(double beta, double confiabilidade, doubl
         return plano;
     }
     const double alvo = 1.0 - confianca;
-    // With no failure allowed: (1 - p)^n <= 1 - C, n >= ln(1 - C) / ln(1 - p).
+    // With no failure allowed: (1 - p)^n <= 1 - C, n >= ln(1 - C) / ln(1 - p). Allowing failures
+    // needs more units, so a plan beyond the limit with none allowed is beyond it with any.
     double n = std::max(std::ceil(std::log(alvo) / lnR), K + 1.0);
+    if (!(n <= MaxUnidades)) {
+        plano.motivo = MotivoDecisao::GrandeDemais;
+        return plano;
+    }
+    const VigiaNumerica vigia;
     if (K > 0) {
-        // The tail falls as n grows: grow an upper end from the K = 0 answer, then halve.
+        // The tail falls as n grows: grow an upper end from the K = 0 answer, then halve. Whole
+        // numbers up to twice the limit are exact in a double, so the halving ends within 52
+        // steps; the bound on the steps only guards that.
+        constexpr int MaxPassos = 200;
+        int passos = 0;
         double baixo = K, alto = n;
         while (AteKFalhas(alto, K, p) > alvo) {
+            if (alto > MaxUnidades || ++passos > MaxPassos) {
+                plano.motivo = alto > MaxUnidades ? MotivoDecisao::GrandeDemais : MotivoDecisao::BuscaInterrompida;
+                return plano;
+            }
             baixo = alto;
             alto *= 2.0;
-            if (alto > MaxUnidades) break;
         }
         while (alto - baixo > 1.0) {
             const double meio = std::floor(0.5 * (baixo + alto));
+            if (!(meio > baixo && meio < alto) || ++passos > MaxPassos) {
+                plano.motivo = MotivoDecisao::BuscaInterrompida;
+                return plano;
+            }
             (AteKFalhas(meio, K, p) > alvo ? baixo : alto) = meio;
         }
         n = alto;
+    }
+    if (vigia.falhou()) {
+        plano.motivo = MotivoDecisao::FalhaNumerica;
+        return plano;
     }
     if (!(n <= MaxUnidades)) {
         plano.motivo = MotivoDecisao::GrandeDemais;
@@ -149,8 +179,13 @@ PlanoDemonstracao Tempo_Necessario(double beta, double confiabilidade, double te
     const double K = falhasPermitidas;
     // The failure probability p over the test at which P(at most K fail) = 1 - C:
     // I_p(K + 1, n - K) = C. With K = 0 that is 1 - (1 - C)^(1/n), taken in logs.
+    const VigiaNumerica vigia;
     const double ln1menosP = K == 0 ? std::log1p(-confianca) / unidades
                                     : std::log1p(-boost::math::ibeta_inv(K + 1.0, unidades - K, confianca));
+    if (vigia.falhou()) {
+        plano.motivo = MotivoDecisao::FalhaNumerica;  // the incomplete beta of some 10^11 failures
+        return plano;
+    }
     // R^((X / T)^beta) = 1 - p.
     const double x = tempoMissao * std::pow(ln1menosP / std::log(confiabilidade), 1.0 / beta);
     if (!Positivo(x)) {

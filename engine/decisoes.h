@@ -21,6 +21,8 @@ enum class MotivoDecisao : std::uint8_t {
     FalhasInvalidas,       // allowed failures negative or not whole, or not fewer than the units
     SoExatasESuspensoes,   // Weibayes takes exact failures and suspensions, no inspection rows
     GrandeDemais,          // the answer does not fit a double (or exceeds 1e15 units)
+    FalhaNumerica,         // a distribution function cannot be computed for these numbers
+    BuscaInterrompida,     // the search for the answer stopped at its step or iteration limit
 };
 const char* TextoMotivoDecisao(MotivoDecisao motivo);  // English words
 

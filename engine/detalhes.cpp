@@ -8,6 +8,8 @@
 #include <limits>
 #include <utility>
 
+#include "politica_boost.h"
+
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/math/tools/minima.hpp>
@@ -28,11 +30,17 @@ bool ConfiancaValida(double c) { return c > 0.0 && c < 1.0; }
 // ---------------------------------------------------------------------------------------------
 // Regressions
 
+// Fewer than two failure rows: too few failures, or failures that all share one time.
+Falha PoucasLinhas(const ConjuntoDados& dados) {
+    return Sem(dados.UnidadesFalhas() >= 2 ? CodigoFalha::TemposSemReta : CodigoFalha::PoucasFalhas);
+}
+
 Resultado<AjusteRegressao> RegressaoYX(const ConjuntoDados& dados) {
     if (dados.Intervalos) return Sem(CodigoFalha::SemPostosInspecao);
-    if (dados.NumFalhas() < 2) return Sem(CodigoFalha::PoucasFalhas);
+    if (dados.NumFalhas() < 2) return PoucasLinhas(dados);
     ResultadosAjuste copia;  // the fit writes a latest fit of its own
-    if (!Regressao_Weibull(dados, 1, dados.NumFalhas(), copia)) return Sem(CodigoFalha::TemposSemReta);
+    if (const Resultado<void> reta = Regressao_Weibull(dados, 1, dados.NumFalhas(), copia); !reta)
+        return Sem(reta.falha().codigo == CodigoFalha::PostosNoLimite ? CodigoFalha::PostoUm : CodigoFalha::TemposSemReta);
     return AjusteRegressao{copia.BetaAtual, static_cast<double>(dados.VidaMinima) + copia.EtaAtual, copia.PearsonAtual};
 }
 
@@ -70,7 +78,7 @@ double DesvioY(const LinhasRegressao& l, std::size_t k) {
 Resultado<AjusteRegressao> RegressaoXY(const ConjuntoDados& dados) {
     if (dados.Intervalos) return Sem(CodigoFalha::SemPostosInspecao);
     const int r = dados.NumFalhas();
-    if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
+    if (r < 2) return PoucasLinhas(dados);
     const double gama = dados.VidaMinima;
     const LinhasRegressao l = Linhas(dados);
     std::vector<double> X(static_cast<std::size_t>(r));
@@ -92,7 +100,7 @@ Resultado<AjusteRegressao> RegressaoXY(const ConjuntoDados& dados) {
     const double eta = std::exp(mx - inclinacao * my);
     const double pearson = 100.0 * sxy / std::sqrt(sxx * syy);
     if (!(Finito(beta) && beta > 0 && Finito(eta) && eta > 0 && Finito(pearson)))
-        return Sem(CodigoFalha::TemposSemReta);
+        return Sem(PostosNoPapel(dados, 1, r) ? CodigoFalha::TemposSemReta : CodigoFalha::PostoUm);
     return AjusteRegressao{beta, gama + eta, pearson};
 }
 
@@ -134,7 +142,7 @@ Resultado<AjusteVerossimilhanca> Verossimilhanca(const ConjuntoDados& dados, con
     if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
 
     const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(pontos, dados.TamAmostra, dados.VidaMinima);
-    if (!v.aceito) return Sem(CodigoFalha::VerossimilhancaFora);
+    if (!v.aceito) return Falha_Verossimilhanca_Detalhe(v);
     const AjusteWeibull& f = v.ajuste;
 
     // The estimates as the run holds them (single precision), so the details show the result
@@ -172,9 +180,21 @@ Resultado<AjusteVerossimilhanca> Verossimilhanca(const ConjuntoDados& dados, con
     if (!nivel) {
         m.razaoBeta = m.razaoEta = Sem(CodigoFalha::ConfiancaFora);
     } else {
-        auto intervalo = [](const LimitesRazao& l, double deslocamento) -> Resultado<Intervalo> {
-            if (!l.inferior || !l.superior) return Sem(CodigoFalha::LimiteRazaoAusente);
-            return Intervalo{deslocamento + *l.inferior, deslocamento + *l.superior};
+        auto fim = [](const std::optional<double>& valor, FimLimite como, double deslocamento) -> Resultado<double> {
+            if (valor) return deslocamento + *valor;
+            switch (como) {
+                case FimLimite::Aberto: return Sem(CodigoFalha::LimiteRazaoAberto);
+                case FimLimite::GrandeDemais: return Sem(CodigoFalha::LimiteGrandeDemais);
+                case FimLimite::Interrompido: return Sem(CodigoFalha::LimiteRazaoInterrompido);
+                default: return Sem(CodigoFalha::LimiteRazaoAusente);
+            }
+        };
+        // An end may be open while the other is found: the interval is then half-open.
+        auto intervalo = [&](const LimitesRazao& l, double deslocamento) -> Resultado<IntervaloRazao> {
+            IntervaloRazao i;
+            i.inferior = fim(l.inferior, l.fimInferior, deslocamento);
+            i.superior = fim(l.superior, l.fimSuperior, deslocamento);
+            return i;
         };
         m.razaoBeta = intervalo(Limites_Razao_Beta(v.amostra, f, confianca), 0.0);
         m.razaoEta = intervalo(Limites_Razao_Eta(v.amostra, f, confianca), gama);
@@ -245,7 +265,7 @@ double PearsonCom(const std::vector<double>& t, const std::vector<double>& q, co
 Resultado<MelhorVidaMinima> MelhorVida(const ConjuntoDados& dados, const std::vector<PontoDado>& pontos) {
     if (dados.Intervalos) return Sem(CodigoFalha::SemPostosInspecao);
     const int r = dados.NumFalhas();
-    if (r < 2) return Sem(CodigoFalha::PoucasFalhas);
+    if (r < 2) return PoucasLinhas(dados);
     float menor = dados.Tempos[1];
     for (const PontoDado& p : pontos) menor = std::min(menor, p.tempo);
     if (!(menor > 0)) return Sem(CodigoFalha::TempoListadoNaoPositivo);
@@ -266,7 +286,7 @@ Resultado<MelhorVidaMinima> MelhorVida(const ConjuntoDados& dados, const std::ve
     auto rho = [&](double v) { return PearsonCom(t, l.q, y, syy, l.unidades, gamaDe(v), x); };
 
     const double rhoZero = rho(0.0);
-    if (!Finito(rhoZero)) return Sem(CodigoFalha::TemposSemReta);
+    if (!Finito(rhoZero)) return Sem(PostosNoPapel(dados, 1, r) ? CodigoFalha::TemposSemReta : CodigoFalha::PostoUm);
 
     // Eighths of T near 0, then halving steps of T - gama up to the float resolution.
     std::vector<double> grade;
@@ -320,16 +340,21 @@ Resultado<ResultadoWeibayes> WeibayesDetalhado(const Graficos& g, const std::vec
     const std::vector<double> ps = ListaPercentuais(extras);
     ResultadoWeibayes w = Weibayes_Da_Analise(pontos, g.dados.TamAmostra, g.dados.VidaMinima, beta, confianca, ps);
     if (w.motivo == MotivoDecisao::TempoInvalido) return Sem(CodigoFalha::TempoAbaixoVidaMinima);
+    if (w.motivo == MotivoDecisao::FalhaNumerica) return Sem(CodigoFalha::FalhaNumerica);
     if (!w.valido()) return Sem(CodigoFalha::WeibayesImpossivel);
     return w;
 }
 
-// A part whose numerics throw (Boost.Math reports its failures so) is absent, not fatal: the one
-// place where the details turn an exception into a result.
+// A part whose numerics fail (a Boost.Math error, which the policy counts rather than throws, or
+// anything that does throw) is absent, not fatal: the one place where the details turn such a
+// failure into a result.
 template <class T, class F>
 Resultado<T> Protegido(F calcula) {
     try {
-        return calcula();
+        const VigiaNumerica vigia;
+        Resultado<T> r = calcula();
+        if (vigia.falhou()) return Sem(CodigoFalha::FalhaNumerica);
+        return r;
     } catch (const std::exception&) {
         return Sem(CodigoFalha::FalhaNumerica);
     }

@@ -28,6 +28,19 @@ struct AjusteRegressao {
     double pearson = 0.0;
 };
 
+// A likelihood-ratio interval, each end on its own: a bound, or why there is none on that side
+// (LimiteRazaoAberto: the profile likelihood stays above the level, so the interval is open
+// there; or a search that stopped, or a bound too large to represent).
+struct IntervaloRazao {
+    Resultado<double> inferior = NaoCalculada;
+    Resultado<double> superior = NaoCalculada;
+    // Both ends, when both were found.
+    std::optional<Intervalo> Fechado() const {
+        if (!inferior || !superior) return std::nullopt;
+        return Intervalo{*inferior, *superior};
+    }
+};
+
 // Bounds on both parameters from one information matrix; eta's include the minimum life.
 struct LimitesParametros {
     Intervalo beta;
@@ -49,8 +62,8 @@ struct AjusteVerossimilhanca {
     double eta = 0.0;
     double logVerossimilhanca = 0.0;             // sum of ln f over failures + ln S over censored units
     Resultado<LimitesParametros> fisher = NaoCalculada;  // observed information, log scale
-    Resultado<Intervalo> razaoBeta = NaoCalculada;       // likelihood-ratio (profile) bounds
-    Resultado<Intervalo> razaoEta = NaoCalculada;
+    Resultado<IntervaloRazao> razaoBeta = NaoCalculada;  // likelihood-ratio (profile) bounds
+    Resultado<IntervaloRazao> razaoEta = NaoCalculada;
     std::vector<VidaB> vidasB;                   // B1, B5, B10, B50, then the extra percentages asked for
     Resultado<double> vidaMedia = NaoCalculada;          // minimum life + eta * Gamma(1 + 1/beta)
 };

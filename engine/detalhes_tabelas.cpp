@@ -149,7 +149,24 @@ DetalhesEscritos Escreve_Detalhes(const DetalhesAnalise& d, const EstudoDetalhes
             const Resultado<Intervalo> fisher =
                 m.fisher ? Resultado<Intervalo>(beta ? m.fisher->beta : m.fisher->eta) : m.fisher.falha();
             par(fisher, textos::LimitesFisher);
-            par(beta ? m.razaoBeta : m.razaoEta, beta ? textos::LimitesRazaoBeta : textos::LimitesRazaoEta);
+            // Likelihood-ratio ends each on its own: an open end reads "none", beside the other.
+            const Resultado<IntervaloRazao>& razao = beta ? m.razaoBeta : m.razaoEta;
+            const Texto& tipo = beta ? textos::LimitesRazaoBeta : textos::LimitesRazaoEta;
+            if (!razao) {
+                linha.insert(linha.end(), {"", ""});
+                Nota(limites, T.em(tipo) + ": " + motivo(razao.falha()));
+            } else {
+                for (const auto& [fim, coluna] : {std::pair{&razao->inferior, &textos::RazaoInferior},
+                                                  std::pair{&razao->superior, &textos::RazaoSuperior}}) {
+                    if (*fim) {
+                        linha.push_back(num(**fim - deslocamento));
+                        continue;
+                    }
+                    const bool aberto = fim->falha().codigo == CodigoFalha::LimiteRazaoAberto;
+                    linha.push_back(aberto ? T.em(textos::LimiteNenhum) : "");
+                    Nota(limites, nome + ", " + T.em(*coluna) + ": " + motivo(fim->falha()));
+                }
+            }
             limites.linhas.push_back(std::move(linha));
         }
     } else {

@@ -53,6 +53,8 @@ void escalas_padrao(const ConjuntoDados& d, ConfiguracaoGraficos& g) {
     // ends are ever kept.
     g.WeibullIni = PotenciaDeDez(Acima_Vida_Minima(tmin, d.VidaMinima), true);
     g.WeibullFim = PotenciaDeDez(Acima_Vida_Minima(tmax, d.VidaMinima), false);
+    // Failures all at one power of ten (a likelihood fit needs no two times): one decade above it.
+    if (g.WeibullIni > 0 && g.WeibullFim <= g.WeibullIni) g.WeibullFim = 10.0 * g.WeibullIni;
     g.MostraIC = ExibeIC::Sim;
     g.EscalaFim = 10.0 * std::floor(std::floor(1.2 * static_cast<double>(tmax)) / 10.0);
 }

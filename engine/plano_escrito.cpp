@@ -22,6 +22,14 @@ PlanoDemonstracao Resolve_Plano(const PedidoPlano& p) {
                                             p.falhas);
 }
 
+const Texto& Texto_Sem_Plano(const PedidoPlano& p, MotivoDecisao motivo) {
+    switch (motivo) {
+    case MotivoDecisao::FalhaNumerica: return textos::SemPlanoNumerico;
+    case MotivoDecisao::BuscaInterrompida: return textos::SemPlanoBusca;
+    default: return p.tempoEnsaio ? textos::SemPlanoUnidades : textos::SemPlanoTempo;
+    }
+}
+
 std::vector<LinhaTrocaPlano> Troca_Plano(const PedidoPlano& p) {
     std::vector<LinhaTrocaPlano> linhas;
     for (const double m : MultiplosMissao) {
@@ -67,15 +75,17 @@ PlanoEscrito Escreve_Plano(const PedidoPlano& p, const PlanoDemonstracao& plano,
     tab.titulo = p.falhas == 1 ? t(textos::TrocaTituloUma) : Preenche(t(textos::TrocaTitulo), {Inteiro(p.falhas)});
     tab.cabecalho = {cabecalho(t(textos::TrocaTempo)), t(textos::TrocaMultiplo), t(textos::Unidades),
                      cabecalho(t(textos::TrocaTotal))};
-    bool semResposta = false;
+    bool semUnidades = false, semCalculo = false;
     for (const LinhaTrocaPlano& l : Troca_Plano(p)) {
         if (l.plano.valido())
             tab.linhas.push_back({g7(l.tempo), g7(l.multiplo), Inteiro(l.plano.unidades), g7(l.plano.unidades * l.tempo)});
         else
             tab.linhas.push_back({g7(l.tempo), g7(l.multiplo), "", ""});
-        semResposta = semResposta || !l.plano.valido();
+        if (l.plano.motivo == MotivoDecisao::GrandeDemais) semUnidades = true;
+        else if (!l.plano.valido()) semCalculo = true;
     }
-    if (semResposta) tab.notas.push_back(t(textos::TrocaSemUnidades));
+    if (semUnidades) tab.notas.push_back(t(textos::TrocaSemUnidades));
+    if (semCalculo) tab.notas.push_back(t(textos::TrocaSemCalculo));
     return e;
 }
 

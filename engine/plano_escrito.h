@@ -26,6 +26,10 @@ struct PedidoPlano {
 // The units for the test time given, or the test time for the units given.
 PlanoDemonstracao Resolve_Plano(const PedidoPlano& p);
 
+// Why valid inputs give no plan (a motivo other than Valido and the checks of the inputs): too
+// many units, a test time too long to write, numbers too large to compute, a search that stopped.
+const Texto& Texto_Sem_Plano(const PedidoPlano& p, MotivoDecisao motivo);
+
 // Test times of the trade-off table, as multiples of the mission time.
 inline constexpr double MultiplosMissao[] = {0.25, 0.5, 1, 1.5, 2, 3, 5};
 

@@ -2,6 +2,8 @@
 // the engine, which computes ranks directly beyond the file's 50 failures, both use it.
 #pragma once
 
+#include "politica_boost.h"
+
 #include <boost/math/distributions/beta.hpp>
 
 namespace orv {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "politica_boost.h"
+
 #include <boost/math/distributions/beta.hpp>
 
 namespace orv {

@@ -105,6 +105,15 @@ bool ResolveRegressao(const SomasRegressao& s, float& beta, float& eta, float& p
     return std::isfinite(beta) && std::isfinite(eta) && std::isfinite(pearson) && beta > 0 && eta > 0;
 }
 
+bool PostosNoPapel(const ConjuntoDados& d, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double y = d.Agrupado() && d.QuantFalhas[k] != 1.0 ? d.SomaY[k] : CoordenadaY(d, i);
+        if (!std::isfinite(y)) return false;
+    }
+    return true;
+}
+
 Resultado<void> Regressao_Weibull(const ConjuntoDados& d, int first, int last, ResultadosAjuste& r) {
     bool todosIguais = true;
     for (int i = first + 1; i <= last; ++i)
@@ -121,7 +130,7 @@ Resultado<void> Regressao_Weibull(const ConjuntoDados& d, int first, int last, R
     r.BetaAtual = 0.0f;
     r.EtaAtual = 0.0f;
     r.PearsonAtual = 0.0f;
-    return Falha(CodigoFalha::TemposIguais);
+    return Falha(PostosNoPapel(d, first, last) ? CodigoFalha::TemposIguais : CodigoFalha::PostosNoLimite);
 }
 
 }  // namespace orv

@@ -15,14 +15,23 @@ TipoFalha TipoDeFalha(CodigoFalha codigo) {
         case C::VidaMinimaAcima:
         case C::FalhasInsuficientes:
         case C::TemposIguais:
+        case C::PostosNoLimite:
         case C::VerossimilhancaForaDoIntervalo:
+        case C::VerossimilhancaDadosInvalidos:
+        case C::VerossimilhancaFormaSemLimite:
+        case C::VerossimilhancaFormaAZero:
+        case C::VerossimilhancaVidaSemLimite:
+        case C::VerossimilhancaUmSoTempo:
+        case C::VerossimilhancaSemConvergencia:
+        case C::VerossimilhancaVidaGrande:
         case C::LinhaQuantidadeInvalida:
         case C::LinhaDesdeInvalido:
         case C::LinhaDesdeEmSuspensao:
         case C::LinhaDesdeNaoAbaixo:
         case C::IntervalosSoVerossimilhanca:
         case C::WeibayesFormaInvalida:
-        case C::WeibayesImpossivel: return TipoFalha::Entrada;
+        case C::WeibayesImpossivel:
+        case C::WeibayesNumerico: return TipoFalha::Entrada;
         case C::CalculoCancelado: return TipoFalha::Cancelado;
         case C::ArquivoNaoLido:
         case C::EstudoGrande:

@@ -23,8 +23,17 @@ enum class CodigoFalha : std::uint8_t {
     AmostraMenorQueLinhas,           // sample size %1 below the %2 rows with a time
     VidaMinimaAcima,                 // the minimum life is not below the first time
     FalhasInsuficientes,             // fewer than two failures
-    TemposIguais,                    // failure times equal or too close for a line
+    TemposIguais,                    // failure times equal or too close for a line (the regression only)
+    PostosNoLimite,                  // a median rank rounds to 1 in single precision: no line
     VerossimilhancaForaDoIntervalo,  // the likelihood estimate is outside (0.001, 30)
+    // No likelihood estimate, by the kernel's reason (MotivoAjuste):
+    VerossimilhancaDadosInvalidos,   // a time, interval or quantity not usable
+    VerossimilhancaFormaSemLimite,   // the likelihood rises as beta grows without bound
+    VerossimilhancaFormaAZero,       // the likelihood rises as beta falls to 0
+    VerossimilhancaVidaSemLimite,    // eta runs off with no maximum
+    VerossimilhancaUmSoTempo,        // every row at one time: a flat ridge, any shape fits as well
+    VerossimilhancaSemConvergencia,  // the fit stopped at its iteration limit
+    VerossimilhancaVidaGrande,       // the estimate of eta does not fit a float
     LinhaQuantidadeInvalida,         // row %1: the quantity %2 is not a whole number from 1 to %3
     LinhaDesdeInvalido,              // row %1: the From time %2 is not a number of 0 or more
     LinhaDesdeEmSuspensao,           // row %1: a suspension with a From time
@@ -33,6 +42,7 @@ enum class CodigoFalha : std::uint8_t {
     WeibayesFormaInvalida,           // Weibayes without a shape above 0
     WeibayesImpossivel,              // the Weibayes scale does not fit a float
     CalculoCancelado,                // the user cancelled one of the run's questions
+    WeibayesNumerico,                // the Weibayes bound cannot be computed for so many failures
 
     // Reading a study (the window's "Erro ao ler o arquivo").
     ArquivoNaoLido,           // %1: the file layer's reason, naming the file
@@ -80,10 +90,21 @@ enum class CodigoFalha : std::uint8_t {
     PoucasFalhas,
     SemCalculo,
     TemposSemReta,
+    PostoUm,  // a median rank rounds to 1 in single precision
     VerossimilhancaFora,
+    // The likelihood fit's reasons (MotivoAjuste), in the kernel's words:
+    AjusteDadosInvalidos,
+    AjusteFormaSemLimite,
+    AjusteFormaAZero,
+    AjusteVidaSemLimite,
+    AjusteUmSoTempo,
+    AjusteSemConvergencia,
+    VidaCaracteristicaGrandeDemais,
     MatrizSingular,
     ConfiancaFora,
     LimiteRazaoAusente,
+    LimiteRazaoAberto,        // the profile stays above the level on that side: an open end
+    LimiteRazaoInterrompido,  // the bound's search stopped at its step or iteration limit
     LogVerossimilhancaInfinita,
     TempoAbaixoVidaMinima,
     TempoListadoNaoPositivo,

@@ -12,6 +12,7 @@
 #include "graficos.h"
 #include "idioma.h"
 #include "resultado.h"
+#include "verossimilhanca.h"
 
 namespace orv::textos {
 
@@ -271,6 +272,8 @@ inline constexpr Texto FisherInferior{"Fisher lower", "Fisher inf."};
 inline constexpr Texto FisherSuperior{"Fisher upper", "Fisher sup."};
 inline constexpr Texto RazaoInferior{"LR lower", "RV inf."};
 inline constexpr Texto RazaoSuperior{"LR upper", "RV sup."};
+// The cell of a likelihood-ratio bound that does not exist: the interval is open on that side.
+inline constexpr Texto LimiteNenhum{"none", "nenhum"};
 inline constexpr Texto BetaForma{"β (shape)", "β (forma)"};
 inline constexpr Texto EtaEscala{"η (scale)", "η (escala)"};
 inline constexpr Texto LimitesFisher{"Fisher bounds", "Limites de Fisher"};
@@ -331,6 +334,10 @@ inline constexpr Texto SemPlanoUnidades{"No plan: more than 10^15 units would be
                                         "Sem plano: mais de 10^15 unidades seriam necessárias; tente um ensaio mais longo"};
 inline constexpr Texto SemPlanoTempo{"No plan: the test time needed cannot be represented",
                                      "Sem plano: o tempo de ensaio necessário não pode ser representado"};
+inline constexpr Texto SemPlanoNumerico{"No plan: the answer cannot be computed for numbers this large",
+                                        "Sem plano: a resposta não pode ser calculada para números tão grandes"};
+inline constexpr Texto SemPlanoBusca{"No plan: the search for the answer stopped without reaching it",
+                                     "Sem plano: a busca da resposta parou sem alcançá-la"};
 inline constexpr Texto PlanoCabecalho{"Demonstration test plan (parametric binomial, Weibull shape known)",
                                       "Plano de ensaio de demonstração (binomial paramétrico, forma de Weibull conhecida)"};
 inline constexpr Texto PlanoLinhaForma{"Shape parameter:", "Fator de forma:"};
@@ -363,6 +370,8 @@ inline constexpr Texto TrocaMultiplo{"Multiple of the mission time", "Múltiplo 
 inline constexpr Texto TrocaTotal{"Total test time", "Tempo total de ensaio"};
 inline constexpr Texto TrocaSemUnidades{"A row without units: more than 10^15 units would be needed.",
                                         "Linha sem unidades: mais de 10^15 unidades seriam necessárias."};
+inline constexpr Texto TrocaSemCalculo{"A row without units: the answer cannot be computed for its numbers.",
+                                       "Linha sem unidades: a resposta não pode ser calculada para os seus números."};
 
 // ---- File > Compare with: two studies compared (the window, and orvanta-cli compare in English) ----
 inline constexpr Texto FuComparar{"Compare &with...", "Com&parar com..."};
@@ -470,6 +479,26 @@ inline constexpr const char* SemInfoSistema = "System Information Is Unavailable
 
 namespace orv {
 
+// ---- The words of a likelihood fit's reason (MotivoAjuste, by its order) ----
+namespace textos {
+inline constexpr Texto MotivosAjuste[] = {
+    {"converged", "convergiu"},
+    {"a time, interval or quantity is not usable", "um tempo, intervalo ou quantidade não é utilizável"},
+    {"no failures: the likelihood keeps rising as the characteristic life grows",
+     "nenhuma falha: a verossimilhança continua a subir conforme a vida característica cresce"},
+    {"no interior maximum: the likelihood keeps rising as the shape grows (every failure fits one instant)",
+     "sem máximo interior: a verossimilhança continua a subir conforme a forma cresce (todas as falhas num instante)"},
+    {"no interior maximum: the likelihood keeps rising as the shape falls to 0",
+     "sem máximo interior: a verossimilhança continua a subir conforme a forma cai a 0"},
+    {"no interior maximum: the characteristic life runs off with no maximum",
+     "sem máximo interior: a vida característica foge sem máximo"},
+    {"every row is at one time: the shape cannot be estimated",
+     "todas as linhas estão num mesmo tempo: a forma não pode ser estimada"},
+    {"the fit did not converge within its iteration limit",
+     "o ajuste não convergiu dentro do seu limite de iterações"},
+};
+}  // namespace textos
+
 // ---- The words of every failure code: a refused run, a file not read or written, the settings,
 // a part of the details without a value. "%1", "%2": the failure's values in order. ----
 constexpr Texto TextoFalha(CodigoFalha codigo) {
@@ -486,11 +515,44 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::VidaMinimaAcima: return {"Minimum Life >= First Fault", "Vida mínima >= Primeira falha"};
         case C::FalhasInsuficientes: return {"Insuficient Fails Number", "Numero de falhas insuficiente"};
         case C::TemposIguais:
-            return {"No fit possible: failure times equal or too close together",
-                    "Ajuste impossível: tempos das falhas iguais ou muito próximos"};
+            return {"No rank regression possible: failure times equal or too close together",
+                    "Regressão por postos impossível: tempos das falhas iguais ou muito próximos"};
+        case C::PostosNoLimite:
+            return {"No rank regression possible: a median rank rounds to 1 in single precision (a sample of more "
+                    "than about 23 million units)",
+                    "Regressão por postos impossível: um posto mediano arredonda para 1 em precisão simples (uma "
+                    "amostra de mais de cerca de 23 milhões de unidades)"};
         case C::VerossimilhancaForaDoIntervalo:
             return {"Maximum likelihood estimate outside the range 0.001 to 30",
                     "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+        case C::VerossimilhancaDadosInvalidos:
+            return {"No maximum likelihood estimate: a time, interval or quantity cannot be used",
+                    "Sem estimativa de máxima verossimilhança: um tempo, intervalo ou quantidade não pode ser usado"};
+        case C::VerossimilhancaFormaSemLimite:
+            return {"No maximum likelihood estimate: the likelihood keeps rising as the shape grows without bound "
+                    "(the failures fit one instant)",
+                    "Sem estimativa de máxima verossimilhança: a verossimilhança continua a subir conforme a forma "
+                    "cresce sem limite (as falhas cabem num instante)"};
+        case C::VerossimilhancaFormaAZero:
+            return {"No maximum likelihood estimate: the likelihood keeps rising as the shape falls towards 0",
+                    "Sem estimativa de máxima verossimilhança: a verossimilhança continua a subir conforme a forma "
+                    "cai a 0"};
+        case C::VerossimilhancaVidaSemLimite:
+            return {"No maximum likelihood estimate: the characteristic life runs off to 0 or infinity with no maximum",
+                    "Sem estimativa de máxima verossimilhança: a vida característica foge para 0 ou infinito sem "
+                    "máximo"};
+        case C::VerossimilhancaUmSoTempo:
+            return {"No maximum likelihood estimate: every row is at one time, so any shape fits as well (a flat "
+                    "ridge)",
+                    "Sem estimativa de máxima verossimilhança: todas as linhas estão num mesmo tempo, e qualquer forma "
+                    "se ajusta igualmente bem (uma crista plana)"};
+        case C::VerossimilhancaSemConvergencia:
+            return {"No maximum likelihood estimate: the fit did not converge within its iteration limit",
+                    "Sem estimativa de máxima verossimilhança: o ajuste não convergiu dentro do seu limite de "
+                    "iterações"};
+        case C::VerossimilhancaVidaGrande:
+            return {"Maximum likelihood estimate of the characteristic life too large to represent",
+                    "Estimativa de máxima verossimilhança da vida característica grande demais para ser representada"};
         case C::LinhaQuantidadeInvalida:
             return {"Row %1: the quantity %2 is not a whole number from 1 to %3",
                     "Linha %1: a quantidade %2 não é um número inteiro de 1 a %3"};
@@ -512,6 +574,11 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
             return {"No Weibayes estimate: the characteristic life is too large to represent",
                     "Sem estimativa Weibayes: a vida característica é grande demais para ser representada"};
         case C::CalculoCancelado: return {"Calc cancelled", "Cálculo cancelado"};
+        case C::WeibayesNumerico:
+            return {"No Weibayes estimate: the lower bound on the characteristic life cannot be computed for so many "
+                    "failures",
+                    "Sem estimativa Weibayes: o limite inferior da vida característica não pode ser calculado para "
+                    "tantas falhas"};
 
         // Files and the settings: the file layer's reasons are English, so these are too.
         case C::ArquivoNaoLido: return {"%1", "%1"};
@@ -592,13 +659,29 @@ constexpr Texto TextoFalha(CodigoFalha codigo) {
         case C::SemCalculo: return {"no analysis run", "nenhum cálculo feito"};
         case C::TemposSemReta:
             return {"failure times equal or too close for a line", "tempos das falhas iguais ou muito próximos para uma reta"};
+        case C::PostoUm:
+            return {"a median rank rounds to 1 in single precision", "um posto mediano arredonda para 1 em precisão simples"};
         case C::VerossimilhancaFora:
             return {"maximum likelihood estimate outside the range 0.001 to 30",
                     "estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"};
+        case C::AjusteDadosInvalidos: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::DadosInvalidos)];
+        case C::AjusteFormaSemLimite: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::FormaSemLimite)];
+        case C::AjusteFormaAZero: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::FormaTendeAZero)];
+        case C::AjusteVidaSemLimite: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::VidaSemLimite)];
+        case C::AjusteUmSoTempo: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::UmSoTempo)];
+        case C::AjusteSemConvergencia: return textos::MotivosAjuste[static_cast<int>(MotivoAjuste::SemConvergencia)];
+        case C::VidaCaracteristicaGrandeDemais:
+            return {"characteristic life too large to represent", "vida característica grande demais para ser representada"};
         case C::MatrizSingular: return {"information matrix is singular", "matriz de informação singular"};
         case C::ConfiancaFora: return {"confidence level outside (0, 1)", "nível de confiança fora de (0, 1)"};
         case C::LimiteRazaoAusente:
             return {"likelihood-ratio bound not found", "limite da razão de verossimilhança não encontrado"};
+        case C::LimiteRazaoAberto:
+            return {"no bound on this side: the profile likelihood stays above the level, so the interval is open there",
+                    "nenhum limite deste lado: a verossimilhança perfilada fica acima do nível, e o intervalo é aberto ali"};
+        case C::LimiteRazaoInterrompido:
+            return {"the search for the bound stopped at its step limit without finding it",
+                    "a busca do limite parou no seu limite de passos sem encontrá-lo"};
         case C::LogVerossimilhancaInfinita: return {"log-likelihood not finite", "log-verossimilhança não finita"};
         case C::TempoAbaixoVidaMinima:
             return {"a time is not above the minimum life", "um tempo não está acima da vida mínima"};
@@ -629,24 +712,5 @@ std::string Frase_Limites(const ResultadosAjuste& r, const OpcoesCalculo& o, Idi
 std::string Legenda_Sobrevivencia(const ResultadosAjuste& r, const OpcoesCalculo& o, Idioma idioma);
 std::string Legenda_Eta_Inferior(const OpcoesCalculo& o, Idioma idioma);
 
-// ---- The words of a likelihood fit's reason (MotivoAjuste, by its order) ----
-namespace textos {
-inline constexpr Texto MotivosAjuste[] = {
-    {"converged", "convergiu"},
-    {"a time, interval or quantity is not usable", "um tempo, intervalo ou quantidade não é utilizável"},
-    {"no failures: the likelihood keeps rising as the characteristic life grows",
-     "nenhuma falha: a verossimilhança continua a subir conforme a vida característica cresce"},
-    {"no interior maximum: the likelihood keeps rising as the shape grows (every failure fits one instant)",
-     "sem máximo interior: a verossimilhança continua a subir conforme a forma cresce (todas as falhas num instante)"},
-    {"no interior maximum: the likelihood keeps rising as the shape falls to 0",
-     "sem máximo interior: a verossimilhança continua a subir conforme a forma cai a 0"},
-    {"no interior maximum: the characteristic life runs off with no maximum",
-     "sem máximo interior: a vida característica foge sem máximo"},
-    {"every row is at one time: the shape cannot be estimated",
-     "todas as linhas estão num mesmo tempo: a forma não pode ser estimada"},
-    {"the fit did not converge within its iteration limit",
-     "o ajuste não convergiu dentro do seu limite de iterações"},
-};
-}  // namespace textos
 
 }  // namespace orv

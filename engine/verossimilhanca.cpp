@@ -44,10 +44,38 @@ VerossimilhancaDaAnalise Verossimilhanca_Da_Analise(const std::vector<PontoDado>
     return v;
 }
 
+namespace {
+
+// The run's and the details' codes for one reason.
+struct CodigosMotivo {
+    CodigoFalha execucao, detalhe;
+};
+
+CodigosMotivo Codigos(const VerossimilhancaDaAnalise& v) {
+    using C = CodigoFalha;
+    switch (v.ajuste.motivo) {
+        case MotivoAjuste::Convergiu: break;
+        case MotivoAjuste::DadosInvalidos:
+        case MotivoAjuste::SemFalhas: return {C::VerossimilhancaDadosInvalidos, C::AjusteDadosInvalidos};
+        case MotivoAjuste::FormaSemLimite: return {C::VerossimilhancaFormaSemLimite, C::AjusteFormaSemLimite};
+        case MotivoAjuste::FormaTendeAZero: return {C::VerossimilhancaFormaAZero, C::AjusteFormaAZero};
+        case MotivoAjuste::VidaSemLimite: return {C::VerossimilhancaVidaSemLimite, C::AjusteVidaSemLimite};
+        case MotivoAjuste::UmSoTempo: return {C::VerossimilhancaUmSoTempo, C::AjusteUmSoTempo};
+        case MotivoAjuste::SemConvergencia: return {C::VerossimilhancaSemConvergencia, C::AjusteSemConvergencia};
+    }
+    if (v.ajuste.beta > 0.001 && v.ajuste.beta < 30.0) return {C::VerossimilhancaVidaGrande, C::VidaCaracteristicaGrandeDemais};
+    return {C::VerossimilhancaForaDoIntervalo, C::VerossimilhancaFora};
+}
+
+}  // namespace
+
+Falha Falha_Verossimilhanca(const VerossimilhancaDaAnalise& v) { return Falha(Codigos(v).execucao); }
+Falha Falha_Verossimilhanca_Detalhe(const VerossimilhancaDaAnalise& v) { return Falha(Codigos(v).detalhe); }
+
 Resultado<void> Estima_Verossimilhanca(const ConjuntoDados& d, const std::vector<PontoDado>& ordenados,
                                        ResultadosAjuste& r) {
     const VerossimilhancaDaAnalise v = Verossimilhanca_Da_Analise(ordenados, d.TamAmostra, d.VidaMinima);
-    if (!v.aceito) return Falha(CodigoFalha::VerossimilhancaForaDoIntervalo);
+    if (!v.aceito) return Falha_Verossimilhanca(v);
     r.BetaAtual = static_cast<float>(v.ajuste.beta);
     r.EtaAtual = static_cast<float>(v.ajuste.eta);
     const Covariancia c = v.ajuste.covariancia.value_or(Covariancia{});

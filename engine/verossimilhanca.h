@@ -135,9 +135,15 @@ double Perfil_Forma(const AmostraWeibull& a, double b, double& mu);
 double Perfil_Vida(const AmostraWeibull& a, double mu, double& b);
 
 // Likelihood-ratio (profile) bounds at a two-sided level: where the profile falls by
-// qchisq(level, 1) / 2 below the maximum. Each end absent when not found.
+// qchisq(level, 1) / 2 below the maximum. Each end with how its search ended: found; open (the
+// profile stays above the level as far as the parameter can go, or as far as the fit can follow
+// it: no bound on that side); a bound too large to represent; or a search that stopped at its
+// step or iteration limit without finding it. Not searched when the fit or the level is not
+// usable.
+enum class FimLimite : std::uint8_t { NaoBuscado, Achado, Aberto, GrandeDemais, Interrompido };
 struct LimitesRazao {
     std::optional<double> inferior, superior;
+    FimLimite fimInferior = FimLimite::NaoBuscado, fimSuperior = FimLimite::NaoBuscado;
 };
 LimitesRazao Limites_Razao_Beta(const AmostraWeibull& a, const AjusteWeibull& ajuste, double confianca);
 LimitesRazao Limites_Razao_Eta(const AmostraWeibull& a, const AjusteWeibull& ajuste, double confianca);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "politica_boost.h"
+
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/normal.hpp>
 
@@ -722,48 +724,77 @@ namespace {
 
 // The point on one side of u0 where a profile P (with its derivative, from the envelope theorem)
 // falls to `alvo`: a bracket grown outwards in doubling steps from a first guess, then Newton
-// kept inside the bracket, halving it when Newton would leave.
+// kept inside the bracket, halving it when Newton would leave. Every loop is bounded: the first
+// step has a floor (a level of almost 0 gives a step of 0, which would never grow), the bracket
+// stops growing past `limite` (open: no crossing on that side) or after MaxDobras doublings, and
+// the refinement after MaxRefinos steps.
 struct ValorDerivada {
     double f = NaN, df = NaN;
 };
 
+struct RaizPerfil {
+    std::optional<double> valor;
+    FimLimite fim = FimLimite::Interrompido;
+};
+
 template <class Perfil>
-std::optional<double> RaizDoPerfil(Perfil perfil, double u0, double passo, double lado, double alvo, double limite) {
+RaizPerfil RaizDoPerfil(Perfil perfil, double u0, double passo, double lado, double alvo, double limite) {
+    constexpr int MaxDobras = 200, MaxRefinos = 100;
+    RaizPerfil r;
+    if (!Finito(u0) || !Finito(alvo) || !(limite > 0) || !Finito(limite)) return r;
+    const double piso = 1e-9 * std::max(1.0, std::fabs(u0));
+    if (!(passo >= piso)) passo = piso;  // NaN too
     double dentro = u0, fora = u0 + lado * passo;
     ValorDerivada vf = perfil(fora);
     double distancia = passo;
-    while (Finito(vf.f) && vf.f - alvo > 0) {
+    for (int dobras = 0; Finito(vf.f) && vf.f - alvo > 0; ++dobras) {
         dentro = fora;
         distancia *= 2.0;
-        if (distancia > limite) return std::nullopt;
+        if (distancia > limite) {
+            r.fim = FimLimite::Aberto;
+            return r;
+        }
+        if (dobras == MaxDobras) return r;
         fora = u0 + lado * distancia;
         vf = perfil(fora);
     }
     if (!Finito(vf.f)) {
-        // The profile failed out there: close in on where it still exists.
+        // The profile failed out there (its inner fit ran off): close in on where it still exists.
         for (int i = 0; i < 60 && !Finito(vf.f); ++i) {
             fora = 0.5 * (dentro + fora);
             vf = perfil(fora);
         }
-        if (!Finito(vf.f) || vf.f - alvo > 0) return std::nullopt;
+        if (!Finito(vf.f)) return r;
+        if (vf.f - alvo > 0) {
+            // Still above the level where the fit stops following the parameter: no crossing.
+            r.fim = FimLimite::Aberto;
+            return r;
+        }
     }
     double u = fora;
     ValorDerivada v = vf;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < MaxRefinos; ++i) {
         const double f = v.f - alvo;
-        if (f == 0.0) return u;
+        if (f == 0.0) {
+            r.valor = u;
+            r.fim = FimLimite::Achado;
+            return r;
+        }
         if (f > 0) dentro = u;
         else fora = u;
         double prox = Finito(v.df) && v.df != 0.0 ? u - f / v.df : NaN;
         const double lo = std::min(dentro, fora), hi = std::max(dentro, fora);
         if (!(prox > lo && prox < hi)) prox = 0.5 * (lo + hi);
-        if (std::fabs(prox - u) < 1e-13 * std::max(1.0, std::fabs(u)) || hi - lo < 1e-14 * std::max(1.0, std::fabs(u)))
-            return prox;
+        if (std::fabs(prox - u) < 1e-13 * std::max(1.0, std::fabs(u)) || hi - lo < 1e-14 * std::max(1.0, std::fabs(u))) {
+            r.valor = prox;
+            r.fim = FimLimite::Achado;
+            return r;
+        }
         u = prox;
         v = perfil(u);
-        if (!Finito(v.f)) return std::nullopt;
+        if (!Finito(v.f)) return r;
     }
-    return std::nullopt;
+    return r;
 }
 
 double NivelQui(double confianca, int graus) {
@@ -791,9 +822,10 @@ LimitesRazao Limites_Razao_Beta(const AmostraWeibull& a, const AjusteWeibull& aj
             muS = *m;
             return ValorDerivada{v.l, v.dB};
         };
-        // Beyond a factor e^60 from the estimate the bound counts as not found.
-        const auto raiz = RaizDoPerfil(perfil, b0, passo, lado, alvo, 60.0);
-        if (raiz) (lado < 0 ? res.inferior : res.superior) = std::exp(*raiz);
+        // Beyond a factor e^60 from the estimate there is no bound on that side.
+        const RaizPerfil raiz = RaizDoPerfil(perfil, b0, passo, lado, alvo, 60.0);
+        (lado < 0 ? res.fimInferior : res.fimSuperior) = raiz.fim;
+        if (raiz.valor) (lado < 0 ? res.inferior : res.superior) = std::exp(*raiz.valor);
     }
     return res;
 }
@@ -814,10 +846,13 @@ LimitesRazao Limites_Razao_Eta(const AmostraWeibull& a, const AjusteWeibull& aju
             return ValorDerivada{v.l, v.dMu};
         };
         // As far out as a change of 60 in z at the estimate's shape.
-        const auto raiz = RaizDoPerfil(perfil, mu0, passo, lado, alvo, 60.0 / std::min(ajuste.beta, 1.0));
-        if (raiz) {
-            const double eta = EtaDe(a, *raiz);
-            if (Finito(eta)) (lado < 0 ? res.inferior : res.superior) = eta;
+        const RaizPerfil raiz = RaizDoPerfil(perfil, mu0, passo, lado, alvo, 60.0 / std::min(ajuste.beta, 1.0));
+        FimLimite& fim = lado < 0 ? res.fimInferior : res.fimSuperior;
+        fim = raiz.fim;
+        if (raiz.valor) {
+            const double eta = EtaDe(a, *raiz.valor);
+            if (Finito(eta) && eta > 0) (lado < 0 ? res.inferior : res.superior) = eta;
+            else fim = FimLimite::GrandeDemais;
         }
     }
     return res;
@@ -848,10 +883,10 @@ std::vector<PontoContorno> Contorno_Verossimilhanca(const AmostraWeibull& a, con
             if (!v.finita) return ValorDerivada{};
             return ValorDerivada{v.l, v.dMu * dMu + v.dB * dB};
         };
-        const auto r = RaizDoPerfil(perfil, 0.0, std::sqrt(q), 1.0, alvo, 1e3);
-        if (!r) continue;
-        const double eta = EtaDe(a, mu0 + *r * dMu);
-        if (Finito(eta)) res.push_back({std::exp(b0 + *r * dB), eta});
+        const RaizPerfil r = RaizDoPerfil(perfil, 0.0, std::sqrt(q), 1.0, alvo, 1e3);
+        if (!r.valor) continue;
+        const double eta = EtaDe(a, mu0 + *r.valor * dMu);
+        if (Finito(eta)) res.push_back({std::exp(b0 + *r.valor * dB), eta});
     }
     return res;
 }

@@ -45,6 +45,13 @@ void Detalhes(const orv::Graficos& g, const orv::EntradaCalculo& entrada, std::s
         finito(i->superior);
         if (i->inferior > i->superior) std::abort();
     };
+    // A likelihood-ratio interval may be open at either end; the ends found are finite and ordered.
+    auto razao = [&](const orv::Resultado<orv::IntervaloRazao>& i) {
+        if (!i) return;
+        if (i->inferior) finito(*i->inferior);
+        if (i->superior) finito(*i->superior);
+        if (const auto fechado = i->Fechado(); fechado && fechado->inferior > fechado->superior) std::abort();
+    };
     for (const auto* r : {&d.rry, &d.rrx})
         if (*r) {
             finito((*r)->beta);
@@ -54,8 +61,8 @@ void Detalhes(const orv::Graficos& g, const orv::EntradaCalculo& entrada, std::s
         finito(d.mle->beta);
         finito(d.mle->eta);
         finito(d.mle->logVerossimilhanca);
-        intervalo(d.mle->razaoBeta);
-        intervalo(d.mle->razaoEta);
+        razao(d.mle->razaoBeta);
+        razao(d.mle->razaoEta);
         for (const orv::VidaB& b : d.mle->vidasB) {
             if (b.tempo) finito(*b.tempo);
             intervalo(b.fisher);

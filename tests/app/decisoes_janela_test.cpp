@@ -209,6 +209,9 @@ private slots:
         // Valid numbers without a plan: a test far too short to fail any unit.
         QTest::newRow("too many units") << "3" << "0.9" << "100" << "0.95" << true << "1e-30" << 0 << ""
                                         << "more than 10^15 units";
+        // With a failure allowed the search once started above 2^53 and froze the dialog.
+        QTest::newRow("too many units, one failure allowed") << "1.5" << "0.9" << "100" << "0.95" << true << "1e-9" << 1
+                                                             << "" << "more than 10^15 units";
     }
     void planoRecusa() {
         QFETCH(QString, beta);

@@ -365,6 +365,28 @@ private slots:
         QVERIFY(!d->BtnCopiar->isEnabled());
     }
 
+    // Current-status data at 99 % (tests/engine/referencias/sem_reta.saida.txt): the bound on beta
+    // above the estimate, none below it (the cell says so, the reason is a note), and none on eta;
+    // "nenhum" in Portuguese.
+    void intervaloMeioAberto() {
+        const char* linhas[][4] = {{"100", "", "1", "0"}, {"100", "SUSP", "4", ""}, {"200", "", "3", "0"}, {"200", "SUSP", "2", ""}};
+        for (int i = 0; i < 4; ++i)
+            for (int c = 0; c < 4; ++c) janela->Grade->DefineTextMatrix(i + 1, c, QString::fromUtf8(linhas[i][c]));
+        janela->TxtAmostra->setText(QStringLiteral("10"));
+        janela->cmdCalc->click();
+        QVERIFY(janela->Graf->isEnabled());
+        JanelaDetalhes* d = Abre();
+        QVERIFY(d);
+        d->CmbConfianca->setCurrentIndex(d->CmbConfianca->findText(QStringLiteral("99 %")));
+        QCOMPARE(Celula(d, 1, 0, 4), QStringLiteral("none"));
+        QVERIFY(std::fabs(Converte_Numero(Celula(d, 1, 0, 5).toStdString()) - 8.48189906807) < 1e-5);
+        QCOMPARE(Celula(d, 1, 1, 4), QStringLiteral("none"));
+        QCOMPARE(Celula(d, 1, 1, 5), QStringLiteral("none"));
+        QVERIFY2(d->Notas[1]->text().contains(QStringLiteral("LR lower: no bound on this side")), qPrintable(d->Notas[1]->text()));
+        janela->FuIdioma[1]->trigger();
+        QCOMPARE(Celula(d, 1, 0, 4), QStringLiteral("nenhum"));
+    }
+
     // Data the likelihood step refuses (a shape far above 30) by regression: the methods table
     // keeps both regressions and gives the reason where the likelihood fit would be.
     void semAjusteDeVerossimilhanca() {

@@ -255,6 +255,80 @@ private slots:
         QVERIFY(janela->cursor().shape() != Qt::WaitCursor);
     }
 
+    // Failures at one time with suspensions on both sides give no rank line but a likelihood
+    // maximum (R's survreg: 1.79699881563, tests/engine/referencias/sem_reta.saida.txt): Calc asks
+    // the method, no threshold (no Pearson coefficient to split by), and shows the fit with a blank
+    // Pearson box and its chart; the graphical method alone is refused with the line's reason.
+    void calcSemRetaDePostos() {
+        const std::vector<Linha_> linhas{{"100", ""},      {"100", ""},      {"100", ""},     {"50", "SUSP"},
+                                         {"150", "SUSP"}, {"200", "SUSP"}, {"250", "SUSP"}};
+        roteiro->metodo = 1;
+        roteiro->limite = 90;
+        Preenche(linhas, "7");
+        janela->cmdCalc->click();
+        QVERIFY2(roteiro->mensagens.isEmpty(), qPrintable(roteiro->mensagens.value(0).texto));
+        QCOMPARE(roteiro->perguntasLimite, 0);
+        QCOMPARE(roteiro->perguntasMetodo, 1);
+        QVERIFY(std::abs(g.resultados.Beta[3] - 1.79699881563) < 2e-7 * 1.797);
+        QCOMPARE(janela->cp[3]->text(), QStringLiteral(" "));
+        QVERIFY(janela->Graf->isEnabled());
+        QCOMPARE(desenhos, 1);
+
+        roteiro->metodo = 0;
+        janela->cmdCalc->click();
+        QCOMPARE(roteiro->mensagens.size(), 1);
+        QVERIFY2(roteiro->mensagens[0].texto.startsWith(QString::fromUtf8("Regressão por postos impossível")),
+                 qPrintable(roteiro->mensagens[0].texto));
+        QVERIFY(!janela->Graf->isEnabled());
+    }
+
+    // Why there is no fit, in the ERROR box's two lines: every failure found at one inspection (a
+    // flat ridge), failures that fit one instant (the shape runs to infinity), a fraction failed
+    // that does not grow (the shape runs to 0); and a Weibayes study of 10^11 failures, whose
+    // bound cannot be computed (it once left blank boxes and a line in the log).
+    void calcSemAjusteDizPorque_data() {
+        QTest::addColumn<QStringList>("linhas");  // time, label, quantity, From
+        QTest::addColumn<QString>("amostra");
+        QTest::addColumn<int>("metodo");
+        QTest::addColumn<QString>("ingles");
+        QTest::newRow("every failure at one inspection")
+            << QStringList{"100", "", "3", "0", "100", "SUSP", "5", ""} << "8" << 1
+            << "( No maximum likelihood estimate: every row is at one time, so any shape fits as well (a flat ridge) )";
+        QTest::newRow("failures at one instant") << QStringList{"100", "", "", "", "100", "", "", "", "100", "", "", ""}
+                                                 << "3" << 1
+                                                 << "( No maximum likelihood estimate: the likelihood keeps rising as "
+                                                    "the shape grows without bound (the failures fit one instant) )";
+        QTest::newRow("a fraction failed that does not grow")
+            << QStringList{"100", "", "1", "0", "100", "SUSP", "3", "", "200", "", "1", "0", "200", "SUSP", "3", ""}
+            << "8" << 1
+            << "( No maximum likelihood estimate: the likelihood keeps rising as the shape falls towards 0 )";
+        QTest::newRow("Weibayes, 10^11 failures")
+            << QStringList{"100", "", "100000000000", "", "200", "SUSP", "100000000000", ""} << "200000000000" << 2
+            << "( No Weibayes estimate: the lower bound on the characteristic life cannot be computed for so many "
+               "failures )";
+    }
+    void calcSemAjusteDizPorque() {
+        QFETCH(QStringList, linhas);
+        QFETCH(QString, amostra);
+        QFETCH(int, metodo);
+        QFETCH(QString, ingles);
+        for (int i = 0; i + 3 < linhas.size(); i += 4)
+            for (int c = 0; c < 4; ++c) janela->Grade->DefineTextMatrix(i / 4 + 1, c, linhas[i + c]);
+        janela->TxtAmostra->setText(amostra);
+        roteiro->metodo = static_cast<std::int16_t>(metodo);
+        roteiro->forma = 2.0f;
+        janela->cmdCalc->click();
+        // Inspection data are told first that they are fitted by maximum likelihood only.
+        QVERIFY(!roteiro->mensagens.isEmpty());
+        QCOMPARE(roteiro->mensagens.last().icone, QMessageBox::Critical);
+        QCOMPARE(roteiro->mensagens.last().titulo, QStringLiteral("ERROR"));
+        const QString texto = roteiro->mensagens.last().texto;
+        QVERIFY2(texto.endsWith(QStringLiteral("\n\r") + ingles), qPrintable(texto));
+        QVERIFY2(texto.startsWith(QStringLiteral("Sem estimativa ")), qPrintable(texto));
+        QVERIFY(!janela->Graf->isEnabled());
+        QCOMPARE(desenhos, 0);
+    }
+
     // Calc always starts from the default chart scales, whatever the options dialog had set.
     void calcRepoeEscalasPadrao() {
         g.opcoes.EscalasUsuario = SimNao::Sim;

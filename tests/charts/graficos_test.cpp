@@ -753,13 +753,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFalha{"WeibullStartZero", GraficoWeibull, [](Graficos& g) { g.config.WeibullIni = 0; },
                   CausaErroGrafico::EscalaWeibullInvalida, SoMoldura},
         CasoFalha{"WeibullEndZero", GraficoWeibull, [](Graficos& g) { g.config.WeibullFim = 0; },
-                  CausaErroGrafico::EscalaWeibullInvalida, SoMoldura},
-        CasoFalha{"WeibullMedianRankOfOne", GraficoWeibull, [](Graficos& g) { g.dados.PostoMediano[3] = 1; },
-                  CausaErroGrafico::ValorNaoFinito,
-                  [](const SuperficieGravacao& s, const Graficos&) {
-                      EXPECT_EQ(s.Com(Op::CaixaCheia).size(), 2u);  // the points before it stay
-                  }}),
+                  CausaErroGrafico::EscalaWeibullInvalida, SoMoldura}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// A median rank of 1 (single precision, a sample of some 23.5 million units, which maximum
+// likelihood fits) lies beyond the paper's top: its point is left out, the rest is drawn.
+TEST(Falhas, AMedianRankOfOneIsLeftOffThePaper) {
+    Graficos g = Estado();
+    g.dados.PostoMediano[3] = 1;
+    SuperficieGravacao s;
+    const auto falha = Desenha_Grafico(s, g, GraficoWeibull, R, "Hs");
+    EXPECT_FALSE(falha.has_value()) << falha->mensagem;
+    EXPECT_EQ(s.Com(Op::CaixaCheia).size(), 9u);
+}
 
 TEST(Falhas, DefaultScaleZeroLeavesAFrameAndIsNoFailure) {
     // Failures all below about 8.3 give EscalaFim = 0: the survivor and hazard charts show their

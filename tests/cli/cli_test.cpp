@@ -478,6 +478,83 @@ TEST_F(CliTeste, ImportedTitlesAndUnitsReadBack) {
         std::getline(f, linha);
         EXPECT_EQ(linha, opcoes.empty() ? "t b\r" : "a [2Jb\r");
     }
+
+// Data whose rank line cannot be drawn are fitted by maximum likelihood, their Pearson box blank
+// (referencias of the engine, sem_reta.saida.txt: survreg's beta 2.45319694663 for 24 million units
+// in four rows; the JSON's 9 digits of the stored float: 2e-7); the regression alone is refused,
+// with its own reason.
+TEST_F(CliTeste, MaximumLikelihoodNeedsNoRankLine) {
+    const std::string grande = Estudo("large.csv", "time,state,qty\n100,F,6000000\n200,F,6000000\n300,F,6000000\n"
+                                                   "400,F,6000000\n");
+    Saida s = Executa("analyse " + grande + " --json --details");
+    ASSERT_EQ(s.status, 0) << s.err;
+    const QJsonObject j = Json(s.out);
+    EXPECT_NEAR(j["periods"][0]["beta"].toDouble(), 2.45319694663, 2e-7 * 2.45319694663);
+    EXPECT_EQ(j["table"]["cp3"].toString(), " ");
+    EXPECT_NE(j["details"]["rry_reason"].toString().indexOf(QLatin1String("median rank rounds to 1")), -1);
+    s = Executa("analyse " + grande + " --method regression");
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.err.find("( No rank regression possible: a median rank rounds to 1 in single precision"),
+              std::string::npos)
+        << s.err;
+}
+
+// Where the profile crosses the level on one side only, the details give the finite end and mark
+// the other as open: "none" in the text, null in the JSON with its reason beside the pair.
+// Current-status data of the engine's referencias/sem_reta.saida.txt, whose 99 % bound on beta
+// above the estimate is R's 8.48189906807 (9 digits in the JSON: 1e-8).
+TEST_F(CliTeste, HalfOpenLikelihoodRatioIntervals) {
+    const std::string tabela = Estudo("status.csv", "time,state,qty,from\n100,F,1,0\n100,S,4,\n200,F,3,0\n200,S,2,\n");
+    Saida s = Executa("analyse " + tabela + " --json --details --confidence 0.99");
+    ASSERT_EQ(s.status, 0) << s.err;
+    const QJsonObject j = Json(s.out);
+    const QJsonObject razao = j["details"]["mle"]["likelihood_ratio"].toObject();
+    const QJsonArray beta = razao["beta"].toArray();
+    ASSERT_EQ(beta.size(), 2);
+    EXPECT_TRUE(beta[0].isNull());
+    EXPECT_NEAR(beta[1].toDouble(), 8.48189906807, 1e-8 * 8.48189906807);
+    EXPECT_NE(razao["beta_lower_reason"].toString().indexOf(QLatin1String("no bound on this side")), -1);
+    EXPECT_FALSE(razao.contains(QLatin1String("beta_upper_reason")));
+    const QJsonArray eta = razao["eta"].toArray();
+    ASSERT_EQ(eta.size(), 2);
+    EXPECT_TRUE(eta[0].isNull() && eta[1].isNull());
+    EXPECT_TRUE(razao.contains(QLatin1String("eta_lower_reason")) && razao.contains(QLatin1String("eta_upper_reason")));
+
+    s = Executa("analyse " + tabela + " --details --confidence 0.99");
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NE(s.out.find("    none  8.481899"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("β (shape), LR lower: no bound on this side"), std::string::npos) << s.out;
+}
+
+// Why there is no fit, in the design's two lines; and a Weibayes study of 10^11 failures, whose
+// bound cannot be computed, refused with its reason by analyse and report alike (it used to abort).
+TEST_F(CliTeste, NoFitSaysWhy) {
+    const std::string crista = Estudo("ridge.csv", "time,state,qty,from\n100,F,3,0\n100,S,5,\n");
+    Saida s = Executa("analyse " + crista);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.err.find("Sem estimativa de máxima verossimilhança: todas as linhas estão num mesmo tempo"),
+              std::string::npos)
+        << s.err;
+    EXPECT_NE(s.err.find("\n( No maximum likelihood estimate: every row is at one time, so any shape fits as well"),
+              std::string::npos)
+        << s.err;
+
+    // A study stored as Weibayes (shape 2) in the row form: 10^11 failures at 100 h, as many units
+    // suspended at 200 h.
+    const std::string muitas =
+        Estudo("many.orv", "Many\r\n 0 \r\nh\r\n 0 \r\n 0 \r\n65536 ROWS\r\n200000000000\r\n2\r\n"
+                           "100\t\t100000000000\t\r\n200\tSUSP\t100000000000\t\r\n-2147483643 \r\n 0 \r\n 255 \r\n"
+                           " 65535 \r\nY\r\nW\r\n99999 Weibayes\r\n 2 \r\n-1 \r\nN\r\n");
+    const std::string pdf = (pasta_ / "many.pdf").string();
+    for (const std::string& comando : {"analyse " + muitas, "analyse " + muitas + " --json --details",
+                                       "report " + muitas + " -o " + pdf}) {
+        s = Executa(comando);
+        EXPECT_EQ(s.status, 1) << comando;
+        EXPECT_NE(s.err.find("( No Weibayes estimate: the lower bound on the characteristic life cannot be computed"),
+                  std::string::npos)
+            << comando << "\n" << s.err;
+    }
+    EXPECT_FALSE(fs::exists(pdf));
 }
 
 }  // namespace

@@ -153,6 +153,28 @@ TEST(PlanoErros, ATestTooShortToFailAnyUnitHasNoPlan) {
     EXPECT_EQ(s.out, "");
 }
 
+// Valid inputs whose plan cannot be counted or computed end, each with its reason: a test of 1e-9
+// with one failure allowed (a search that once started above 2^53 and never ended), 10^11 failures
+// among 10^13 units (Boost.Math's series gave up and ended the program).
+TEST(PlanoErros, PlansBeyondTheLimitsEndWithTheirReason) {
+    const struct {
+        const char* opcoes;
+        const char* motivo;
+    } casos[] = {
+        {" --test-time 1e-9 --failures 1", "orvanta-cli: no plan: more than 10^15 units would be needed"},
+        {" --units 10000000000000 --failures 100000000000",
+         "orvanta-cli: no plan: the answer cannot be computed for numbers this large"},
+    };
+    for (const auto& c : casos) {
+        for (const char* json : {"", " --json"}) {
+            const Saida s = Executa(Anchor + c.opcoes + json);
+            EXPECT_EQ(s.status, 1) << c.opcoes << "\n" << s.err;
+            EXPECT_TRUE(Contem(s.err, c.motivo)) << c.opcoes << "\n" << s.err;
+            EXPECT_EQ(s.out, "") << c.opcoes;
+        }
+    }
+}
+
 // ---- compare ----
 
 const std::string Rig = std::string(ORVANTA_EXEMPLOS) + "/bearing_rig.orv";
@@ -297,6 +319,17 @@ TEST_F(Comparar, RefusalsSayWhichStudyAndWhy) {
         for (const std::string& m : c.motivos) EXPECT_TRUE(Contem(s.err, m)) << c.args << "\n" << s.err;
         EXPECT_EQ(s.out, "") << c.args;
     }
+}
+
+// A level so close to 0 that its chi-square quantile underflows: the contours shrink to the
+// estimates and the chart is written (the contour search once took a first step of 0 and never
+// ended; examples/bearings.orv did it).
+TEST_F(Comparar, AContourLevelNearZeroEnds) {
+    const std::string rolamentos = std::string(ORVANTA_EXEMPLOS) + "/bearings.orv";
+    const std::string png = (pasta_ / "zero.png").string();
+    const Saida s = Executa("compare " + Rig + " " + rolamentos + " --confidence 1e-300 --chart " + png);
+    EXPECT_EQ(s.status, 0) << s.err;
+    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
 }
 
 TEST_F(Comparar, WritesTheContourChart) {
@@ -457,6 +490,19 @@ TEST_F(Comparar, WeibayesBadInputIsAUsageError) {
         EXPECT_TRUE(Contem(s.err, c.mensagem)) << c.args << ": " << s.err;
         EXPECT_EQ(s.out, "") << c.args;
     }
+}
+
+// Studies whose rank line cannot be drawn are compared by the maximum-likelihood fit they have:
+// three failures at 100 h with suspensions on both sides (engine referencias/sem_reta.saida.txt,
+// survreg's beta 1.79699881563; 9 digits in the JSON: 2e-8).
+TEST_F(Comparar, StudiesWithoutARankLineAreCompared) {
+    const std::string umTempo = Estudo("onetime.orv", TextoEstudo({{"100", ""}, {"100", ""}, {"100", ""}, {"50", "SUSP"},
+                                                                  {"150", "SUSP"}, {"200", "SUSP"}, {"250", "SUSP"}},
+                                                                 7));
+    const Saida s = Executa("compare " + umTempo + " " + Rig + " --json");
+    ASSERT_EQ(s.status, 0) << s.err;
+    const QJsonObject j = Json(s.out);
+    EXPECT_NEAR(j["a"]["beta"].toDouble(), 1.79699881563, 2e-8 * 1.79699881563);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // result table, default scales.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "apoio.h"
 #include "fluxo.h"
 
@@ -28,14 +32,183 @@ TEST(Calcula_Estatistica, FewerThanTwoFailuresIsRefused) {
 }
 
 TEST(Calcula_Estatistica, AllFailuresAtOneTimeAreRefusedWithAMessage) {
+    // The graphical method chosen: the program's own message for times that give no line, after
+    // the method question (maximum likelihood needs no line).
     Graficos g = teste::Estado({{500, ""}, {500, ""}, {500, ""}}, 3);
     CaixasResultado c;
     InteracaoRoteirizada ui;
     EXPECT_FALSE(Termina(Calcula_Estatistica(g.dados, g.resultados, g.opcoes, c, ui), ui));
+    EXPECT_EQ(ui.perguntasMetodo, 1);
     ASSERT_EQ(ui.mensagens.size(), 1u);
-    // The program's own message for times that give no line.
-    EXPECT_EQ(ui.mensagens[0], "Ajuste impossível: tempos das falhas iguais ou muito próximos\n\r"
-                               "( No fit possible: failure times equal or too close together )");
+    EXPECT_EQ(ui.mensagens[0], "Regressão por postos impossível: tempos das falhas iguais ou muito próximos\n\r"
+                               "( No rank regression possible: failure times equal or too close together )");
+}
+
+// Data whose median-rank line cannot be drawn but whose likelihood has a maximum: maximum
+// likelihood fits them, asked or stored, without a threshold question (the split needs the line's
+// Pearson coefficient) and with a blank Pearson box; only the graphical method is refused, with the
+// line's own reason. R's survreg estimates, referencias/sem_reta.saida.txt; the run stores floats
+// (a relative 6e-8) of a fit found to its last bits: 2e-7.
+struct CasoSemReta {
+    const char* nome;
+    std::vector<LinhaGrade> grade;
+    const char* amostra;
+    double beta, eta;
+    CodigoFalha semReta;
+};
+void PrintTo(const CasoSemReta& c, std::ostream* os) { *os << c.nome; }
+
+const CasoSemReta CasosSemReta[] = {
+    {"failures at one time, suspensions on both sides",
+     {{"100", ""}, {"100", ""}, {"100", ""}, {"50", "SUSP"}, {"150", "SUSP"}, {"200", "SUSP"}, {"250", "SUSP"}},
+     "7", 1.79699881563, 235.888781015, CodigoFalha::TemposIguais},
+    {"one row of failures with a quantity", {{"200", "", "5"}, {"100", "SUSP", "2"}, {"300", "SUSP", "10"}}, "17",
+     2.90677473342, 400.980404837, CodigoFalha::TemposIguais},
+    // The last unit's median rank (N - 0.3) / (N + 0.4) is 1 in single precision: Y is infinite.
+    {"a complete sample of 24 million units",
+     {{"100", "", "6000000"}, {"200", "", "6000000"}, {"300", "", "6000000"}, {"400", "", "6000000"}}, "24000000",
+     2.45319694663, 282.869554586, CodigoFalha::PostosNoLimite},
+};
+
+class SemReta : public testing::TestWithParam<CasoSemReta> {};
+
+TEST_P(SemReta, MaximumLikelihoodFitsAndOnlyTheRegressionIsRefused) {
+    const CasoSemReta& c = GetParam();
+    const EntradaCalculo e = Entrada(c.grade, c.amostra);
+    auto confere = [&c](const Graficos& g, const CaixasResultado& caixas) {
+        EXPECT_NEAR(g.resultados.Beta[3], c.beta, 2e-7 * c.beta);
+        EXPECT_NEAR(g.resultados.Eta[3], c.eta, 2e-7 * c.eta);
+        EXPECT_EQ(caixas.B[3], TextoSingle(g.resultados.Beta[3]));
+        EXPECT_EQ(caixas.cp[3], " ");  // no line, no Pearson coefficient
+        EXPECT_EQ(g.resultados.FimPeriodo[1] + g.resultados.FimPeriodo[2], 0.0f);
+    };
+    {
+        SCOPED_TRACE("Calc, maximum likelihood chosen");
+        Graficos g;
+        CaixasResultado caixas;
+        InteracaoRoteirizada ui;
+        ui.metodo = 1;
+        ui.limite = 90;  // would split, were it asked
+        ASSERT_TRUE(Termina(Calcular(g, e, false, caixas, ui), ui)) << ui.mensagens[0];
+        EXPECT_EQ(ui.perguntasLimite, 0);
+        EXPECT_EQ(ui.perguntasMetodo, 1);
+        confere(g, caixas);
+        EXPECT_GT(g.config.WeibullFim, g.config.WeibullIni);  // a paper to draw the line on
+    }
+    {
+        SCOPED_TRACE("recalculated with maximum likelihood and a stored threshold");
+        Graficos g;
+        g.opcoes.Calculado = SimNao::Sim;
+        g.opcoes.Metodo = MetodoEstimacao::Verossimilhanca;
+        g.opcoes.LimitePearson = 90;
+        CaixasResultado caixas;
+        InteracaoRoteirizada ui;
+        ASSERT_TRUE(Termina(Calcular(g, e, false, caixas, ui), ui)) << ui.mensagens[0];
+        EXPECT_EQ(ui.perguntasLimite + ui.perguntasMetodo, 0);
+        confere(g, caixas);
+    }
+    for (const SimNao calculado : {SimNao::Nao, SimNao::Sim}) {
+        SCOPED_TRACE(calculado == SimNao::Sim ? "recalculated by regression" : "Calc, regression chosen");
+        Graficos g;
+        g.opcoes.Calculado = calculado;
+        g.opcoes.Metodo = MetodoEstimacao::Grafico;
+        CaixasResultado caixas;
+        InteracaoRoteirizada ui;
+        const Resultado<void> r = Calcular(g, e, false, caixas, ui);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.falha().codigo, c.semReta);
+        EXPECT_EQ(TipoDeFalha(r.falha().codigo), TipoFalha::Entrada);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(R, SemReta, testing::ValuesIn(CasosSemReta),
+                         [](const testing::TestParamInfo<CasoSemReta>& i) { return "caso" + std::to_string(i.index); });
+
+// Data without a likelihood estimate the run accepts say why, in the design's two lines: the
+// kernel's reason (referencias/sem_reta.saida.txt: 1000, 1001, 1002 give survreg a shape of 1397).
+TEST(Calcula_Estatistica, NoLikelihoodFitSaysWhy) {
+    const struct {
+        const char* nome;
+        std::vector<LinhaGrade> grade;
+        const char* amostra;
+        CodigoFalha codigo;
+        const char* portugues;  // the start of the message
+    } casos[] = {
+        {"every failure left-censored at one inspection", {{"100", "", "3", "0"}, {"100", "SUSP", "5"}}, "8",
+         CodigoFalha::VerossimilhancaUmSoTempo, "Sem estimativa de máxima verossimilhança: todas as linhas"},
+        {"every failure at one time", {{"100", ""}, {"100", ""}, {"100", ""}}, "3",
+         CodigoFalha::VerossimilhancaFormaSemLimite, "Sem estimativa de máxima verossimilhança: a verossimilhança continua a subir conforme a forma cresce"},
+        {"a failed fraction that does not grow",
+         {{"100", "", "1", "0"}, {"100", "SUSP", "3"}, {"200", "", "1", "0"}, {"200", "SUSP", "3"}}, "8",
+         CodigoFalha::VerossimilhancaFormaAZero, "Sem estimativa de máxima verossimilhança: a verossimilhança continua a subir conforme a forma cai"},
+        {"a shape beyond 30", {{"1000", ""}, {"1001", ""}, {"1002", ""}}, "3",
+         CodigoFalha::VerossimilhancaForaDoIntervalo, "Estimativa de máxima verossimilhança fora do intervalo de 0,001 a 30"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Graficos g;
+        CaixasResultado caixas;
+        InteracaoRoteirizada ui;
+        ui.metodo = 1;
+        const Resultado<void> r = Calcular(g, Entrada(c.grade, c.amostra), false, caixas, ui);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.falha().codigo, c.codigo);
+        const std::string m = MensagemFalha(r.falha());
+        EXPECT_EQ(m.rfind(c.portugues, 0), 0u) << m;
+        EXPECT_EQ(m.find("\n\r( "), m.find('\n')) << m;  // then the English line in brackets
+        EXPECT_EQ(m.back(), ')');
+    }
+}
+
+// Every reason of the kernel has its words in the run (the ERROR box) and in the details.
+TEST(Falha_Verossimilhanca, EveryReasonHasItsOwnWords) {
+    std::vector<std::string> execucao, detalhe;
+    auto com = [](MotivoAjuste m, double beta, double eta) {
+        VerossimilhancaDaAnalise v;
+        v.ajuste.motivo = m;
+        v.ajuste.beta = beta;
+        v.ajuste.eta = eta;
+        return v;
+    };
+    const VerossimilhancaDaAnalise casos[] = {
+        com(MotivoAjuste::DadosInvalidos, 0, 0), com(MotivoAjuste::FormaSemLimite, 0, 0),
+        com(MotivoAjuste::FormaTendeAZero, 0, 0), com(MotivoAjuste::VidaSemLimite, 0, 0),
+        com(MotivoAjuste::UmSoTempo, 0, 0),       com(MotivoAjuste::SemConvergencia, 0, 0),
+        com(MotivoAjuste::Convergiu, 45, 100),    com(MotivoAjuste::Convergiu, 2, 1e39),
+    };
+    for (const VerossimilhancaDaAnalise& v : casos) {
+        const Falha e = Falha_Verossimilhanca(v), d = Falha_Verossimilhanca_Detalhe(v);
+        EXPECT_EQ(TipoDeFalha(e.codigo), TipoFalha::Entrada);
+        EXPECT_EQ(TipoDeFalha(d.codigo), TipoFalha::Detalhe);
+        for (const Idioma i : {Idioma::Ingles, Idioma::Portugues}) {
+            EXPECT_FALSE(DescreveFalha(e, i).empty());
+            EXPECT_FALSE(DescreveFalha(d, i).empty());
+        }
+        execucao.push_back(DescreveFalha(e));
+        detalhe.push_back(DescreveFalha(d));
+    }
+    for (auto* lista : {&execucao, &detalhe}) {
+        std::sort(lista->begin(), lista->end());
+        EXPECT_EQ(std::unique(lista->begin(), lista->end()), lista->end());
+    }
+    EXPECT_EQ(Falha_Verossimilhanca(casos[6]).codigo, CodigoFalha::VerossimilhancaForaDoIntervalo);
+    EXPECT_EQ(Falha_Verossimilhanca(casos[7]).codigo, CodigoFalha::VerossimilhancaVidaGrande);
+}
+
+// A Weibayes study of 10^11 failures: its bound's chi-square quantile cannot be computed. The run
+// refuses it with the reason (it used to end the program with Boost.Math's exception).
+TEST(Calcula_Estatistica, WeibayesBeyondTheQuantilesIsRefusedWithItsReason) {
+    Graficos g;
+    g.opcoes.Calculado = SimNao::Sim;
+    g.opcoes.Metodo = MetodoEstimacao::Weibayes;
+    g.opcoes.BetaWeibayes = 2.0f;
+    CaixasResultado caixas;
+    InteracaoRoteirizada ui;
+    const Resultado<void> r = Calcular(g, Entrada({{"100", "", "100000000000"}, {"200", "SUSP", "100000000000"}},
+                                                  "200000000000"), false, caixas, ui);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.falha().codigo, CodigoFalha::WeibayesNumerico);
+    EXPECT_EQ(TipoDeFalha(r.falha().codigo), TipoFalha::Entrada);
 }
 
 // 1.3887 (regression) and 2.0125 (likelihood) are the design's worked shapes for 100, 200, 400;

@@ -184,5 +184,45 @@ TEST(PlanoDemonstracao, RefusesBadInput) {
     EXPECT_EQ(Unidades_Necessarias(1.5, 0.9, 1e10, 0.95, 1e-10, 0).motivo, MotivoDecisao::GrandeDemais);
 }
 
+// Valid inputs whose answer lies beyond what can be counted or computed: each plan ends, saying
+// why. Units for a test of 1e-9 with one failure allowed once searched from above 2^53, where
+// halving no longer moves; the incomplete beta of 10^11 failures among 10^13 units stops its
+// series (Boost.Math's evaluation error, which used to end the program).
+TEST(PlanoDemonstracao, AnswersBeyondTheLimitsEndWithTheirReason) {
+    const struct {
+        const char* nome;
+        bool porTempo;
+        double valor, K;  // the test time or the units, and the failures allowed
+        MotivoDecisao motivo;
+    } casos[] = {
+        {"test time 1e-9, one failure allowed", true, 1e-9, 1, MotivoDecisao::GrandeDemais},
+        {"test time 1e-8, one failure allowed", true, 1e-8, 1, MotivoDecisao::GrandeDemais},
+        // Some 3 x 10^13 units with none allowed, past 10^15 while the upper end grows.
+        {"test time 1e-6, 1000 failures allowed", true, 1e-6, 1000, MotivoDecisao::GrandeDemais},
+        {"10^13 units, 10^11 failures allowed", false, 1e13, 1e11, MotivoDecisao::FalhaNumerica},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const PlanoDemonstracao p = c.porTempo ? Unidades_Necessarias(1.5, 0.9, 100, 0.95, c.valor, c.K)
+                                               : Tempo_Necessario(1.5, 0.9, 100, 0.95, c.valor, c.K);
+        EXPECT_EQ(p.motivo, c.motivo);
+        EXPECT_STRNE(TextoMotivoDecisao(p.motivo), "");
+    }
+    // Just inside the limit the search still finds the plan: (1 - p)^n with n near 10^15 units.
+    const PlanoDemonstracao perto = Unidades_Necessarias(1.5, 0.9, 100, 0.95, 0.2, 1);
+    ASSERT_TRUE(perto.valido()) << TextoMotivoDecisao(perto.motivo);
+    EXPECT_GT(perto.unidades, 1e5);
+    EXPECT_LE(perto.unidades, 1e15);
+}
+
+// Weibayes' lower bound with 10^11 failures needs the chi-square quantile on 2 x 10^11 + 2
+// degrees of freedom, whose series Boost.Math gives up: no estimate, with the reason.
+TEST(Weibayes, FailuresBeyondTheQuantilesEndWithTheirReason) {
+    const std::vector<Observacao> linhas{{C::Exata, 100, 0, 1e11}, {C::Direita, 200, 0, 1e11}};
+    EXPECT_EQ(Calcula_Weibayes(linhas, 2, 0.90, {}).motivo, MotivoDecisao::FalhaNumerica);
+    const std::vector<Observacao> poucas{{C::Exata, 100, 0, 1e7}, {C::Direita, 200, 0, 1e7}};
+    EXPECT_TRUE(Calcula_Weibayes(poucas, 2, 0.90, {}).valido());
+}
+
 }  // namespace
 }  // namespace orv

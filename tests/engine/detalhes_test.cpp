@@ -21,6 +21,12 @@ namespace {
 
 // A reason in the words the command line gives it.
 
+// Both ends of a likelihood-ratio interval, which must have both.
+Intervalo Fechado(const IntervaloRazao& r) {
+    EXPECT_TRUE(r.Fechado()) << r.inferior.motivo() << r.superior.motivo();
+    return r.Fechado().value_or(Intervalo{});
+}
+
 // A record after Calc, with the graphical method so that the run itself never refuses data the
 // likelihood step cannot fit; the details fit the likelihood on their own.
 struct Analisado {
@@ -190,8 +196,8 @@ TEST_P(DetalhesReferencia, MatchesIndependentReference) {
     Perto(m.fisher->eta, r.fisherEta, 1e-6, "Fisher eta");
     ASSERT_TRUE(m.razaoBeta) << m.razaoBeta.motivo();
     ASSERT_TRUE(m.razaoEta) << m.razaoEta.motivo();
-    Perto(*m.razaoBeta, r.razaoBeta, 1e-7, "likelihood-ratio beta");
-    Perto(*m.razaoEta, r.razaoEta, 1e-7, "likelihood-ratio eta");
+    Perto(Fechado(*m.razaoBeta), r.razaoBeta, 1e-7, "likelihood-ratio beta");
+    Perto(Fechado(*m.razaoEta), r.razaoEta, 1e-7, "likelihood-ratio eta");
     ASSERT_EQ(m.vidasB.size(), r.vidasB.size());
     for (std::size_t k = 0; k < r.vidasB.size(); ++k) {
         SCOPED_TRACE(testing::Message() << "B" << r.vidasB[k].p);
@@ -241,8 +247,8 @@ TEST(Calcula_Detalhes, BoundsFollowTheConfidenceLevel) {
         ASSERT_TRUE(d.mle && d.mle->fisher && d.mle->razaoBeta && d.mle->razaoEta);
         Perto(d.mle->fisher->beta, n.fisherBeta, 1e-6, "Fisher beta");
         Perto(d.mle->fisher->eta, n.fisherEta, 1e-6, "Fisher eta");
-        Perto(*d.mle->razaoBeta, n.razaoBeta, 1e-7, "likelihood-ratio beta");
-        Perto(*d.mle->razaoEta, n.razaoEta, 1e-7, "likelihood-ratio eta");
+        Perto(Fechado(*d.mle->razaoBeta), n.razaoBeta, 1e-7, "likelihood-ratio beta");
+        Perto(Fechado(*d.mle->razaoEta), n.razaoEta, 1e-7, "likelihood-ratio eta");
         ASSERT_TRUE(d.mle->vidasB[2].fisher);
         Perto(*d.mle->vidasB[2].fisher, n.b10, 1e-6, "B10");
     }
@@ -357,6 +363,97 @@ TEST(Escreve_Detalhes, SaysWhatItShows) {
     EXPECT_EQ(sem.tabelas[0].cabecalho[2], "η");  // no unit, no brackets
     EXPECT_EQ(sem.tabelas[2].linhas.size(), 4u);  // the regression's B-lives still stand
     EXPECT_EQ(sem.tabelas[2].linhas[0][2], "");
+}
+
+// A record after Calc by maximum likelihood (inspection data are fitted so without a question).
+Analisado AnalisaVerossimilhanca(std::vector<LinhaGrade> grade, const char* amostra) {
+    Analisado a;
+    const EntradaCalculo e{std::move(grade), amostra, "0"};
+    CaixasResultado c;
+    teste::InteracaoRoteirizada ui;
+    ui.metodo = 1;
+    EXPECT_TRUE(Termina(Calcular(a.g, e, false, c, ui), ui)) << (ui.mensagens.empty() ? "" : ui.mensagens[0]);
+    a.pontos = Pontos_Da_Entrada(e);
+    return a;
+}
+
+// Current-status data (referencias/sem_reta.saida.txt): 1 of 5 units found failed at 100 h, 3 of
+// 5 at 200 h. The profile over beta falls to the level above the estimate only; at 99 % the one
+// over eta on neither side. The found end is R's uniroot bound (1e-7 as for the other bounds), an
+// open end reads "none" under its column with the reason in a note, in either language.
+TEST(Calcula_Detalhes, HalfOpenLikelihoodRatioIntervals) {
+    const Analisado a = AnalisaVerossimilhanca(
+        {{"100", "", "1", "0"}, {"100", "SUSP", "4"}, {"200", "", "3", "0"}, {"200", "SUSP", "2"}}, "10");
+    const struct {
+        double nivel, betaSuperior;
+        bool etaInferior;
+    } niveis[] = {{0.90, 5.49270922381, true}, {0.99, 8.48189906807, false}};
+    for (const auto& n : niveis) {
+        SCOPED_TRACE(n.nivel);
+        const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos, n.nivel);
+        ASSERT_TRUE(d.mle && d.mle->razaoBeta && d.mle->razaoEta) << d.mle.motivo();
+        const IntervaloRazao& b = *d.mle->razaoBeta;
+        const IntervaloRazao& e = *d.mle->razaoEta;
+        EXPECT_FALSE(b.Fechado());
+        ASSERT_FALSE(b.inferior);
+        EXPECT_EQ(b.inferior.falha().codigo, CodigoFalha::LimiteRazaoAberto);
+        ASSERT_TRUE(b.superior) << b.superior.motivo();
+        EXPECT_NEAR(*b.superior, n.betaSuperior, 1e-7 * n.betaSuperior);
+        EXPECT_EQ(bool(e.inferior), n.etaInferior);
+        ASSERT_FALSE(e.superior);
+        EXPECT_EQ(e.superior.falha().codigo, CodigoFalha::LimiteRazaoAberto);
+    }
+
+    const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos, 0.99);
+    const std::string superior = TextoGeral7(*d.mle->razaoBeta->superior, '.');
+    const struct {
+        Idioma idioma;
+        const char* nenhum;
+        const char* nota;
+    } idiomas[] = {
+        {Idioma::Ingles, "none", "β (shape), LR lower: no bound on this side: the profile likelihood stays above the level"},
+        {Idioma::Portugues, "nenhum", "β (forma), RV inf.: nenhum limite deste lado: a verossimilhança perfilada fica acima"},
+    };
+    for (const auto& i : idiomas) {
+        const DetalhesEscritos escritos = Escreve_Detalhes(d, {"", "h"}, i.idioma, '.');
+        const TabelaDetalhes& limites = escritos.tabelas[1];
+        ASSERT_EQ(limites.linhas.size(), 2u);
+        EXPECT_EQ(limites.linhas[0][4], i.nenhum);
+        EXPECT_EQ(limites.linhas[0][5], superior);
+        EXPECT_EQ(limites.linhas[1][4], i.nenhum);
+        EXPECT_EQ(limites.linhas[1][5], i.nenhum);
+        ASSERT_FALSE(limites.notas.empty());
+        EXPECT_EQ(limites.notas[0].rfind(i.nota, 0), 0u) << limites.notas[0];
+        EXPECT_NE(Texto_Alinhado(escritos).find(std::string("  ") + i.nenhum + "  " + superior), std::string::npos);
+    }
+}
+
+// Without a rank line the details say why, each regression and the straightest minimum life, while
+// the likelihood fit the run showed stands (referencias/sem_reta.saida.txt, as in analise_test).
+TEST(Calcula_Detalhes, NoRankLineSaysWhy) {
+    const struct {
+        const char* nome;
+        std::vector<LinhaGrade> grade;
+        const char* amostra;
+        const char* motivo;
+    } casos[] = {
+        {"one row of failures with a quantity", {{"200", "", "5"}, {"100", "SUSP", "2"}, {"300", "SUSP", "10"}}, "17",
+         "failure times equal or too close for a line"},
+        {"a complete sample of 24 million units",
+         {{"100", "", "6000000"}, {"200", "", "6000000"}, {"300", "", "6000000"}, {"400", "", "6000000"}}, "24000000",
+         "a median rank rounds to 1 in single precision"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Analisado a = AnalisaVerossimilhanca(c.grade, c.amostra);
+        const DetalhesAnalise d = Calcula_Detalhes(a.g, a.pontos);
+        EXPECT_EQ(d.mostrado, AjusteMostrado::Verossimilhanca);
+        EXPECT_EQ(d.rry.motivo(), c.motivo);
+        EXPECT_EQ(d.rrx.motivo(), c.motivo);
+        EXPECT_EQ(d.melhorVidaMinima.motivo(), c.motivo);
+        ASSERT_TRUE(d.mle) << d.mle.motivo();
+        EXPECT_EQ(static_cast<float>(d.mle->beta), a.g.resultados.Beta[3]);
+    }
 }
 
 TEST(Calcula_Detalhes, RecordWithoutAnalysisHasOnlyReasons) {
@@ -482,10 +579,22 @@ TEST(Calcula_Detalhes, HostileSamplesNeverGiveNaN) {
                 contem(m.fisher->eta, m.eta);
             }
             confere(bool(m.razaoBeta), m.razaoBeta.motivo());
-            if (m.razaoBeta) contem(*m.razaoBeta, m.beta);
             confere(bool(m.razaoEta), m.razaoEta.motivo());
-            if (m.razaoEta) {
-                EXPECT_TRUE(std::isfinite(m.razaoEta->inferior) && std::isfinite(m.razaoEta->superior));
+            // Each end a finite bound on its side of the estimate, or a reason.
+            for (const auto& [r, estimativa] : {std::pair{&m.razaoBeta, m.beta}, std::pair{&m.razaoEta, m.eta}}) {
+                if (!*r) continue;
+                for (const Resultado<double>* fim : {&(*r)->inferior, &(*r)->superior}) {
+                    confere(bool(*fim), fim->motivo());
+                    if (*fim) {
+                        EXPECT_TRUE(std::isfinite(**fim));
+                    }
+                }
+                if ((*r)->inferior) {
+                    EXPECT_LE(*(*r)->inferior, estimativa * (1 + 1e-12));
+                }
+                if ((*r)->superior) {
+                    EXPECT_GE(*(*r)->superior, estimativa * (1 - 1e-12));
+                }
             }
             for (const VidaB& b : m.vidasB) {
                 confere(bool(b.tempo), b.tempo.motivo());

@@ -63,13 +63,13 @@ TEST(EstudosHostis, EndInAResultOrAClearMessage) {
          Fim::Resultado},
         {"two failures at one time", Cabecalho(" 3 ") + Linhas({"100", "100", "300"}) + Rodape, Fim::Resultado},
         {"all failures equal", Cabecalho(" 3 ") + Linhas({"100", "100", "100"}) + Rodape, Fim::Mensagem,
-         "Ajuste impossível: tempos das falhas iguais ou muito próximos"},
+         "Regressão por postos impossível: tempos das falhas iguais ou muito próximos"},
         {"minimum life above every time", Cabecalho(" 3 ", " 500 ") + Linhas({"100", "200", "300"}) + Rodape,
          Fim::Mensagem, "Vida mínima >= Primeira falha"},
         {"199 rows, sample size 200", grande, Fim::Resultado},
         {"more than 50 failures", muitos, Fim::Resultado},
         {"times too close for a line", proximos.str(), Fim::Mensagem,
-         "Ajuste impossível: tempos das falhas iguais ou muito próximos"},
+         "Regressão por postos impossível: tempos das falhas iguais ou muito próximos"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -457,6 +457,75 @@ TEST(ContornoVerossimilhanca, PointsLieOnTheLevelAndReachTheRatioBounds) {
     EXPECT_TRUE(Contorno_Verossimilhanca(a, AjusteWeibull{}, 0.9).empty());
 }
 
+// referencias/sem_reta.saida.txt: current-status data, 1 of 5 units found failed at 100 h and 3 of
+// 5 at 200 h. Below the estimate the profile over beta tends to the binomial supremum of one
+// failed fraction, above the level at 90 % and 99 %: that end is open; above it R's uniroot finds
+// the bound. At 99 % the profile over eta stays above the level everywhere. R's profile is
+// survreg's to a relative 1e-13 and the root uniroot's to 1e-13, as are the kernel's: 1e-7, as
+// for the other likelihood-ratio bounds.
+TEST(LimitesRazao, AnEndWithoutACrossingIsOpenAndTheOtherIsFound) {
+    using C = Censura;
+    const AmostraWeibull a =
+        AmostraWeibull::Prepara(std::vector<Observacao>{{C::Esquerda, 100, 0, 1}, {C::Direita, 100, 0, 4},
+                                                        {C::Esquerda, 200, 0, 3}, {C::Direita, 200, 0, 2}});
+    const AjusteWeibull f = Ajusta_Weibull(a);
+    ASSERT_TRUE(f.convergiu()) << TextoMotivoAjuste(f.motivo);
+    EXPECT_NEAR(f.beta, 2.03783331244, 1e-9 * f.beta);
+    const struct {
+        double nivel, betaSuperior;
+        FimLimite fimEtaInferior, fimEtaSuperior;
+    } casos[] = {
+        {0.90, 5.49270922381, FimLimite::Achado, FimLimite::Aberto},
+        {0.99, 8.48189906807, FimLimite::Aberto, FimLimite::Aberto},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        const LimitesRazao lb = Limites_Razao_Beta(a, f, c.nivel), le = Limites_Razao_Eta(a, f, c.nivel);
+        EXPECT_EQ(lb.fimInferior, FimLimite::Aberto);
+        EXPECT_FALSE(lb.inferior);
+        EXPECT_EQ(lb.fimSuperior, FimLimite::Achado);
+        ASSERT_TRUE(lb.superior);
+        EXPECT_NEAR(*lb.superior, c.betaSuperior, 1e-7 * c.betaSuperior);
+        EXPECT_EQ(le.fimInferior, c.fimEtaInferior);
+        EXPECT_EQ(le.fimSuperior, c.fimEtaSuperior);
+        EXPECT_EQ(le.inferior.has_value(), c.fimEtaInferior == FimLimite::Achado);
+        EXPECT_FALSE(le.superior);
+    }
+    // Both ends of a sample with a closed interval are found.
+    const AmostraWeibull fechada = AmostraWeibull::Prepara(DadosCampo().at("cracks"));
+    const LimitesRazao l = Limites_Razao_Beta(fechada, Ajusta_Weibull(fechada), 0.9);
+    EXPECT_EQ(l.fimInferior, FimLimite::Achado);
+    EXPECT_EQ(l.fimSuperior, FimLimite::Achado);
+    EXPECT_EQ(Limites_Razao_Beta(fechada, AjusteWeibull{}, 0.9).fimInferior, FimLimite::NaoBuscado);
+}
+
+// A level near 0 puts the contour and the bounds at the estimate itself: qchisq(1e-300, 1)
+// underflows to 0, a first step of 0, which once doubled for ever. The searches start from a
+// floor and end (examples/bearings.orv: 100, 400 failed, 200 suspended, the study that hung).
+TEST(ContornoVerossimilhanca, ALevelNearZeroEndsAtTheEstimate) {
+    using C = Censura;
+    for (const auto& linhas : {std::vector<Observacao>{{C::Exata, 100}, {C::Direita, 200}, {C::Exata, 400}},
+                               DadosCampo().at("cracks")}) {
+        const AmostraWeibull a = AmostraWeibull::Prepara(linhas);
+        const AjusteWeibull f = Ajusta_Weibull(a);
+        ASSERT_TRUE(f.convergiu());
+        for (const double nivel : {1e-300, 1e-20}) {
+            SCOPED_TRACE(nivel);
+            const std::vector<PontoContorno> c = Contorno_Verossimilhanca(a, f, nivel, 1, 12);
+            EXPECT_FALSE(c.empty());
+            for (const PontoContorno& p : c) {
+                EXPECT_NEAR(p.beta, f.beta, 1e-6 * f.beta);
+                EXPECT_NEAR(p.eta, f.eta, 1e-6 * f.eta);
+            }
+            const LimitesRazao lb = Limites_Razao_Beta(a, f, nivel);
+            for (const std::optional<double>& fim : {lb.inferior, lb.superior}) {
+                ASSERT_TRUE(fim);
+                EXPECT_NEAR(*fim, f.beta, 1e-6 * f.beta);
+            }
+        }
+    }
+}
+
 TEST(AjustaFormaComum, OneSampleIsTheOrdinaryFit) {
     const AmostraWeibull a = AmostraWeibull::Prepara(DadosCampo().at("turbine"));
     const AmostraWeibull* lista[] = {&a};

@@ -104,6 +104,18 @@ TEST_F(RelatorioCli, DetailsAddASecondPageToEachCopy) {
     EXPECT_FALSE(decimal('.'));
 }
 
+// An interval open on one side shows its finite end and "nenhum" (none) at the other on the
+// details page: current-status data at 99 %, whose bounds tests/engine/referencias/sem_reta.R gives.
+TEST_F(RelatorioCli, DetailsPageMarksAnOpenEnd) {
+    if (!TemPoppler()) GTEST_SKIP() << "pdfinfo/pdftotext (poppler-utils) not found on PATH";
+    const std::string tabela = Em("status.csv");
+    std::ofstream(tabela, std::ios::binary) << "time,state,qty,from\n100,F,1,0\n100,S,4,\n200,F,3,0\n200,S,2,\n";
+    const std::string pdf = Em("r.pdf");
+    ASSERT_EQ(Executa("report " + tabela + " -o " + pdf + " --details --confidence 0.99 --language pt"), 0);
+    const std::string texto = SemBrancos(Saida("pdftotext -layout " + pdf + " -"));
+    EXPECT_NE(texto.find("nenhum8.481899"), std::string::npos) << texto;
+}
+
 struct CasoPdf {
     const char* nome;
     const char* comando;  // @IN: the study, @OUT: the PDF
