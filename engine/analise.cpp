@@ -147,7 +147,7 @@ Resultado<void> Calcula_Estatistica(ConjuntoDados& d, ResultadosAjuste& res, Opc
     });
     const std::vector<PontoDado>& ordenados = p;
 
-    const bool comReta = falhas >= 2;
+    bool comReta = falhas >= 2;
     if (intervalos) {
         // No ranks, so no regression, no split and no line of a given shape through them: maximum
         // likelihood, not asked for.

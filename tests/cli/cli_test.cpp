@@ -478,6 +478,7 @@ TEST_F(CliTeste, ImportedTitlesAndUnitsReadBack) {
         std::getline(f, linha);
         EXPECT_EQ(linha, opcoes.empty() ? "t b\r" : "a [2Jb\r");
     }
+}
 
 // Data whose rank line cannot be drawn are fitted by maximum likelihood, their Pearson box blank
 // (referencias of the engine, sem_reta.saida.txt: survreg's beta 2.45319694663 for 24 million units

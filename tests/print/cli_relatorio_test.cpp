@@ -113,7 +113,7 @@ TEST_F(RelatorioCli, DetailsPageMarksAnOpenEnd) {
     const std::string pdf = Em("r.pdf");
     ASSERT_EQ(Executa("report " + tabela + " -o " + pdf + " --details --confidence 0.99 --language pt"), 0);
     const std::string texto = SemBrancos(Saida("pdftotext -layout " + pdf + " -"));
-    EXPECT_NE(texto.find("nenhum8.481899"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("nenhum8,481899"), std::string::npos) << texto;  // Portuguese: the decimal comma
 }
 
 struct CasoPdf {
